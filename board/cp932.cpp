@@ -1,0 +1,55 @@
+// CP932 conversion through iconv.
+#include "board/cp932.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+
+namespace unenowa {
+namespace {
+
+std::optional<std::string> convert(const char* to, const char* from, std::string_view input) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string out(input.size() * 2 + 16, '\0');
+  char* in = const_cast<char*>(input.data());
+  std::size_t inLeft = input.size();
+  std::size_t used = 0;
+  bool ok = true;
+  while (inLeft > 0) {
+    char* outPtr = out.data() + used;
+    std::size_t outLeft = out.size() - used;
+    std::size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+    used = out.size() - outLeft;
+    if (rc != static_cast<std::size_t>(-1)) continue;
+    if (errno == E2BIG) {
+      out.resize(out.size() * 2);
+      continue;
+    }
+    ok = false;  // EILSEQ: invalid bytes; EINVAL: a character cut off at the end
+    break;
+  }
+  iconv_close(cd);
+  if (!ok) return std::nullopt;
+  out.resize(used);
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> toCp932(std::string_view utf8) {
+  std::optional<std::string> bytes = convert("CP932", "UTF-8", utf8);
+  if (!bytes) return std::nullopt;
+  // Characters the C library folds into another code (U+301C into the bytes
+  // of U+FF5E, and a few more) would come back changed: treat them as having
+  // no CP932 form.
+  std::optional<std::string> back = convert("UTF-8", "CP932", *bytes);
+  if (!back || *back != utf8) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::string> fromCp932(std::string_view bytes) {
+  return convert("UTF-8", "CP932", bytes);
+}
+
+}  // namespace unenowa

@@ -1,0 +1,114 @@
+// The planting board and the operations every command shares.
+#include "board/garden_board.h"
+
+#include "domain/contract.h"
+#include "domain/crops.h"
+
+namespace unenowa {
+
+Selection::Selection(std::span<const std::string_view> entries)
+    : entries_(entries.begin(), entries.end()) {}
+
+GardenBoard::GardenBoard() : season_(seasonNames()), vegetable_(injuryCrops()) {}
+
+const Plot& GardenBoard::plot(PlotIndex p) const {
+  UNENOWA_EXPECTS(p >= 0 && p < kPlotCount);
+  return plots_[static_cast<std::size_t>(p)];
+}
+
+Plot& GardenBoard::mutablePlot(PlotIndex p) {
+  UNENOWA_EXPECTS(p >= 0 && p < kPlotCount);
+  return plots_[static_cast<std::size_t>(p)];
+}
+
+std::span<const std::string_view> GardenBoard::cropEntries() const { return plantingCrops(); }
+
+void GardenBoard::plotChanged(PlotIndex p) {
+  if (listener_) listener_({BoardChange::Kind::Plot, p, SelectionId::Season});
+}
+
+void GardenBoard::selectionChanged(SelectionId id) {
+  if (listener_) listener_({BoardChange::Kind::Selection, -1, id});
+}
+
+void GardenBoard::setCrop(PlotIndex p, std::string text) {
+  Plot& plot = mutablePlot(p);
+  if (plot.crop == text) return;
+  plot.crop = std::move(text);
+  plotChanged(p);
+}
+
+void GardenBoard::setCropColour(PlotIndex p, Colour colour) {
+  Plot& plot = mutablePlot(p);
+  if (plot.cropColour == colour) return;
+  plot.cropColour = colour;
+  plotChanged(p);
+}
+
+void GardenBoard::setLabel(PlotIndex p, std::string text) {
+  Plot& plot = mutablePlot(p);
+  if (plot.label == text) return;
+  plot.label = std::move(text);
+  plotChanged(p);
+}
+
+void GardenBoard::setLabelColour(PlotIndex p, Colour colour) {
+  Plot& plot = mutablePlot(p);
+  if (plot.labelColour == colour) return;
+  plot.labelColour = colour;
+  plotChanged(p);
+}
+
+const Selection& GardenBoard::selection(SelectionId id) const {
+  return id == SelectionId::Season ? season_ : vegetable_;
+}
+
+Selection& GardenBoard::mutableSelection(SelectionId id) {
+  return id == SelectionId::Season ? season_ : vegetable_;
+}
+
+void GardenBoard::setSelectionIndex(SelectionId id, int index) {
+  Selection& s = mutableSelection(id);
+  UNENOWA_EXPECTS(index >= -1 && index < static_cast<int>(s.entries_.size()));
+  s.index_ = index;
+  s.text_ = index < 0 ? std::string() : s.entries_[static_cast<std::size_t>(index)];
+  selectionChanged(id);
+}
+
+void GardenBoard::setSelectionText(SelectionId id, std::string text) {
+  Selection& s = mutableSelection(id);
+  s.index_ = -1;
+  s.text_ = std::move(text);
+  selectionChanged(id);
+}
+
+void GardenBoard::delsyougai() {
+  for (PlotIndex p = 0; p < kPlotCount; ++p) setLabel(p, {});
+}
+
+void GardenBoard::syougai(PlotIndex p) {
+  setLabelColour(p, kRed);
+  setLabel(p, plot(p).crop);
+}
+
+void GardenBoard::syougaiune(PlotIndex p) {
+  setLabelColour(p, kRed);
+  setLabel(p, vegetable_.text());
+}
+
+void GardenBoard::sikibetu() {
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    setCropColour(p, isInjuryCrop(plot(p).crop) ? kBlue : kBlack);
+  }
+}
+
+void GardenBoard::newdata() {
+  setSelectionText(SelectionId::Season, {});
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    setCrop(p, {});
+    setCropColour(p, kBlack);
+  }
+  delsyougai();
+}
+
+}  // namespace unenowa

@@ -1,0 +1,105 @@
+// The planting board: the 33 plots with their crop texts and labels, and the
+// season and injury-vegetable selections. The board is the one record of what
+// the gardener entered and what the checks found; the window only shows it.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "domain/colours.h"
+#include "domain/seasons.h"
+
+namespace unenowa {
+
+using PlotIndex = int;
+inline constexpr int kPlotCount = 33;
+
+struct Plot {
+  std::string crop;            // what the planting window shows
+  Colour cropColour = kBlack;  // text colour of the planting window
+  std::string label;           // what the label beside it shows
+  Colour labelColour = kRed;
+};
+
+// An editable drop-down selection. The index is -1 whenever the shown text was
+// typed or set by program, even if it equals an entry.
+class Selection {
+ public:
+  explicit Selection(std::span<const std::string_view> entries);
+
+  const std::vector<std::string>& entries() const { return entries_; }
+  int index() const { return index_; }
+  const std::string& text() const { return text_; }
+
+ private:
+  friend class GardenBoard;
+  std::vector<std::string> entries_;
+  int index_ = -1;
+  std::string text_;
+};
+
+enum class SelectionId { Season, Vegetable };
+
+struct BoardChange {
+  enum class Kind { Plot, Selection };
+  Kind kind;
+  PlotIndex plot = -1;                        // for Kind::Plot
+  SelectionId selection = SelectionId::Season;  // for Kind::Selection
+};
+
+class GardenBoard {
+ public:
+  using Listener = std::function<void(const BoardChange&)>;
+
+  // The start-up board: empty plots, black crops, empty red labels, both
+  // selections filled with their entries and nothing selected.
+  GardenBoard();
+
+  // One listener (the window) hears of every change, after it is made.
+  void setListener(Listener listener) { listener_ = std::move(listener); }
+
+  const Plot& plot(PlotIndex p) const;
+  std::span<const std::string_view> cropEntries() const;
+
+  void setCrop(PlotIndex p, std::string text);
+  void setCropColour(PlotIndex p, Colour colour);
+  void setLabel(PlotIndex p, std::string text);
+  void setLabelColour(PlotIndex p, Colour colour);
+
+  const Selection& selection(SelectionId id) const;
+  const Selection& season() const { return season_; }
+  const Selection& vegetable() const { return vegetable_; }
+  // Choosing an entry (or setting the index by program) shows its text; -1 empties it.
+  void setSelectionIndex(SelectionId id, int index);
+  // The shown text was typed by the gardener or set by program: the index
+  // becomes -1 whatever the text, even one equal to an entry.
+  void setSelectionText(SelectionId id, std::string text);
+
+  // All label texts empty; label colours stay.
+  void delsyougai();
+  // Marks plot p as injured with its current crop text, in red.
+  void syougai(PlotIndex p);
+  // Marks plot p as an obstacle bed with the vegetable selection's shown text, in red.
+  void syougaiune(PlotIndex p);
+  // Injury-prone crops blue, every other crop text black.
+  void sikibetu();
+  // Clears the season selection, every crop text (black again) and every label.
+  void newdata();
+
+ private:
+  Plot& mutablePlot(PlotIndex p);
+  Selection& mutableSelection(SelectionId id);
+  void plotChanged(PlotIndex p);
+  void selectionChanged(SelectionId id);
+
+  std::array<Plot, kPlotCount> plots_;
+  Selection season_;
+  Selection vegetable_;
+  Listener listener_;
+};
+
+}  // namespace unenowa

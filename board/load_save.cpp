@@ -1,0 +1,67 @@
+// The load and save commands and the dialogs every file choice goes through.
+#include "board/load_save.h"
+
+#include <variant>
+
+#include "board/season_file.h"
+#include "domain/texts.h"
+
+namespace unenowa {
+
+const FileFilters& seasonFileFilters() {
+  static const FileFilters filters{
+      {std::string(texts::kFilterTextLabel), std::string(texts::kFilterTextPatterns)},
+      {std::string(texts::kFilterHtmlLabel), std::string(texts::kFilterHtmlPatterns)},
+      {std::string(texts::kFilterAllLabel), std::string(texts::kFilterAllPatterns)},
+  };
+  return filters;
+}
+
+void FileOpen(PlannerState& s) {
+  s.tables.fname = s.ui.chooseOpenFile(texts::kOpenTitle, seasonFileFilters());
+}
+
+void FileNewSave(PlannerState& s) {
+  s.tables.fname = s.ui.chooseSaveFile(texts::kSaveTitle, seasonFileFilters());
+  FileSave(s, s.tables.fname);
+  s.tables.fname.clear();
+}
+
+void GetData(PlannerState& s) {
+  const SeasonIndex k = s.tables.datanendo;
+  s.board.setSelectionIndex(SelectionId::Season, k);
+  for (PlotIndex p = 0; p < kPlotCount; ++p) s.board.setCrop(p, s.tables.kakodata(p, k));
+}
+
+void cmdinputClick(PlannerState& s) {
+  FileOpen(s);
+  if (s.tables.fname.empty()) return;
+  // The file is read whole before the board is touched, so that a file that
+  // cannot be read leaves the board as it was.
+  std::optional<SeasonRecord> record = readSeasonFile(s);
+  if (!record) return;
+  for (PlotIndex p = 0; p < kPlotCount; ++p) s.board.setCropColour(p, kBlack);
+  s.board.delsyougai();
+  s.tables.datanendo = record->season;
+  s.tables.setKakodataColumn(record->season, record->crops);
+  GetData(s);
+}
+
+void cmdhozonClick(PlannerState& s) {
+  const SeasonIndex selected = s.board.season().index();
+  if (selected == kNoSeason) {
+    s.ui.message(texts::kEnterSeason, texts::kEnterSeasonTitle, MessageIcon::Exclamation);
+    return;
+  }
+  s.tables.storeSeason(s.board, selected);
+  // A board the file cannot hold is refused before the gardener picks a name.
+  const SeasonColumn crops = s.tables.kakodataColumn(selected);
+  auto formatted = formatSeasonFile(selected, crops);
+  if (const auto* error = std::get_if<FormatError>(&formatted)) {
+    s.ui.message(formatErrorMessage(*error, crops), texts::kSaveErrorTitle, MessageIcon::Error);
+    return;
+  }
+  FileNewSave(s);
+}
+
+}  // namespace unenowa

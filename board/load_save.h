@@ -1,0 +1,23 @@
+// Loading and saving a season through the file dialogs.
+#pragma once
+
+#include "board/planner_state.h"
+
+namespace unenowa {
+
+// The filter list both file dialogs open with, the first in force.
+const FileFilters& seasonFileFilters();
+
+// fname = the path the open dialog returns; empty when cancelled.
+void FileOpen(PlannerState& s);
+// Asks for a path and saves season datanendo there; fname is empty afterwards.
+void FileNewSave(PlannerState& s);
+// Shows season datanendo on the board.
+void GetData(PlannerState& s);
+
+// データの読込み
+void cmdinputClick(PlannerState& s);
+// データの保存
+void cmdhozonClick(PlannerState& s);
+
+}  // namespace unenowa

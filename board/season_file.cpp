@@ -1,0 +1,337 @@
+// Reading and writing the season data file.
+#include "board/season_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+
+#include "board/cp932.h"
+#include "domain/texts.h"
+
+namespace unenowa {
+namespace {
+
+// A season file is under 2 KB; anything this large was chosen by mistake.
+constexpr off_t kMaxFileSize = 1 << 20;
+
+bool isDelimiter(char c) { return c == ',' || c == '\r' || c == '\n'; }
+
+// Splits the bytes into at most `wanted` raw fields. Line ends are CR LF, LF
+// or a lone CR.
+std::variant<std::vector<std::string>, ParseError> splitFields(std::string_view b, int wanted) {
+  std::vector<std::string> fields;
+  std::size_t i = 0;
+  const std::size_t n = b.size();
+  while (static_cast<int>(fields.size()) < wanted && i < n) {
+    while (i < n && (b[i] == ' ' || b[i] == '\t')) ++i;
+    std::string field;
+    if (i < n && b[i] == '"') {
+      std::size_t close = b.find('"', i + 1);
+      if (close == std::string_view::npos) {
+        return ParseError{ParseError::Kind::UnclosedQuote, 0, static_cast<int>(fields.size()), {}};
+      }
+      field.assign(b.substr(i + 1, close - i - 1));
+      i = close + 1;
+      while (i < n && !isDelimiter(b[i])) ++i;  // the rest of the field is dropped
+    } else {
+      std::size_t end = i;
+      while (end < n && !isDelimiter(b[end])) ++end;
+      field.assign(b.substr(i, end - i));
+      while (!field.empty() && field.back() == ' ') field.pop_back();
+      i = end;
+    }
+    if (i < n) {
+      if (b[i] == '\r' && i + 1 < n && b[i + 1] == '\n') ++i;
+      ++i;
+    }
+    fields.push_back(std::move(field));
+  }
+  return fields;
+}
+
+bool isInteger(std::string_view text) {
+  std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (text.size() == start) return false;
+  for (std::size_t i = start; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+  }
+  return true;
+}
+
+std::string reason(int error) {
+  switch (error) {
+    case ENOENT:
+      return "ファイルまたはフォルダーが見つかりません。";
+    case EACCES:
+    case EPERM:
+      return "アクセスが許可されていません。";
+    case EISDIR:
+      return "ファイルではなくフォルダーです。";
+    case ENOTDIR:
+      return "パスの途中にフォルダーでないものがあります。";
+    case ENOSPC:
+      return "ディスクに空きがありません。";
+    case EDQUOT:
+      return "ディスクの使用量の上限に達しました。";
+    case EFBIG:
+      return "ファイルの大きさの上限を超えました。";
+    case EROFS:
+      return "書き込みのできない場所です。";
+    case ENAMETOOLONG:
+      return "パスが長すぎます。";
+    case EIO:
+      return "ディスクの読み書きでエラーが起きました。";
+    default:
+      return "エラー番号 " + std::to_string(error) + " で失敗しました。";
+  }
+}
+
+// At most `limit` characters of a UTF-8 text, for quoting it in a message.
+std::string shortText(std::string_view text, std::size_t limit = 20) {
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && chars++ == limit) {
+      return std::string(text.substr(0, i)) + "…";
+    }
+  }
+  return std::string(text);
+}
+
+std::string quotedPath(const std::string& path) { return "「" + path + "」"; }
+
+std::string plotName(PlotIndex p) { return "作付窓" + std::to_string(p + 1); }
+
+std::string parseErrorMessage(const std::string& path, const ParseError& e) {
+  const std::string notSeason = quotedPath(path) + "は作付データのファイルではありません。\n";
+  switch (e.kind) {
+    case ParseError::Kind::TooFewFields:
+      return notSeason + "項目が" + std::to_string(e.fields) +
+             "個しかありません（年度と33の作付窓で34個必要です）。";
+    case ParseError::Kind::NotWholeNumber:
+      return notSeason + "最初の項目「" + shortText(e.text) + "」が年度の番号（整数）ではありません。";
+    case ParseError::Kind::SeasonOutOfRange:
+      return notSeason + "年度の番号 " + shortText(e.text) + " は範囲外です（0～21）。";
+    case ParseError::Kind::BadBytes:
+      return quotedPath(path) + "の" + std::to_string(e.field + 1) +
+             "番目の項目に、Shift_JISとして読めない文字があります。";
+    case ParseError::Kind::UnclosedQuote:
+      return quotedPath(path) + "の" + std::to_string(e.field + 1) +
+             "番目の項目で、引用符（\"）が閉じていません。";
+  }
+  return notSeason;
+}
+
+void tellReadError(PlannerState& s, const std::string& message) {
+  s.ui.message(message, texts::kReadErrorTitle, MessageIcon::Error);
+}
+
+void tellSaveError(PlannerState& s, const std::string& path, int error, bool hadOldFile) {
+  std::string message = quotedPath(path) + "に保存できませんでした。\n" + reason(error);
+  if (hadOldFile) message += "\n元のファイルは変更されていません。";
+  s.ui.message(message, texts::kSaveErrorTitle, MessageIcon::Error);
+}
+
+// Reads a whole regular file; errno-style code on failure, 0 on success.
+int readWhole(const std::string& path, std::string& out) {
+  // Non-blocking, so that a FIFO chosen by mistake is refused instead of waited on.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return errno;
+  struct stat st {};
+  int error = 0;
+  if (::fstat(fd, &st) != 0) {
+    error = errno;
+  } else if (S_ISDIR(st.st_mode)) {
+    error = EISDIR;
+  } else if (!S_ISREG(st.st_mode)) {
+    error = EINVAL;
+  } else if (st.st_size > kMaxFileSize) {
+    error = EFBIG;
+  }
+  char buffer[8192];
+  while (error == 0) {
+    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+    } else if (got == 0) {
+      break;
+    } else if (out.size() + static_cast<std::size_t>(got) > static_cast<std::size_t>(kMaxFileSize)) {
+      error = EFBIG;  // grew while being read
+    } else {
+      out.append(buffer, static_cast<std::size_t>(got));
+    }
+  }
+  ::close(fd);
+  return error;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return true;
+}
+
+// Writes `bytes` to a new file beside `target` and renames it over `target`.
+// Returns 0 or an errno-style code; the old file is untouched on failure.
+int replaceFile(const std::string& target, const std::string& bytes, mode_t mode) {
+  std::size_t slash = target.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+  std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  std::string temp = (slash == std::string::npos ? std::string() : dir) + "." + base + ".XXXXXX";
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return errno;
+  int error = 0;
+  if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temp.c_str());
+    return error;
+  }
+  int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::variant<SeasonRecord, ParseError> parseSeasonFile(std::string_view bytes) {
+  auto split = splitFields(bytes, kSeasonFileFields);
+  if (auto* error = std::get_if<ParseError>(&split)) return *error;
+  const auto& fields = std::get<std::vector<std::string>>(split);
+  if (static_cast<int>(fields.size()) < kSeasonFileFields) {
+    return ParseError{ParseError::Kind::TooFewFields, static_cast<int>(fields.size()), 0, {}};
+  }
+  SeasonRecord record;
+  const std::string& first = fields[0];
+  if (!isInteger(first)) {
+    std::optional<std::string> text = fromCp932(first);
+    if (!text) return ParseError{ParseError::Kind::BadBytes, 0, 0, {}};
+    return ParseError{ParseError::Kind::NotWholeNumber, 0, 0, *text};
+  }
+  long long number = -1;
+  auto [end, ec] = std::from_chars(first.data(), first.data() + first.size(), number);
+  if (ec != std::errc() || number < 0 || number >= kSeasonCount) {
+    return ParseError{ParseError::Kind::SeasonOutOfRange, 0, 0, first};
+  }
+  record.season = static_cast<SeasonIndex>(number);
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    std::optional<std::string> text = fromCp932(fields[static_cast<std::size_t>(p) + 1]);
+    if (!text) return ParseError{ParseError::Kind::BadBytes, 0, p + 1, {}};
+    record.crops[static_cast<std::size_t>(p)] = std::move(*text);
+  }
+  return record;
+}
+
+std::variant<std::string, FormatError> formatSeasonFile(SeasonIndex season,
+                                                        const SeasonColumn& crops) {
+  std::string out = std::to_string(season) + "\r\n";
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    const std::string& text = crops[static_cast<std::size_t>(p)];
+    if (text.find_first_of("\"\r\n") != std::string::npos) {
+      return FormatError{FormatError::Kind::QuoteOrLineBreak, p};
+    }
+    std::optional<std::string> bytes = toCp932(text);
+    if (!bytes) return FormatError{FormatError::Kind::NoCp932Form, p};
+    out += '"';
+    out += *bytes;
+    out += "\"\r\n";
+  }
+  return out;
+}
+
+std::string formatErrorMessage(const FormatError& error, const SeasonColumn& crops) {
+  std::string where =
+      plotName(error.plot) + "の「" + shortText(crops[static_cast<std::size_t>(error.plot)]) + "」";
+  switch (error.kind) {
+    case FormatError::Kind::QuoteOrLineBreak:
+      return where + "には、ファイルに保存できない引用符（\"）か改行が含まれています。\n" +
+             "その作付窓を直してから保存してください。";
+    case FormatError::Kind::NoCp932Form:
+      return where + "には、Shift_JISのファイルに保存できない文字が含まれています。\n" +
+             "その作付窓を直してから保存してください。";
+  }
+  return where;
+}
+
+bool FileSave(PlannerState& s, const std::string& path) {
+  if (path.empty()) return true;
+  // A file-size limit must fail the write, not end the program.
+  static const bool ignoreSizeSignal = (std::signal(SIGXFSZ, SIG_IGN), true);
+  (void)ignoreSizeSignal;
+
+  const SeasonColumn crops = s.tables.kakodataColumn(s.tables.datanendo);
+  auto formatted = formatSeasonFile(s.tables.datanendo, crops);
+  if (const auto* error = std::get_if<FormatError>(&formatted)) {
+    s.ui.message(formatErrorMessage(*error, crops), texts::kSaveErrorTitle, MessageIcon::Error);
+    return false;
+  }
+  // Through a link, the file it points to is replaced and the link kept.
+  std::string target = path;
+  if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+    target = resolved;
+    std::free(resolved);
+  }
+  struct stat st {};
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) {
+    tellSaveError(s, path, EISDIR, false);
+    return false;
+  }
+  mode_t mode = 0;
+  if (exists) {
+    mode = st.st_mode & 07777;
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (int error = replaceFile(target, std::get<std::string>(formatted), mode)) {
+    tellSaveError(s, path, error, exists);
+    return false;
+  }
+  return true;
+}
+
+std::optional<SeasonRecord> readSeasonFile(PlannerState& s) {
+  const std::string& path = s.tables.fname;
+  std::string bytes;
+  if (int error = readWhole(path, bytes)) {
+    tellReadError(s, quotedPath(path) + "を読み込めませんでした。\n" +
+                         (error == EINVAL ? "通常のファイルではありません。"
+                          : error == EFBIG ? "作付データのファイルにしては大きすぎます。"
+                                           : reason(error)));
+    return std::nullopt;
+  }
+  auto parsed = parseSeasonFile(bytes);
+  if (const auto* error = std::get_if<ParseError>(&parsed)) {
+    tellReadError(s, parseErrorMessage(path, *error));
+    return std::nullopt;
+  }
+  return std::get<SeasonRecord>(std::move(parsed));
+}
+
+bool inputpsd(PlannerState& s) {
+  std::optional<SeasonRecord> record = readSeasonFile(s);
+  if (!record) return false;
+  s.tables.datanendo = record->season;
+  s.tables.setKakodataColumn(record->season, record->crops);
+  return true;
+}
+
+}  // namespace unenowa

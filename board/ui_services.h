@@ -1,0 +1,46 @@
+// The one seam through which the planner reaches the gardener: messages, the
+// yes/no question, file dialogs, the beep, printing and the date. Every call is
+// modal and returns only when the gardener has answered.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace unenowa {
+
+enum class MessageIcon { Error, Exclamation, Information };
+
+// One entry of a file dialog's filter list; patterns are separated by ";".
+struct FileFilter {
+  std::string label;
+  std::string patterns;
+  friend bool operator==(const FileFilter&, const FileFilter&) = default;
+};
+using FileFilters = std::vector<FileFilter>;
+
+// The windows whose picture can be printed.
+enum class PrintableWindow { Main, Help };
+
+class UiServices {
+ public:
+  virtual ~UiServices() = default;
+
+  // A message box with one OK button.
+  virtual void message(std::string_view text, std::string_view title, MessageIcon icon) = 0;
+  // A question with Yes and No; true for Yes.
+  virtual bool askYesNo(std::string_view text, std::string_view title) = 0;
+  // An open dialog for an existing file; the full path, or empty when cancelled.
+  virtual std::string chooseOpenFile(std::string_view title, const FileFilters& filters) = 0;
+  // A save dialog that confirms overwriting and starts from the last path
+  // chosen in either dialog (an open dialog forgets it first); the full path,
+  // or empty when cancelled.
+  virtual std::string chooseSaveFile(std::string_view title, const FileFilters& filters) = 0;
+  virtual void beep() = 0;
+  // Prints the window's client area; tells the gardener itself when it cannot.
+  virtual void printWindow(PrintableWindow window) = 0;
+  // Today's date in the desktop's short date format.
+  virtual std::string today() = 0;
+};
+
+}  // namespace unenowa

@@ -1,0 +1,23 @@
+// The rule engine: compares the plan, or the chosen vegetable, with the one
+// past season in kakodata column datanendo and marks the plots it injures.
+#pragma once
+
+#include "board/planner_state.h"
+
+namespace unenowa {
+
+// Full continuous-cropping check: colours the board's crops, then marks every
+// plot whose planned crop the past crop injures.
+void chkrensaku(PlannerState& s);
+// Check against the most recent past season, leaving out the crops that may
+// still stand from it: the spring or autumn rules by the planned season.
+void chkrensaku0(PlannerState& s);
+void chkrensaku1(PlannerState& s);
+void chkrensaku2(PlannerState& s);
+// Obstacle-bed check: marks every plot where the chosen vegetable must not go.
+void chkune(PlannerState& s);
+// Verdicts over the labels, whoever wrote them.
+void syougaimsg(PlannerState& s);
+void syougaiunemsg(PlannerState& s);
+
+}  // namespace unenowa

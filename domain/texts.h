@@ -1,0 +1,58 @@
+// Every fixed text the planner shows the gardener: messages, titles, dialog
+// captions and the file-dialog filters. Kept in one place and used as they stand.
+#pragma once
+
+#include <string_view>
+
+namespace unenowa::texts {
+
+using namespace std::string_view_literals;
+
+// Refusals before a command starts.
+inline constexpr auto kEnterSeason = "実行年度を入れてください。"sv;
+inline constexpr auto kEnterSeasonTitle = "年度確認"sv;
+inline constexpr auto kClearVegetable = "障害野菜名を消してください。"sv;
+inline constexpr auto kClearVegetableTitle = "チェック前確認"sv;
+inline constexpr auto kNoPastForCheck = "過去のデータがそろわないので障害チェックはできません。"sv;
+inline constexpr auto kNoPastForCheckTitle = "連作チェック"sv;
+inline constexpr auto kNoPastForBeds = "過去のデータがそろわないので障害畝表示はできません。"sv;
+inline constexpr auto kNoPastForBedsTitle = "障害畝表示"sv;
+inline constexpr auto kChooseVegetable = "野菜を選択してください。"sv;
+inline constexpr auto kChooseVegetableTitle = "野菜選択確認"sv;
+
+// Prompts of the past-season sequence: prefix, season name, suffix.
+inline constexpr auto kPromptFirst = "「"sv;
+inline constexpr auto kPromptNext = "引続き「"sv;
+inline constexpr auto kPromptSuffix = "」のデータを読み込んでください。"sv;
+inline constexpr auto kPromptCheckTitle = "障害チェック"sv;
+inline constexpr auto kPromptBedsTitle = "畝チェック"sv;
+
+// Verdicts.
+inline constexpr auto kInjuryFound = "連作障害です。当該作付をやり直してください。"sv;
+inline constexpr auto kInjuryFoundTitle = "障害メッセージ"sv;
+inline constexpr auto kNoInjury = "連作障害はありません。"sv;
+inline constexpr auto kResultTitle = "チェック結果"sv;
+inline constexpr auto kBedsFound = "赤字のところが障害畝です。"sv;
+inline constexpr auto kNoBeds = "障害畝はありません。"sv;
+
+// Confirmations.
+inline constexpr auto kAskClear = "画面をクリアーしますか？"sv;
+inline constexpr auto kAskClearTitle = "クリアー確認"sv;
+inline constexpr auto kAskExit = "終了しますか？"sv;
+inline constexpr auto kAskExitTitle = "終了確認"sv;
+
+// File dialogs and their filters, the first in force.
+inline constexpr auto kOpenTitle = "テキストファイルを開く"sv;
+inline constexpr auto kSaveTitle = "テキストファイルの保存"sv;
+inline constexpr auto kFilterTextLabel = "テキストファイル（*.txt,*.ini)"sv;
+inline constexpr auto kFilterTextPatterns = "*.txt;*.ini"sv;
+inline constexpr auto kFilterHtmlLabel = "HTMLファイル(*.htm)"sv;
+inline constexpr auto kFilterHtmlPatterns = "*.htm"sv;
+inline constexpr auto kFilterAllLabel = "すべてのファイル(*.*)"sv;
+inline constexpr auto kFilterAllPatterns = "*.*"sv;
+
+// Titles of the season-file errors.
+inline constexpr auto kReadErrorTitle = "読込みエラー"sv;
+inline constexpr auto kSaveErrorTitle = "保存エラー"sv;
+
+}  // namespace unenowa::texts

@@ -1,0 +1,145 @@
+// The planting board: start-up, the selection rules and the shared operations.
+#include "board/garden_board.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "domain/crops.h"
+
+namespace unenowa {
+namespace {
+
+TEST(GardenBoard, StartsEmptyWithFilledLists) {
+  GardenBoard board;
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    EXPECT_EQ(board.plot(p).crop, "");
+    EXPECT_EQ(board.plot(p).cropColour, kBlack);
+    EXPECT_EQ(board.plot(p).label, "");
+    EXPECT_EQ(board.plot(p).labelColour, kRed);
+  }
+  EXPECT_EQ(board.cropEntries().size(), 39u);
+  EXPECT_EQ(board.season().entries().size(), 22u);
+  EXPECT_EQ(board.season().entries().front(), "平成10年春播き");
+  EXPECT_EQ(board.season().index(), -1);
+  EXPECT_EQ(board.season().text(), "");
+  EXPECT_EQ(board.vegetable().entries().size(), 18u);
+  EXPECT_EQ(board.vegetable().entries().front(), "いんげん");
+  EXPECT_EQ(board.vegetable().index(), -1);
+  EXPECT_EQ(board.vegetable().text(), "");
+}
+
+TEST(GardenBoard, SelectionRules) {
+  for (SelectionId id : {SelectionId::Season, SelectionId::Vegetable}) {
+    GardenBoard board;
+    board.setSelectionIndex(id, 3);
+    EXPECT_EQ(board.selection(id).index(), 3);
+    EXPECT_EQ(board.selection(id).text(), board.selection(id).entries()[3]);
+
+    // Typing the very text of an entry still leaves no entry chosen.
+    std::string same = board.selection(id).entries()[3];
+    board.setSelectionText(id, same);
+    EXPECT_EQ(board.selection(id).index(), -1);
+    EXPECT_EQ(board.selection(id).text(), same);
+
+    board.setSelectionIndex(id, 1);
+    board.setSelectionText(id, "");
+    EXPECT_EQ(board.selection(id).index(), -1);
+    EXPECT_EQ(board.selection(id).text(), "");
+
+    board.setSelectionIndex(id, 2);
+    board.setSelectionIndex(id, -1);
+    EXPECT_EQ(board.selection(id).text(), "");
+  }
+}
+
+TEST(GardenBoard, SikibetuColoursOnlyExactInjuryTargets) {
+  GardenBoard board;
+  board.setCrop(5, "なす");
+  board.setCrop(6, "きぬさや");
+  board.setCrop(7, "なす ");
+  board.setCropColour(8, kBlue);  // no crop: back to black
+  board.sikibetu();
+  EXPECT_EQ(board.plot(5).cropColour, kBlue);
+  EXPECT_EQ(board.plot(6).cropColour, kBlack);
+  EXPECT_EQ(board.plot(7).cropColour, kBlack);
+  EXPECT_EQ(board.plot(8).cropColour, kBlack);
+}
+
+TEST(GardenBoard, MarksAccumulateAndClearingKeepsColours) {
+  GardenBoard board;
+  board.setCrop(0, "なす");
+  board.setCrop(3, "大根");
+  board.setSelectionIndex(SelectionId::Vegetable, 3);  // ごぼう
+  board.setLabelColour(0, kOrange);
+  board.syougai(0);
+  board.syougaiune(3);
+  board.syougai(0);
+  EXPECT_EQ(board.plot(0).label, "なす");
+  EXPECT_EQ(board.plot(0).labelColour, kRed);
+  EXPECT_EQ(board.plot(3).label, "ごぼう");  // the vegetable, whatever the plot holds
+
+  board.setLabelColour(5, kDarkGreen);
+  board.delsyougai();
+  for (PlotIndex p = 0; p < kPlotCount; ++p) EXPECT_EQ(board.plot(p).label, "");
+  EXPECT_EQ(board.plot(5).labelColour, kDarkGreen);
+  EXPECT_EQ(board.plot(0).labelColour, kRed);
+}
+
+TEST(GardenBoard, SyougaiuneWritesTypedVegetableText) {
+  GardenBoard board;
+  board.setSelectionText(SelectionId::Vegetable, "オクラ");
+  board.syougaiune(10);
+  EXPECT_EQ(board.plot(10).label, "オクラ");
+}
+
+TEST(GardenBoard, NewdataClearsPlotsAndSeasonButKeepsVegetableAndLists) {
+  GardenBoard board;
+  board.setSelectionIndex(SelectionId::Season, 7);
+  board.setSelectionIndex(SelectionId::Vegetable, 11);
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    board.setCrop(p, "トマト");
+    board.setCropColour(p, kBlue);
+    board.syougai(p);
+  }
+  board.setLabelColour(4, kOrange);
+  board.newdata();
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    EXPECT_EQ(board.plot(p).crop, "");
+    EXPECT_EQ(board.plot(p).cropColour, kBlack);
+    EXPECT_EQ(board.plot(p).label, "");
+  }
+  EXPECT_EQ(board.plot(4).labelColour, kOrange);
+  EXPECT_EQ(board.season().index(), -1);
+  EXPECT_EQ(board.season().text(), "");
+  EXPECT_EQ(board.season().entries().size(), 22u);
+  EXPECT_EQ(board.vegetable().index(), 11);
+  EXPECT_EQ(board.vegetable().text(), "なす");
+  EXPECT_EQ(board.cropEntries().size(), 39u);
+}
+
+TEST(GardenBoard, ListenerHearsEachRealChange) {
+  GardenBoard board;
+  std::vector<std::string> heard;
+  board.setListener([&](const BoardChange& c) {
+    heard.push_back(c.kind == BoardChange::Kind::Plot
+                        ? "plot " + std::to_string(c.plot)
+                        : (c.selection == SelectionId::Season ? "season" : "vegetable"));
+  });
+  board.setCrop(2, "なす");
+  board.setCrop(2, "なす");  // unchanged: nothing to hear
+  board.syougai(2);          // colour already red, label changes
+  board.setSelectionIndex(SelectionId::Season, 4);
+  board.setSelectionText(SelectionId::Vegetable, "x");
+  EXPECT_EQ(heard, (std::vector<std::string>{"plot 2", "plot 2", "season", "vegetable"}));
+}
+
+TEST(GardenBoardDeathTest, PlotOutsideTheBoardAborts) {
+  GardenBoard board;
+  EXPECT_DEATH(board.setCrop(33, "なす"), "contract violated");
+  EXPECT_DEATH(board.syougai(-1), "contract violated");
+  EXPECT_DEATH(board.setSelectionIndex(SelectionId::Season, 22), "contract violated");
+}
+
+}  // namespace
+}  // namespace unenowa

@@ -1,0 +1,238 @@
+// The rule engine: full, most-recent and obstacle-bed checks and the verdicts.
+#include "checks/injury_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "domain/crops.h"
+#include "tests/support/scripted_ui_services.h"
+
+namespace unenowa {
+namespace {
+
+using testing::ScriptedUiServices;
+using Strings = std::vector<std::string>;
+
+class InjuryChecks : public ::testing::Test {
+ protected:
+  // Puts `planned` in plot p of the plan under check (season `plan`) and
+  // `past` in plot p of past season `pastSeason`.
+  void pair(PlotIndex p, const std::string& planned, const std::string& past) {
+    state.board.setCrop(p, planned);
+    state.tables.setPlandata(p, state.tables.jikkounendo, planned);
+    state.tables.setKakodata(p, state.tables.datanendo, past);
+  }
+  void use(SeasonIndex plan, SeasonIndex pastSeason) {
+    state.tables.jikkounendo = plan;
+    state.tables.datanendo = pastSeason;
+  }
+  std::set<PlotIndex> marked() const {
+    std::set<PlotIndex> plots;
+    for (PlotIndex p = 0; p < kPlotCount; ++p) {
+      if (!state.board.plot(p).label.empty()) plots.insert(p);
+    }
+    return plots;
+  }
+
+  ScriptedUiServices ui;
+  PlannerState state{ui};
+};
+
+Strings allTexts() {
+  Strings names(plantingCrops().begin(), plantingCrops().end());
+  names.insert(names.end(), {"", "オクラ", "なす "});
+  return names;
+}
+
+// Runs `check` for every (planned, past) pair and returns the marked pairs.
+template <typename Check>
+std::set<std::pair<std::string, std::string>> markedPairs(SeasonIndex plan, Check check) {
+  std::set<std::pair<std::string, std::string>> result;
+  for (const std::string& planned : allTexts()) {
+    ScriptedUiServices ui;
+    PlannerState s{ui};
+    s.tables.jikkounendo = plan;
+    s.tables.datanendo = plan - 1;
+    // One planned crop against every past text, one plot each.
+    Strings pasts = allTexts();
+    for (std::size_t i = 0; i < pasts.size(); i += kPlotCount) {
+      s.board.delsyougai();
+      for (PlotIndex p = 0; p < kPlotCount; ++p) {
+        std::size_t at = i + static_cast<std::size_t>(p);
+        s.board.setCrop(p, planned);
+        s.tables.setPlandata(p, plan, planned);
+        s.tables.setKakodata(p, plan - 1, at < pasts.size() ? pasts[at] : "");
+      }
+      check(s);
+      for (PlotIndex p = 0; p < kPlotCount; ++p) {
+        std::size_t at = i + static_cast<std::size_t>(p);
+        if (!s.board.plot(p).label.empty() && at < pasts.size()) {
+          EXPECT_EQ(s.board.plot(p).label, planned);
+          EXPECT_EQ(s.board.plot(p).labelColour, kRed);
+          result.insert({planned, pasts[at]});
+        }
+      }
+    }
+    EXPECT_TRUE(ui.calls().empty());
+  }
+  return result;
+}
+
+std::set<std::pair<std::string, std::string>> expectedPairs(const Strings& mutualPlanned,
+                                                            const Strings& selfPlanned) {
+  const Strings mutual{"なす", "トマト", "ごぼう", "馬鈴薯", "しし唐"};
+  std::set<std::pair<std::string, std::string>> pairs;
+  for (const auto& planned : mutualPlanned) {
+    for (const auto& past : mutual) pairs.insert({planned, past});
+  }
+  for (const auto& crop : selfPlanned) pairs.insert({crop, crop});
+  return pairs;
+}
+
+TEST(InjuryRules, FullCheckMarksExactlyTheInjuryRelation) {
+  auto expected = expectedPairs({"なす", "トマト", "ごぼう", "馬鈴薯", "しし唐"},
+                                {"里芋", "きゅうり", "白菜", "ほうれん草", "西瓜", "いんげん",
+                                 "ピーマン", "レタス", "メロン", "ささげ", "えんどう", "そら豆",
+                                 "スナック"});
+  EXPECT_EQ(markedPairs(8, chkrensaku), expected);
+}
+
+TEST(InjuryRules, SpringMostRecentCheckLeavesOutSpringCarryOver) {
+  auto expected = expectedPairs({"なす", "トマト", "馬鈴薯", "しし唐"},
+                                {"里芋", "きゅうり", "白菜", "西瓜", "いんげん", "ピーマン",
+                                 "メロン", "ささげ", "スナック"});
+  EXPECT_EQ(markedPairs(8, chkrensaku1), expected);
+  EXPECT_EQ(markedPairs(8, chkrensaku0), expected);
+}
+
+TEST(InjuryRules, AutumnMostRecentCheckLeavesOutAutumnCarryOver) {
+  auto expected = expectedPairs({"馬鈴薯"}, {"きゅうり", "白菜", "ほうれん草", "西瓜", "いんげん",
+                                             "レタス", "メロン", "えんどう", "そら豆", "スナック"});
+  EXPECT_EQ(markedPairs(9, chkrensaku2), expected);
+  EXPECT_EQ(markedPairs(9, chkrensaku0), expected);
+}
+
+TEST_F(InjuryChecks, FullCheckColoursTheBoardAndMarksWithTheCrop) {
+  use(8, 5);
+  pair(0, "馬鈴薯", "ごぼう");
+  pair(1, "きぬさや", "きぬさや");
+  pair(2, "", "なす");
+  pair(3, "なす", "");
+  state.board.setCropColour(1, kBlue);
+  chkrensaku(state);
+  EXPECT_EQ(marked(), (std::set<PlotIndex>{0}));
+  EXPECT_EQ(state.board.plot(0).label, "馬鈴薯");
+  EXPECT_EQ(state.board.plot(0).labelColour, kRed);
+  EXPECT_EQ(state.board.plot(0).cropColour, kBlue);
+  EXPECT_EQ(state.board.plot(1).cropColour, kBlack);
+  EXPECT_EQ(state.board.plot(3).cropColour, kBlue);
+}
+
+TEST_F(InjuryChecks, MostRecentChecksNeitherColourNorClear) {
+  use(8, 7);
+  pair(0, "ごぼう", "ごぼう");  // spring carry-over: left alone
+  pair(1, "きゅうり", "きゅうり");
+  state.board.setLabel(5, "earlier mark");
+  chkrensaku0(state);
+  EXPECT_EQ(marked(), (std::set<PlotIndex>{1, 5}));
+  EXPECT_EQ(state.board.plot(1).cropColour, kBlack);  // no sikibetu
+
+  // The same pair in an older season is marked by the full check.
+  use(8, 4);
+  pair(0, "ごぼう", "ごぼう");
+  chkrensaku(state);
+  EXPECT_TRUE(marked().count(0));
+}
+
+TEST_F(InjuryChecks, AutumnMostRecentExamples) {
+  use(9, 8);
+  pair(0, "なす", "トマト");
+  pair(1, "馬鈴薯", "なす");
+  chkrensaku0(state);
+  EXPECT_EQ(marked(), (std::set<PlotIndex>{1}));
+}
+
+TEST_F(InjuryChecks, ObstacleBedCheckMarksWithTheChosenVegetable) {
+  use(8, 5);
+  state.board.setSelectionIndex(SelectionId::Vegetable, 6);  // しし唐
+  pair(4, "大根", "馬鈴薯");
+  pair(5, "", "しし唐");
+  pair(6, "しし唐", "ピーマン");
+  chkune(state);
+  EXPECT_EQ(marked(), (std::set<PlotIndex>{4, 5}));
+  EXPECT_EQ(state.board.plot(4).label, "しし唐");
+  EXPECT_EQ(state.board.plot(4).labelColour, kRed);
+  EXPECT_EQ(state.board.plot(4).cropColour, kBlack);  // no colouring
+}
+
+TEST_F(InjuryChecks, ObstacleBedCheckIgnoresCarryOverAndTypedNames) {
+  use(9, 8);  // the most recent season of an autumn plan
+  state.board.setSelectionIndex(SelectionId::Vegetable, 11);  // なす, an autumn carry-over crop
+  pair(0, "", "トマト");
+  chkune(state);
+  EXPECT_EQ(marked(), (std::set<PlotIndex>{0}));
+
+  state.board.delsyougai();
+  state.board.setSelectionText(SelectionId::Vegetable, "なす ");
+  chkune(state);
+  EXPECT_TRUE(marked().empty());
+}
+
+TEST_F(InjuryChecks, VerdictsJudgeAnyLabelText) {
+  syougaimsg(state);
+  syougaiunemsg(state);
+  EXPECT_EQ(ui.takeCalls(), (Strings{"message[information] チェック結果: 連作障害はありません。",
+                                     "message[information] チェック結果: 障害畝はありません。"}));
+
+  state.board.setLabel(32, "7～9");  // a month text counts as well
+  syougaimsg(state);
+  syougaiunemsg(state);
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{"message[error] 障害メッセージ: 連作障害です。当該作付をやり直してください。",
+                     "beep", "message[error] 障害メッセージ: 赤字のところが障害畝です。"}));
+}
+
+// The typical request: an autumn plan for 平成13年秋播き (season 7) checked
+// against seasons 3 to 6 held in memory, the last with the autumn rules.
+TEST_F(InjuryChecks, TypicalRequestAgainstFourSeasonsInMemory) {
+  state.board.setSelectionIndex(SelectionId::Season, 7);
+  const Strings plan{"なす", "トマト", "きゅうり", "大根", "なす", "ピーマン", "馬鈴薯"};
+  for (PlotIndex p = 0; p < static_cast<PlotIndex>(plan.size()); ++p) {
+    state.board.setCrop(p, plan[static_cast<std::size_t>(p)]);
+  }
+  state.tables.snapshotPlan(state.board, 7);
+  // Season 3: ごぼう under plot 0 (なす: injured).
+  state.tables.setKakodata(0, 3, "ごぼう");
+  // Season 4: きゅうり under plot 2 (injured); 大根 under 3 (not an injury target).
+  state.tables.setKakodata(2, 4, "きゅうり");
+  state.tables.setKakodata(3, 4, "大根");
+  // Season 5: nothing relevant.
+  state.tables.setKakodata(5, 5, "なす");
+  // Season 6, the spring of the same year: トマト under なす (carry-over, left
+  // alone), なす under 馬鈴薯 (injured).
+  state.tables.setKakodata(4, 6, "トマト");
+  state.tables.setKakodata(6, 6, "なす");
+
+  state.board.delsyougai();
+  for (SeasonIndex k : {3, 4, 5}) {
+    state.tables.datanendo = k;
+    chkrensaku(state);
+  }
+  state.tables.datanendo = 6;
+  chkrensaku0(state);
+  syougaimsg(state);
+
+  EXPECT_EQ(marked(), (std::set<PlotIndex>{0, 2, 6}));
+  EXPECT_EQ(state.board.plot(0).label, "なす");
+  EXPECT_EQ(state.board.plot(2).label, "きゅうり");
+  EXPECT_EQ(state.board.plot(6).label, "馬鈴薯");
+  for (PlotIndex p : {0, 1, 2, 4, 5, 6}) EXPECT_EQ(state.board.plot(p).cropColour, kBlue) << p;
+  EXPECT_EQ(state.board.plot(3).cropColour, kBlack);
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{"message[error] 障害メッセージ: 連作障害です。当該作付をやり直してください。"}));
+}
+
+}  // namespace
+}  // namespace unenowa

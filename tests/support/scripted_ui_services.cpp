@@ -1,0 +1,105 @@
+// The scripted UiServices used by every headless and widget test.
+#include "tests/support/scripted_ui_services.h"
+
+#include <gtest/gtest.h>
+
+namespace unenowa::testing {
+
+std::string iconName(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Error:
+      return "error";
+    case MessageIcon::Exclamation:
+      return "exclamation";
+    case MessageIcon::Information:
+      return "information";
+  }
+  return "?";
+}
+
+ScriptedUiServices::~ScriptedUiServices() {
+  if (!answers_.empty()) {
+    ADD_FAILURE() << answers_.size() << " queued answer(s) never asked for";
+  }
+}
+
+void ScriptedUiServices::answerYesNo(bool yes) {
+  answers_.push_back({AnswerKind::YesNo, yes, {}, {}});
+}
+
+void ScriptedUiServices::answerOpenFile(std::string path, std::function<void()> whileOpen) {
+  answers_.push_back({AnswerKind::OpenFile, false, std::move(path), std::move(whileOpen)});
+}
+
+void ScriptedUiServices::answerSaveFile(std::string path, std::function<void()> whileOpen) {
+  answers_.push_back({AnswerKind::SaveFile, false, std::move(path), std::move(whileOpen)});
+}
+
+std::vector<std::string> ScriptedUiServices::takeCalls() {
+  std::vector<std::string> taken;
+  taken.swap(calls_);
+  return taken;
+}
+
+bool ScriptedUiServices::takeAnswer(AnswerKind kind, const std::string& call, Answer& out) {
+  if (answers_.empty() || answers_.front().kind != kind) {
+    ADD_FAILURE() << "unexpected call with no answer queued: " << call;
+    return false;
+  }
+  out = std::move(answers_.front());
+  answers_.pop_front();
+  if (out.whileOpen) out.whileOpen();
+  return true;
+}
+
+void ScriptedUiServices::message(std::string_view text, std::string_view title,
+                                 MessageIcon icon) {
+  calls_.push_back("message[" + iconName(icon) + "] " + std::string(title) + ": " +
+                   std::string(text));
+}
+
+bool ScriptedUiServices::askYesNo(std::string_view text, std::string_view title) {
+  std::string call = "yesno " + std::string(title) + ": " + std::string(text);
+  Answer answer;
+  bool yes = takeAnswer(AnswerKind::YesNo, call, answer) && answer.yes;
+  calls_.push_back(call + (yes ? " -> yes" : " -> no"));
+  return yes;
+}
+
+std::string ScriptedUiServices::chooseOpenFile(std::string_view title,
+                                               const FileFilters& filters) {
+  dialogFilters_.push_back(filters);
+  // The open dialog forgets the remembered name before it opens.
+  lastChosenPath_.clear();
+  std::string call = "open " + std::string(title);
+  Answer answer;
+  takeAnswer(AnswerKind::OpenFile, call, answer);
+  if (!answer.path.empty()) lastChosenPath_ = answer.path;
+  calls_.push_back(call + " -> " + answer.path);
+  return answer.path;
+}
+
+std::string ScriptedUiServices::chooseSaveFile(std::string_view title,
+                                               const FileFilters& filters) {
+  dialogFilters_.push_back(filters);
+  std::string call = "save " + std::string(title) + " from " + lastChosenPath_;
+  Answer answer;
+  takeAnswer(AnswerKind::SaveFile, call, answer);
+  if (!answer.path.empty()) lastChosenPath_ = answer.path;
+  calls_.push_back(call + " -> " + answer.path);
+  return answer.path;
+}
+
+void ScriptedUiServices::beep() { calls_.push_back("beep"); }
+
+void ScriptedUiServices::printWindow(PrintableWindow window) {
+  calls_.push_back(window == PrintableWindow::Main ? "print main" : "print help");
+  if (onPrint_) onPrint_(window);
+}
+
+std::string ScriptedUiServices::today() {
+  calls_.push_back("today");
+  return today_;
+}
+
+}  // namespace unenowa::testing

@@ -1,0 +1,71 @@
+// A UiServices for tests: records every call in order, answers dialogs and
+// questions from a queue, and fails the test on a call nobody queued an answer
+// for, or on answers left unused.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/ui_services.h"
+
+namespace unenowa::testing {
+
+class ScriptedUiServices : public UiServices {
+ public:
+  ScriptedUiServices() = default;
+  ScriptedUiServices(const ScriptedUiServices&) = delete;
+  ScriptedUiServices& operator=(const ScriptedUiServices&) = delete;
+  ~ScriptedUiServices() override;
+
+  // Queued answers. An empty path is a cancelled dialog. `whileOpen` runs as
+  // the dialog is answered, to change the world between dialog and read.
+  void answerYesNo(bool yes);
+  void answerOpenFile(std::string path, std::function<void()> whileOpen = {});
+  void answerSaveFile(std::string path, std::function<void()> whileOpen = {});
+  void setToday(std::string date) { today_ = std::move(date); }
+  // Runs instead of recording only, when the planner prints.
+  void onPrint(std::function<void(PrintableWindow)> action) { onPrint_ = std::move(action); }
+
+  // Each call as one line, e.g. "message[exclamation] 年度確認: 実行年度を入れてください。",
+  // "open テキストファイルを開く -> /tmp/a.txt", "save テキストファイルの保存 from /tmp/a.txt -> ",
+  // "yesno 終了確認: 終了しますか？ -> yes", "beep", "print main", "today".
+  const std::vector<std::string>& calls() const { return calls_; }
+  // The calls so far, forgetting them.
+  std::vector<std::string> takeCalls();
+  // The filter lists the dialogs were opened with, in order.
+  const std::vector<FileFilters>& dialogFilters() const { return dialogFilters_; }
+  // The path a save dialog would start from now.
+  const std::string& lastChosenPath() const { return lastChosenPath_; }
+  std::size_t pendingAnswers() const { return answers_.size(); }
+
+  void message(std::string_view text, std::string_view title, MessageIcon icon) override;
+  bool askYesNo(std::string_view text, std::string_view title) override;
+  std::string chooseOpenFile(std::string_view title, const FileFilters& filters) override;
+  std::string chooseSaveFile(std::string_view title, const FileFilters& filters) override;
+  void beep() override;
+  void printWindow(PrintableWindow window) override;
+  std::string today() override;
+
+ private:
+  enum class AnswerKind { YesNo, OpenFile, SaveFile };
+  struct Answer {
+    AnswerKind kind;
+    bool yes = false;
+    std::string path;
+    std::function<void()> whileOpen;
+  };
+  bool takeAnswer(AnswerKind kind, const std::string& call, Answer& out);
+
+  std::deque<Answer> answers_;
+  std::vector<std::string> calls_;
+  std::vector<FileFilters> dialogFilters_;
+  std::string lastChosenPath_;
+  std::string today_ = "2026/12/12";
+  std::function<void(PrintableWindow)> onPrint_;
+};
+
+std::string iconName(MessageIcon icon);
+
+}  // namespace unenowa::testing
