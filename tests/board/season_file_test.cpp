@@ -1,0 +1,309 @@
+// The season data file: exact bytes written, the reader's field rules, bad
+// files refused without a change, and saving that never loses the old file.
+#include "board/season_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "board/cp932.h"
+#include "tests/support/scripted_ui_services.h"
+#include "tests/support/season_bytes.h"
+#include "tests/support/temp_dir.h"
+
+namespace unenowa {
+namespace {
+
+using testing::column;
+using testing::readBytes;
+using testing::ScriptedUiServices;
+using testing::seasonBytes;
+using testing::TempDir;
+using testing::writeBytes;
+using Strings = std::vector<std::string>;
+
+std::string emptyPlots(int count) {
+  std::string lines;
+  for (int i = 0; i < count; ++i) lines += "\"\"\r\n";
+  return lines;
+}
+
+TEST(SeasonFileFormat, WritesTheExactCp932Bytes) {
+  auto bytes = formatSeasonFile(4, column({{0, "なす"}, {2, "7～9"}, {32, "a,b"}}));
+  std::string expected = "4\r\n\"\x82\xC8\x82\xB7\"\r\n\"\"\r\n\"7\x81\x60" "9\"\r\n" +
+                         emptyPlots(29) + "\"a,b\"\r\n";
+  EXPECT_EQ(std::get<std::string>(bytes), expected);
+
+  auto empty = formatSeasonFile(21, SeasonColumn{});
+  EXPECT_EQ(std::get<std::string>(empty), "21\r\n" + emptyPlots(33));
+}
+
+TEST(SeasonFileFormat, RefusesTextsTheFileCannotHold) {
+  struct Case {
+    const char* text;
+    FormatError::Kind kind;
+  };
+  const Case cases[] = {
+      {"な\"す", FormatError::Kind::QuoteOrLineBreak}, {"な\r\nす", FormatError::Kind::QuoteOrLineBreak},
+      {"なす\n", FormatError::Kind::QuoteOrLineBreak},  {"7〜9", FormatError::Kind::NoCp932Form},
+      {"トマト🍅", FormatError::Kind::NoCp932Form},      {"¥", FormatError::Kind::NoCp932Form},
+  };
+  for (const Case& c : cases) {
+    auto result = formatSeasonFile(5, column({{0, "なす"}, {17, c.text}}));
+    ASSERT_TRUE(std::holds_alternative<FormatError>(result)) << c.text;
+    EXPECT_EQ(std::get<FormatError>(result).kind, c.kind) << c.text;
+    EXPECT_EQ(std::get<FormatError>(result).plot, 17) << c.text;
+  }
+}
+
+TEST(SeasonFileParse, ReadsBackWhatWasWritten) {
+  SeasonColumn crops = column({{0, "なす"}, {1, " 前後に空白 "}, {5, "a,b"}, {9, "ｶﾌﾞ①"}, {32, "7～9"}});
+  auto parsed = parseSeasonFile(std::get<std::string>(formatSeasonFile(9, crops)));
+  ASSERT_TRUE(std::holds_alternative<SeasonRecord>(parsed));
+  EXPECT_EQ(std::get<SeasonRecord>(parsed).season, 9);
+  EXPECT_EQ(std::get<SeasonRecord>(parsed).crops, crops);
+  EXPECT_EQ(std::get<SeasonRecord>(parsed).crops[0], "なす");  // equal to the catalogue's name
+}
+
+// Each row: the text after the season line (written in CP932), and the first
+// plots it gives. Empty lines are added after each body, so missing plots read
+// as empty texts.
+TEST(SeasonFileParse, FieldRules) {
+  struct Case {
+    std::string body;
+    Strings plots;
+  };
+  const Case cases[] = {
+      {"\"なす\"", {"なす"}},
+      {"  \t \"なす\"", {"なす"}},                       // blanks and tabs before a field
+      {"\"なす\"  junk\r\n\"トマト\"", {"なす", "トマト"}},  // the rest of a quoted field is dropped
+      {"\"なす\"junk,\"トマト\"", {"なす", "トマト"}},
+      {"\"a,b\"", {"a,b"}},                            // a comma inside quotes
+      {"\"a\"\"b\",c", {"a", "c"}},                    // a quote ends the text
+      {"  なす   \r\nトマト", {"なす", "トマト"}},        // unquoted: trailing blanks go
+      {"なす\t", {"なす\t"}},                           // ...but not a trailing tab
+      {"　なす", {"　なす"}},                             // a full-width blank is text
+      {"a\"b", {"a\"b"}},                              // a quote inside an unquoted field
+      {"なす,トマト,,ピーマン", {"なす", "トマト", "", "ピーマン"}},
+      {"\r\n\"\"\r\nx", {"", "", "x"}},               // an empty line is an empty text
+      {"a\nb\rc\r\nd", {"a", "b", "c", "d"}},        // LF, lone CR and CR LF line ends
+      {"\"two\r\nlines\"", {"two\r\nlines"}},          // a quoted field runs to the next quote
+      {"a,\r\nb", {"a", "", "b"}},                     // a comma at the end of a line
+  };
+  for (const Case& c : cases) {
+    auto parsed = parseSeasonFile("7\r\n" + toCp932(c.body).value() + "\r\n" + std::string(40, '\n'));
+    ASSERT_TRUE(std::holds_alternative<SeasonRecord>(parsed)) << c.body;
+    const SeasonRecord& record = std::get<SeasonRecord>(parsed);
+    EXPECT_EQ(record.season, 7);
+    Strings got(record.crops.begin(), record.crops.begin() + static_cast<long>(c.plots.size()));
+    EXPECT_EQ(got, c.plots) << c.body;
+    for (std::size_t p = c.plots.size(); p < record.crops.size(); ++p) {
+      EXPECT_EQ(record.crops[p], "") << c.body << " plot " << p;
+    }
+  }
+}
+
+TEST(SeasonFileParse, SeasonLineForms) {
+  struct Case {
+    std::string first;
+    int season;  // -1: refused
+  };
+  const Case cases[] = {{"0", 0}, {"21", 21}, {"04", 4}, {"  5  ", 5}, {"\"6\"", 6}, {"22", -1},
+                        {"-1", -1}, {"4.0", -1}, {"4.5", -1}, {"", -1}, {"+4", -1}, {"四", -1},
+                        {"99999999999999999999999", -1}};
+  for (const Case& c : cases) {
+    auto parsed = parseSeasonFile(c.first + "\r\n" + emptyPlots(33));
+    if (c.season < 0) {
+      EXPECT_TRUE(std::holds_alternative<ParseError>(parsed)) << c.first;
+    } else {
+      ASSERT_TRUE(std::holds_alternative<SeasonRecord>(parsed)) << c.first;
+      EXPECT_EQ(std::get<SeasonRecord>(parsed).season, c.season);
+    }
+  }
+}
+
+TEST(SeasonFileParse, IgnoresEverythingAfterTheLastPlot) {
+  auto parsed = parseSeasonFile("3\n" + emptyPlots(32) + "\"last\",\"extra\"\r\n\x80\x82 junk\"");
+  ASSERT_TRUE(std::holds_alternative<SeasonRecord>(parsed));
+  EXPECT_EQ(std::get<SeasonRecord>(parsed).crops[32], "last");
+
+  // Without a final line end the last field still counts.
+  auto unterminated = parseSeasonFile("3\r\n" + emptyPlots(32) + "\"\x82\xC8\x82\xB7\"");
+  ASSERT_TRUE(std::holds_alternative<SeasonRecord>(unterminated));
+  EXPECT_EQ(std::get<SeasonRecord>(unterminated).crops[32], "なす");
+}
+
+// Reading a bad file: the gardener is told why, and the tables and the board
+// stay exactly as they were.
+class BadSeasonFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state.tables.datanendo = 11;
+    state.tables.setKakodata(0, 11, "前の");
+    state.tables.setKakodata(5, 5, "前の");
+    state.board.setCrop(0, "なす");
+  }
+  void expectRefused(const std::string& path, const std::string& message) {
+    state.tables.fname = path;
+    EXPECT_FALSE(inputpsd(state));
+    EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 読込みエラー: " + message}));
+    EXPECT_EQ(state.tables.datanendo, 11);
+    EXPECT_EQ(state.tables.kakodata(0, 11), "前の");
+    EXPECT_EQ(state.tables.kakodata(5, 5), "前の");
+    for (SeasonIndex k = 0; k < kTableSeasons; ++k) {
+      for (PlotIndex p = 1; p < kTablePlots; ++p) {
+        if (k != 5 || p != 5) {
+          EXPECT_EQ(state.tables.kakodata(p, k), "") << p << "," << k;
+        }
+      }
+    }
+    EXPECT_EQ(state.board.plot(0).crop, "なす");
+  }
+
+  TempDir dir;
+  ScriptedUiServices ui;
+  PlannerState state{ui};
+};
+
+TEST_F(BadSeasonFile, EachProblemIsNamed) {
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::string problem;
+  };
+  const std::string good = seasonBytes(5, {{0, "なす"}});
+  // Plot 2 holds a lead byte with no valid trail byte.
+  const std::string badBytes = "5\r\n\"\x82\xC8\x82\xB7\"\r\n\"\"\r\n\"\x85\x40\"\r\n" + emptyPlots(30);
+  const Case cases[] = {
+      {"empty.txt", "", "は作付データのファイルではありません。\n項目が0個しかありません（年度と33の作付窓で34個必要です）。"},
+      {"short.txt", "5\r\n" + emptyPlots(32),
+       "は作付データのファイルではありません。\n項目が33個しかありません（年度と33の作付窓で34個必要です）。"},
+      {"word.txt", "\x82\xC8\x82\xB7\r\n" + emptyPlots(33),
+       "は作付データのファイルではありません。\n最初の項目「なす」が年度の番号（整数）ではありません。"},
+      {"fraction.txt", "4.5\r\n" + emptyPlots(33),
+       "は作付データのファイルではありません。\n最初の項目「4.5」が年度の番号（整数）ではありません。"},
+      {"minus.txt", "-1\r\n" + emptyPlots(33),
+       "は作付データのファイルではありません。\n年度の番号 -1 は範囲外です（0～21）。"},
+      {"season22.txt", "22\r\n" + emptyPlots(33),
+       "は作付データのファイルではありません。\n年度の番号 22 は範囲外です（0～21）。"},
+      {"bytes.txt", badBytes, "の4番目の項目に、Shift_JISとして読めない文字があります。"},
+      {"bytes0.txt", "\x82\r\n" + emptyPlots(33),
+       "の1番目の項目に、Shift_JISとして読めない文字があります。"},
+      {"quote.txt", "5\r\n" + emptyPlots(20) + "\"open\r\n", "の22番目の項目で、引用符（\"）が閉じていません。"},
+      {"big.txt", good + std::string(1 << 20, ' '),
+       "を読み込めませんでした。\n作付データのファイルにしては大きすぎます。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(dir.file(c.name), c.bytes);
+    expectRefused(dir.file(c.name), "「" + dir.file(c.name) + "」" + c.problem);
+  }
+}
+
+TEST_F(BadSeasonFile, PathsThatAreNoFile) {
+  expectRefused(dir.file("missing.txt"), "「" + dir.file("missing.txt") +
+                                             "」を読み込めませんでした。\nファイルまたはフォルダーが見つかりません。");
+  expectRefused(dir.path().string(), "「" + dir.path().string() +
+                                         "」を読み込めませんでした。\nファイルではなくフォルダーです。");
+  std::string fifo = dir.file("fifo.txt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  expectRefused(fifo, "「" + fifo + "」を読み込めませんでした。\n通常のファイルではありません。");
+}
+
+class SaveSeason : public ::testing::Test {
+ protected:
+  void store(SeasonIndex season, std::initializer_list<std::pair<PlotIndex, std::string>> crops) {
+    state.tables.setKakodataColumn(season, column(crops));
+    state.tables.datanendo = season;
+  }
+  std::vector<std::string> folderEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  TempDir dir;
+  ScriptedUiServices ui;
+  PlannerState state{ui};
+};
+
+TEST_F(SaveSeason, ReplacesTheFileAndKeepsItsPermissions) {
+  std::string path = dir.file("平成12年春播き.txt");
+  writeBytes(path, "old contents");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  store(4, {{0, "なす"}});
+  EXPECT_TRUE(FileSave(state, path));
+  EXPECT_EQ(readBytes(path), seasonBytes(4, {{0, "なす"}}));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(folderEntries(), Strings{"平成12年春播き.txt"});  // no temporary left behind
+  EXPECT_TRUE(ui.calls().empty());
+
+  EXPECT_TRUE(FileSave(state, ""));  // no path: nothing written, nothing said
+  EXPECT_TRUE(ui.calls().empty());
+}
+
+TEST_F(SaveSeason, ThroughALinkTheTargetIsReplaced) {
+  std::string target = dir.file("target.txt");
+  std::string link = dir.file("link.txt");
+  writeBytes(target, "old");
+  ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+  store(6, {{1, "トマト"}});
+  EXPECT_TRUE(FileSave(state, link));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(readBytes(target), seasonBytes(6, {{1, "トマト"}}));
+}
+
+TEST_F(SaveSeason, ABoardTheFileCannotHoldWritesNothing) {
+  std::string path = dir.file("keep.txt");
+  writeBytes(path, "old");
+  store(8, {{0, "なす"}, {6, "ト\"マト"}});
+  EXPECT_FALSE(FileSave(state, path));
+  store(8, {{12, "7〜9"}});
+  EXPECT_FALSE(FileSave(state, path));
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{"message[error] 保存エラー: 作付窓7の「ト\"マト」には、ファイルに保存できない引用符（\"）か改行が含まれています。\nその作付窓を直してから保存してください。",
+                     "message[error] 保存エラー: 作付窓13の「7〜9」には、Shift_JISのファイルに保存できない文字が含まれています。\nその作付窓を直してから保存してください。"}));
+  EXPECT_EQ(readBytes(path), "old");
+  EXPECT_EQ(folderEntries(), Strings{"keep.txt"});
+}
+
+TEST_F(SaveSeason, FailuresLeaveTheOldFileWhole) {
+  std::string path = dir.file("old.txt");
+  const std::string old = seasonBytes(3, {{0, "古い"}});
+  writeBytes(path, old);
+  store(3, {{0, "新しいなす"}, {32, "新しいトマト"}});
+
+  // A file-size limit hit half-way through the write.
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  struct rlimit small = saved;
+  small.rlim_cur = 40;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool saved_ok = FileSave(state, path);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+  EXPECT_FALSE(saved_ok);
+  EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 保存エラー: 「" + path +
+                                     "」に保存できませんでした。\nファイルの大きさの上限を超えました。\n元のファイルは変更されていません。"}));
+  EXPECT_EQ(readBytes(path), old);
+  EXPECT_EQ(folderEntries(), Strings{"old.txt"});
+
+  // A folder that does not exist, and a path that is a folder.
+  EXPECT_FALSE(FileSave(state, dir.file("no/such.txt")));
+  EXPECT_FALSE(FileSave(state, dir.path().string()));
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{"message[error] 保存エラー: 「" + dir.file("no/such.txt") +
+                         "」に保存できませんでした。\nファイルまたはフォルダーが見つかりません。",
+                     "message[error] 保存エラー: 「" + dir.path().string() +
+                         "」に保存できませんでした。\nファイルではなくフォルダーです。"}));
+  EXPECT_EQ(folderEntries(), Strings{"old.txt"});
+}
+
+}  // namespace
+}  // namespace unenowa

@@ -1,0 +1,31 @@
+// Builds the bytes of a season file for tests, from a few (plot, crop) pairs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "board/season_file.h"
+
+namespace unenowa::testing {
+
+inline SeasonColumn column(std::initializer_list<std::pair<PlotIndex, std::string>> crops) {
+  SeasonColumn result;
+  for (const auto& [p, crop] : crops) result[static_cast<std::size_t>(p)] = crop;
+  return result;
+}
+
+inline std::string seasonBytes(SeasonIndex season,
+                               std::initializer_list<std::pair<PlotIndex, std::string>> crops) {
+  auto formatted = formatSeasonFile(season, column(crops));
+  if (!std::holds_alternative<std::string>(formatted)) {
+    ADD_FAILURE() << "season cannot be formatted";
+    return {};
+  }
+  return std::get<std::string>(formatted);
+}
+
+}  // namespace unenowa::testing

@@ -1,0 +1,28 @@
+// A temporary folder for one test, removed with everything in it afterwards,
+// and helpers to read and write whole files as bytes.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace unenowa::testing {
+
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  // The full path of `name` inside the folder, as the dialogs would return it.
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string readBytes(const std::string& path);
+void writeBytes(const std::string& path, const std::string& bytes);
+
+}  // namespace unenowa::testing
