@@ -1,0 +1,162 @@
+// Loading and saving a season through the dialogs, end to end with real files.
+#include "board/load_save.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/scripted_ui_services.h"
+#include "tests/support/season_bytes.h"
+#include "tests/support/temp_dir.h"
+
+namespace unenowa {
+namespace {
+
+using testing::readBytes;
+using testing::ScriptedUiServices;
+using testing::seasonBytes;
+using testing::TempDir;
+using testing::writeBytes;
+using Strings = std::vector<std::string>;
+
+class LoadSave : public ::testing::Test {
+ protected:
+  TempDir dir;
+  ScriptedUiServices ui;
+  PlannerState state{ui};
+};
+
+TEST_F(LoadSave, DialogsUseTheThreeFiltersInOrder) {
+  ui.answerOpenFile("");
+  cmdinputClick(state);
+  state.board.setSelectionIndex(SelectionId::Season, 0);
+  ui.answerSaveFile("");
+  cmdhozonClick(state);
+  const FileFilters expected{{"テキストファイル（*.txt,*.ini)", "*.txt;*.ini"},
+                             {"HTMLファイル(*.htm)", "*.htm"},
+                             {"すべてのファイル(*.*)", "*.*"}};
+  EXPECT_EQ(ui.dialogFilters(), (std::vector<FileFilters>{expected, expected}));
+  EXPECT_EQ(ui.takeCalls(), (Strings{"open テキストファイルを開く -> ",
+                                     "save テキストファイルの保存 from  -> "}));
+}
+
+TEST_F(LoadSave, SaveWithoutSeasonIsRefusedBeforeAnyDialog) {
+  state.board.setCrop(0, "なす");
+  cmdhozonClick(state);
+  EXPECT_EQ(ui.takeCalls(), (Strings{"message[exclamation] 年度確認: 実行年度を入れてください。"}));
+}
+
+TEST_F(LoadSave, SaveWritesTheSelectedSeasonAndForgetsTheName) {
+  std::string path = dir.file("平成12年春播き.txt");
+  state.board.setSelectionIndex(SelectionId::Season, 4);
+  state.board.setCrop(0, "なす");
+  state.board.setCrop(32, "オクラ");
+  ui.answerSaveFile(path);
+  cmdhozonClick(state);
+  EXPECT_EQ(readBytes(path), seasonBytes(4, {{0, "なす"}, {32, "オクラ"}}));
+  EXPECT_EQ(state.tables.datanendo, 4);
+  EXPECT_EQ(state.tables.kakodata(0, 4), "なす");
+  EXPECT_EQ(state.tables.fname, "");
+
+  // The next save dialog starts with the saved file's name; a cancelled save
+  // keeps it, and a cancelled open dialog clears it.
+  ui.answerSaveFile("");
+  cmdhozonClick(state);
+  ui.answerSaveFile("");
+  cmdhozonClick(state);
+  ui.answerOpenFile("");
+  cmdinputClick(state);
+  ui.answerSaveFile("");
+  cmdhozonClick(state);
+  EXPECT_EQ(ui.takeCalls(), (Strings{"save テキストファイルの保存 from  -> " + path,
+                                     "save テキストファイルの保存 from " + path + " -> ",
+                                     "save テキストファイルの保存 from " + path + " -> ",
+                                     "open テキストファイルを開く -> ",
+                                     "save テキストファイルの保存 from  -> "}));
+}
+
+TEST_F(LoadSave, CancelledSaveStillStoresTheColumn) {
+  state.board.setSelectionIndex(SelectionId::Season, 9);
+  state.board.setCrop(3, "白菜");
+  ui.answerSaveFile("");
+  cmdhozonClick(state);
+  EXPECT_EQ(state.tables.kakodata(3, 9), "白菜");
+  EXPECT_EQ(state.tables.datanendo, 9);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST_F(LoadSave, BoardTheFileCannotHoldIsRefusedBeforeTheDialog) {
+  state.board.setSelectionIndex(SelectionId::Season, 9);
+  state.board.setCrop(20, "7〜9");  // wave dash: no CP932 form of its own
+  cmdhozonClick(state);
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{"message[error] 保存エラー: 作付窓21の「7〜9」には、Shift_JISのファイルに保存できない文字が含まれています。\nその作付窓を直してから保存してください。"}));
+}
+
+TEST_F(LoadSave, LoadShowsTheFilesOwnSeasonWithMarksAndColoursCleared) {
+  std::string path = dir.file("any name.txt");
+  writeBytes(path, seasonBytes(6, {{0, "なす"}, {1, "大根"}, {32, "トマト"}}));
+  state.board.setSelectionIndex(SelectionId::Season, 10);
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    state.board.setCrop(p, "ピーマン");
+    state.board.setCropColour(p, kBlue);
+    state.board.syougai(p);
+  }
+  ui.answerOpenFile(path);
+  cmdinputClick(state);
+  EXPECT_EQ(ui.takeCalls(), (Strings{"open テキストファイルを開く -> " + path}));
+  EXPECT_EQ(state.board.season().index(), 6);
+  EXPECT_EQ(state.board.season().text(), "平成13年春播き");
+  EXPECT_EQ(state.board.plot(0).crop, "なす");
+  EXPECT_EQ(state.board.plot(1).crop, "大根");
+  EXPECT_EQ(state.board.plot(2).crop, "");
+  EXPECT_EQ(state.board.plot(32).crop, "トマト");
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    EXPECT_EQ(state.board.plot(p).cropColour, kBlack);  // injury targets stay black too
+    EXPECT_EQ(state.board.plot(p).label, "");
+  }
+  EXPECT_EQ(state.tables.datanendo, 6);
+  EXPECT_EQ(state.tables.kakodata(0, 6), "なす");
+  EXPECT_EQ(state.tables.fname, path);
+}
+
+TEST_F(LoadSave, FailedOrCancelledLoadChangesNothing) {
+  std::string path = dir.file("broken.txt");
+  writeBytes(path, "5\r\n\"\"\r\n");
+  state.board.setSelectionIndex(SelectionId::Season, 10);
+  state.board.setCrop(4, "なす");
+  state.board.setCropColour(4, kBlue);
+  state.board.syougai(4);
+  state.tables.datanendo = 2;
+  ui.answerOpenFile("");
+  cmdinputClick(state);
+  ui.answerOpenFile(path);
+  cmdinputClick(state);
+  Strings calls = ui.takeCalls();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[2].rfind("message[error] 読込みエラー: 「" + path + "」", 0), 0u) << calls[2];
+  EXPECT_EQ(state.board.season().index(), 10);
+  EXPECT_EQ(state.board.plot(4).crop, "なす");
+  EXPECT_EQ(state.board.plot(4).cropColour, kBlue);
+  EXPECT_EQ(state.board.plot(4).label, "なす");
+  EXPECT_EQ(state.tables.datanendo, 2);
+}
+
+TEST_F(LoadSave, SavedSeasonReadsBackIntoItsColumn) {
+  std::string path = dir.file("9.txt");
+  state.board.setSelectionIndex(SelectionId::Season, 9);
+  for (PlotIndex p = 0; p < kPlotCount; ++p) state.board.setCrop(p, "作物" + std::to_string(p));
+  ui.answerSaveFile(path);
+  cmdhozonClick(state);
+  SeasonColumn saved = state.tables.kakodataColumn(9);
+
+  ScriptedUiServices otherUi;
+  PlannerState other{otherUi};
+  other.tables.datanendo = 3;
+  other.tables.fname = path;
+  ASSERT_TRUE(inputpsd(other));
+  EXPECT_EQ(other.tables.datanendo, 9);
+  EXPECT_EQ(other.tables.kakodataColumn(9), saved);
+  EXPECT_EQ(other.tables.kakodataColumn(3), SeasonColumn{});
+}
+
+}  // namespace
+}  // namespace unenowa

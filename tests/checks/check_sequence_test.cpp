@@ -1,0 +1,249 @@
+// The two check commands end to end: real season files in a temporary folder,
+// the gardener's answers scripted, every message checked in order.
+#include "checks/check_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "board/load_save.h"
+#include "tests/support/scripted_ui_services.h"
+#include "tests/support/season_bytes.h"
+#include "tests/support/temp_dir.h"
+
+namespace unenowa {
+namespace {
+
+using testing::ScriptedUiServices;
+using testing::seasonBytes;
+using testing::TempDir;
+using testing::writeBytes;
+using Strings = std::vector<std::string>;
+
+const std::string kInjuryVerdict =
+    "message[error] 障害メッセージ: 連作障害です。当該作付をやり直してください。";
+
+class CheckSequence : public ::testing::Test {
+ protected:
+  // Writes the file of one season, named after it as the gardener would.
+  std::string seasonFile(SeasonIndex season,
+                         std::initializer_list<std::pair<PlotIndex, std::string>> crops) {
+    std::string path = dir.file(std::string(seasonName(season)) + ".txt");
+    writeBytes(path, seasonBytes(season, crops));
+    return path;
+  }
+  void plan(SeasonIndex season, std::initializer_list<std::pair<PlotIndex, std::string>> crops) {
+    state.board.setSelectionIndex(SelectionId::Season, season);
+    for (const auto& [p, crop] : crops) state.board.setCrop(p, crop);
+  }
+  std::map<PlotIndex, std::string> marks() const {
+    std::map<PlotIndex, std::string> result;
+    for (PlotIndex p = 0; p < kPlotCount; ++p) {
+      const Plot& plot = state.board.plot(p);
+      if (!plot.label.empty()) {
+        EXPECT_EQ(plot.labelColour, kRed) << p;
+        result[p] = plot.label;
+      }
+    }
+    return result;
+  }
+  static std::string prompt(const char* title, bool first, SeasonIndex season) {
+    return std::string("message[information] ") + title + ": " + (first ? "「" : "引続き「") +
+           std::string(seasonName(season)) + "」のデータを読み込んでください。";
+  }
+  static std::string open(const std::string& path) { return "open テキストファイルを開く -> " + path; }
+
+  TempDir dir;
+  ScriptedUiServices ui;
+  PlannerState state{ui};
+};
+
+TEST_F(CheckSequence, TypicalRequestForAnAutumnPlan) {
+  plan(7, {{0, "なす"}, {1, "トマト"}, {2, "きゅうり"}, {3, "大根"}, {4, "なす"}, {5, "ピーマン"},
+           {6, "馬鈴薯"}, {7, "オクラ"}});
+  const std::string s3 = seasonFile(3, {{0, "ごぼう"}, {7, "オクラ"}});
+  const std::string s4 = seasonFile(4, {{2, "きゅうり"}, {3, "大根"}});
+  const std::string s5 = seasonFile(5, {{5, "なす"}});
+  // The spring of the same year: トマト may still stand under なす (left
+  // alone), なす under 馬鈴薯 injures it.
+  const std::string s6 = seasonFile(6, {{4, "トマト"}, {6, "なす"}});
+  for (const auto& path : {s3, s4, s5, s6}) ui.answerOpenFile(path);
+  state.board.setLabel(20, "a month text");
+
+  cmdrensakuClick(state);
+
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{prompt("障害チェック", true, 3), open(s3), prompt("障害チェック", false, 4),
+                     open(s4), prompt("障害チェック", false, 5), open(s5),
+                     prompt("障害チェック", false, 6), open(s6), kInjuryVerdict}));
+  EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{0, "なす"}, {2, "きゅうり"}, {6, "馬鈴薯"}}));
+  for (PlotIndex p : {0, 1, 2, 4, 5, 6}) EXPECT_EQ(state.board.plot(p).cropColour, kBlue) << p;
+  for (PlotIndex p : {3, 7, 8}) EXPECT_EQ(state.board.plot(p).cropColour, kBlack) << p;
+  EXPECT_EQ(state.tables.jikkounendo, 7);
+  EXPECT_EQ(state.tables.plandata(6, 7), "馬鈴薯");
+  EXPECT_EQ(state.tables.mae4nendo, 3);
+  EXPECT_EQ(state.tables.mae1nendo, 6);
+
+  // The gardener changes the red plots, checks again and saves the plan.
+  state.board.setCrop(0, "大根");
+  state.board.setCrop(2, "人参");
+  state.board.setCrop(6, "白菜");
+  for (const auto& path : {s3, s4, s5, s6}) ui.answerOpenFile(path);
+  cmdrensakuClick(state);
+  Strings calls = ui.takeCalls();
+  EXPECT_EQ(calls.back(), "message[information] チェック結果: 連作障害はありません。");
+  EXPECT_TRUE(marks().empty());
+  std::string s7 = dir.file("平成13年秋播き.txt");
+  ui.answerSaveFile(s7);
+  cmdhozonClick(state);
+  EXPECT_EQ(testing::readBytes(s7).substr(0, 3), "7\r\n");
+  EXPECT_EQ(state.tables.kakodata(0, 7), "大根");
+}
+
+TEST_F(CheckSequence, ObstacleBedsForAChosenVegetable) {
+  plan(8, {{0, "大根"}});
+  state.board.setSelectionIndex(SelectionId::Vegetable, 11);  // なす
+  const std::string s4 = seasonFile(4, {{1, "ごぼう"}, {2, "ピーマン"}});
+  const std::string s5 = seasonFile(5, {{3, "なす"}});
+  const std::string s6 = seasonFile(6, {});
+  // The most recent season counts like the others: no carry-over here.
+  const std::string s7 = seasonFile(7, {{4, "トマト"}, {1, "しし唐"}});
+  for (const auto& path : {s4, s5, s6, s7}) ui.answerOpenFile(path);
+
+  cmduneClick(state);
+
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{prompt("畝チェック", true, 4), open(s4), prompt("畝チェック", false, 5), open(s5),
+                     prompt("畝チェック", false, 6), open(s6), prompt("畝チェック", false, 7), open(s7),
+                     "beep", "message[error] 障害メッセージ: 赤字のところが障害畝です。"}));
+  EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{1, "なす"}, {3, "なす"}, {4, "なす"}}));
+  EXPECT_EQ(state.board.plot(0).cropColour, kBlack);  // this check colours nothing
+}
+
+TEST_F(CheckSequence, CleanSeasonFourAsksForTheFirstFourSeasons) {
+  plan(4, {{0, "なす"}});
+  state.board.setSelectionIndex(SelectionId::Vegetable, 0);  // いんげん
+  Strings paths;
+  for (SeasonIndex k : {0, 1, 2, 3}) paths.push_back(seasonFile(k, {}));
+  for (const auto& path : paths) ui.answerOpenFile(path);
+  cmduneClick(state);
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{prompt("畝チェック", true, 0), open(paths[0]), prompt("畝チェック", false, 1),
+                     open(paths[1]), prompt("畝チェック", false, 2), open(paths[2]),
+                     prompt("畝チェック", false, 3), open(paths[3]),
+                     "message[information] チェック結果: 障害畝はありません。"}));
+}
+
+TEST_F(CheckSequence, CancelAtTheThirdPromptKeepsTheMarksWithoutVerdict) {
+  plan(9, {{0, "なす"}, {1, "白菜"}, {2, "西瓜"}});
+  const std::string s5 = seasonFile(5, {{0, "トマト"}});
+  const std::string s6 = seasonFile(6, {{1, "白菜"}});
+  ui.answerOpenFile(s5);
+  ui.answerOpenFile(s6);
+  ui.answerOpenFile("");
+  cmdrensakuClick(state);
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{prompt("障害チェック", true, 5), open(s5), prompt("障害チェック", false, 6),
+                     open(s6), prompt("障害チェック", false, 7), open("")}));
+  EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{0, "なす"}, {1, "白菜"}}));
+  EXPECT_EQ(state.tables.kakodata(0, 5), "トマト");
+  EXPECT_EQ(state.tables.kakodata(1, 6), "白菜");
+  EXPECT_EQ(state.tables.fname, "");
+}
+
+TEST_F(CheckSequence, InjuryInTheOldestSeasonOnlyStillGivesTheErrorVerdict) {
+  plan(12, {{17, "里芋"}});
+  const std::string s8 = seasonFile(8, {{17, "里芋"}});
+  const std::string s9 = seasonFile(9, {});
+  const std::string s10 = seasonFile(10, {});
+  const std::string s11 = seasonFile(11, {});
+  for (const auto& path : {s8, s9, s10, s11}) ui.answerOpenFile(path);
+  cmdrensakuClick(state);
+  EXPECT_EQ(ui.takeCalls().back(), kInjuryVerdict);
+  EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{17, "里芋"}}));
+}
+
+TEST_F(CheckSequence, EachFileCountsByItsOwnSeason) {
+  plan(7, {{0, "なす"}});
+  // Asked for season 3, the gardener picks the file of season 2.
+  const std::string s2 = seasonFile(2, {{0, "なす"}});
+  ui.answerOpenFile(s2);
+  ui.answerOpenFile("");
+  state.tables.setKakodata(0, 3, "earlier");
+  cmdrensakuClick(state);
+  EXPECT_EQ(state.tables.kakodata(0, 2), "なす");
+  EXPECT_EQ(state.tables.kakodata(0, 3), "earlier");
+  EXPECT_EQ(state.tables.datanendo, 2);
+  EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{0, "なす"}}));
+}
+
+TEST_F(CheckSequence, AFileThatCannotBeReadEndsTheCheckAfterSayingWhy) {
+  plan(7, {{0, "なす"}});
+  const std::string s3 = seasonFile(3, {{0, "なす"}});
+  const std::string broken = dir.file("broken.txt");
+  writeBytes(broken, "4\r\n\"\"\r\n");
+  ui.answerOpenFile(s3);
+  ui.answerOpenFile(broken);
+  cmdrensakuClick(state);
+  Strings calls = ui.takeCalls();
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls[4].rfind("message[error] 読込みエラー: 「" + broken + "」", 0), 0u) << calls[4];
+  EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{0, "なす"}}));
+}
+
+// Refusals: no file is asked for, the labels are cleared first, and only the
+// continuous-cropping check refreshes the crop colours of an early season.
+TEST_F(CheckSequence, Refusals) {
+  enum class Vegetable { None, Chosen, Typed, TypedEntry };
+  struct Case {
+    SeasonIndex season;
+    Vegetable vegetable;
+    bool rensaku;
+    std::string message;
+    bool coloured;
+  };
+  const std::string enterSeason = "message[exclamation] 年度確認: 実行年度を入れてください。";
+  const std::string chooseVegetable = "message[exclamation] 野菜選択確認: 野菜を選択してください。";
+  const std::string clearVegetable = "message[exclamation] チェック前確認: 障害野菜名を消してください。";
+  const std::string noPastCheck =
+      "message[exclamation] 連作チェック: 過去のデータがそろわないので障害チェックはできません。";
+  const std::string noPastBeds =
+      "message[exclamation] 障害畝表示: 過去のデータがそろわないので障害畝表示はできません。";
+  std::vector<Case> cases{
+      {-1, Vegetable::None, true, enterSeason, false},
+      {-1, Vegetable::Chosen, true, enterSeason, false},
+      {-1, Vegetable::Chosen, false, enterSeason, false},
+      {5, Vegetable::Chosen, true, clearVegetable, false},
+      {5, Vegetable::Typed, true, clearVegetable, false},
+      {5, Vegetable::Typed, false, chooseVegetable, false},
+      {5, Vegetable::TypedEntry, false, chooseVegetable, false},
+      {5, Vegetable::None, false, chooseVegetable, false},
+  };
+  for (SeasonIndex k : {0, 1, 2, 3}) {
+    cases.push_back({k, Vegetable::None, true, noPastCheck, true});
+    cases.push_back({k, Vegetable::Chosen, false, noPastBeds, false});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.season) + (c.rensaku ? " rensaku " : " une ") + c.message);
+    ScriptedUiServices caseUi;
+    PlannerState s{caseUi};
+    if (c.season >= 0) s.board.setSelectionIndex(SelectionId::Season, c.season);
+    if (c.vegetable == Vegetable::Chosen) s.board.setSelectionIndex(SelectionId::Vegetable, 11);
+    if (c.vegetable == Vegetable::Typed) s.board.setSelectionText(SelectionId::Vegetable, "オクラ");
+    if (c.vegetable == Vegetable::TypedEntry) s.board.setSelectionText(SelectionId::Vegetable, "なす");
+    s.board.setCrop(0, "なす");
+    s.board.setLabel(1, "old mark");
+    if (c.rensaku) {
+      cmdrensakuClick(s);
+    } else {
+      cmduneClick(s);
+    }
+    EXPECT_EQ(caseUi.takeCalls(), Strings{c.message});
+    EXPECT_EQ(s.board.plot(1).label, "");
+    EXPECT_EQ(s.board.plot(0).cropColour, c.coloured ? kBlue : kBlack);
+  }
+}
+
+}  // namespace
+}  // namespace unenowa

@@ -1,0 +1,56 @@
+// Clear, exit and print: each asks first, and No changes nothing.
+#include "checks/window_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/scripted_ui_services.h"
+
+namespace unenowa {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(WindowCommands, ClearAsksAfterABeepAndEmptiesOnlyTheBoard) {
+  testing::ScriptedUiServices ui;
+  PlannerState state{ui};
+  state.board.setSelectionIndex(SelectionId::Season, 5);
+  state.board.setSelectionIndex(SelectionId::Vegetable, 2);
+  state.board.setCrop(0, "きゅうり");
+  state.board.setCropColour(0, kBlue);
+  state.board.syougai(0);
+  state.tables.setKakodata(0, 5, "なす");
+  state.tables.datanendo = 5;
+
+  ui.answerYesNo(false);
+  cmdclsClick(state);
+  EXPECT_EQ(state.board.plot(0).crop, "きゅうり");
+  EXPECT_EQ(state.board.plot(0).label, "きゅうり");
+  EXPECT_EQ(state.board.season().index(), 5);
+
+  ui.answerYesNo(true);
+  cmdclsClick(state);
+  EXPECT_EQ(state.board.plot(0).crop, "");
+  EXPECT_EQ(state.board.plot(0).cropColour, kBlack);
+  EXPECT_EQ(state.board.plot(0).label, "");
+  EXPECT_EQ(state.board.season().index(), -1);
+  EXPECT_EQ(state.board.vegetable().text(), "きゅうり");
+  EXPECT_EQ(state.tables.kakodata(0, 5), "なす");
+  EXPECT_EQ(state.tables.datanendo, 5);
+  EXPECT_EQ(ui.takeCalls(), (Strings{"beep", "yesno クリアー確認: 画面をクリアーしますか？ -> no",
+                                     "beep", "yesno クリアー確認: 画面をクリアーしますか？ -> yes"}));
+}
+
+TEST(WindowCommands, ExitEndsOnlyOnYes) {
+  testing::ScriptedUiServices ui;
+  PlannerState state{ui};
+  ui.answerYesNo(false);
+  EXPECT_FALSE(mnuExitClick(state));
+  ui.answerYesNo(true);
+  EXPECT_TRUE(mnuExitClick(state));
+  mnuPrintClick(state, PrintableWindow::Main);
+  EXPECT_EQ(ui.takeCalls(), (Strings{"beep", "yesno 終了確認: 終了しますか？ -> no", "beep",
+                                     "yesno 終了確認: 終了しますか？ -> yes", "print main"}));
+}
+
+}  // namespace
+}  // namespace unenowa
