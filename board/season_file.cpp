@@ -20,6 +20,10 @@ namespace {
 // A season file is under 2 KB; anything this large was chosen by mistake.
 constexpr off_t kMaxFileSize = 1 << 20;
 
+// Failures of our own, beside the errno codes.
+constexpr int kNotRegularFile = -1;
+constexpr int kTooLarge = -2;
+
 bool isDelimiter(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
 // Splits the bytes into at most `wanted` raw fields. Line ends are CR LF, LF
@@ -66,6 +70,10 @@ bool isInteger(std::string_view text) {
 
 std::string reason(int error) {
   switch (error) {
+    case kNotRegularFile:
+      return "通常のファイルではありません。";
+    case kTooLarge:
+      return "作付データのファイルにしては大きすぎます。";
     case ENOENT:
       return "ファイルまたはフォルダーが見つかりません。";
     case EACCES:
@@ -149,9 +157,9 @@ int readWhole(const std::string& path, std::string& out) {
   } else if (S_ISDIR(st.st_mode)) {
     error = EISDIR;
   } else if (!S_ISREG(st.st_mode)) {
-    error = EINVAL;
+    error = kNotRegularFile;
   } else if (st.st_size > kMaxFileSize) {
-    error = EFBIG;
+    error = kTooLarge;
   }
   char buffer[8192];
   while (error == 0) {
@@ -162,7 +170,7 @@ int readWhole(const std::string& path, std::string& out) {
     } else if (got == 0) {
       break;
     } else if (out.size() + static_cast<std::size_t>(got) > static_cast<std::size_t>(kMaxFileSize)) {
-      error = EFBIG;  // grew while being read
+      error = kTooLarge;  // grew while being read
     } else {
       out.append(buffer, static_cast<std::size_t>(got));
     }
@@ -289,8 +297,10 @@ bool FileSave(PlannerState& s, const std::string& path) {
   }
   struct stat st {};
   const bool exists = ::stat(target.c_str(), &st) == 0;
-  if (exists && S_ISDIR(st.st_mode)) {
-    tellSaveError(s, path, EISDIR, false);
+  // Only a regular file is replaced: never a folder, and never a device or
+  // other special file that the rename would put a plain file in place of.
+  if (exists && !S_ISREG(st.st_mode)) {
+    tellSaveError(s, path, S_ISDIR(st.st_mode) ? EISDIR : kNotRegularFile, false);
     return false;
   }
   mode_t mode = 0;
@@ -312,10 +322,7 @@ std::optional<SeasonRecord> readSeasonFile(PlannerState& s) {
   const std::string& path = s.tables.fname;
   std::string bytes;
   if (int error = readWhole(path, bytes)) {
-    tellReadError(s, quotedPath(path) + "を読み込めませんでした。\n" +
-                         (error == EINVAL ? "通常のファイルではありません。"
-                          : error == EFBIG ? "作付データのファイルにしては大きすぎます。"
-                                           : reason(error)));
+    tellReadError(s, quotedPath(path) + "を読み込めませんでした。\n" + reason(error));
     return std::nullopt;
   }
   auto parsed = parseSeasonFile(bytes);

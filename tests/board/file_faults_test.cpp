@@ -1,0 +1,169 @@
+// Faults around the season files: folders that cannot be written, files that
+// cannot be read, vanish or change between the dialog and the read, special
+// files. Each time the gardener is told why, and no file or state is lost.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include "board/load_save.h"
+#include "board/season_file.h"
+#include "checks/check_sequence.h"
+#include "tests/support/scripted_ui_services.h"
+#include "tests/support/season_bytes.h"
+#include "tests/support/temp_dir.h"
+
+namespace unenowa {
+namespace {
+
+using testing::readBytes;
+using testing::ScriptedUiServices;
+using testing::seasonBytes;
+using testing::TempDir;
+using testing::writeBytes;
+using Strings = std::vector<std::string>;
+
+// Runs `body` in a child process without the rights of root, so that file
+// permissions apply even when the tests run as root. The body returns an empty
+// text when all went as expected, else what went wrong.
+void expectAsUnprivileged(const std::function<std::string()>& body) {
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+          std::fputs("cannot drop root rights\n", stderr);
+          std::_Exit(2);
+        }
+        std::string failure = body();
+        if (!failure.empty()) std::fputs(failure.c_str(), stderr);
+        std::_Exit(failure.empty() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+std::string expectSame(const std::string& what, const std::string& got,
+                       const std::string& expected) {
+  return got == expected ? "" : what + ":\n got      " + got + "\n expected " + expected + "\n";
+}
+
+class FileFaults : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The folder is readable by everyone but writable only by its owner.
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+  }
+
+  TempDir dir;
+};
+
+TEST_F(FileFaults, SavingIntoAFolderThatCannotBeWritten) {
+  const std::string path = dir.file("平成15年春播き.txt");
+  const std::string old = seasonBytes(10, {{0, "古い"}});
+  writeBytes(path, old);
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);  // the file itself may be written
+  expectAsUnprivileged([&] {
+    ScriptedUiServices ui;
+    PlannerState state{ui};
+    state.board.setSelectionIndex(SelectionId::Season, 10);
+    state.board.setCrop(0, "新しい");
+    ui.answerSaveFile(path);
+    cmdhozonClick(state);
+    Strings calls = ui.takeCalls();
+    return expectSame("calls", calls.size() == 2 ? calls[1] : "?",
+                      "message[error] 保存エラー: 「" + path +
+                          "」に保存できませんでした。\nアクセスが許可されていません。\n元のファイルは変更されていません。") +
+           expectSame("file", readBytes(path), old);
+  });
+  EXPECT_EQ(readBytes(path), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST_F(FileFaults, LoadingAFileThatCannotBeRead) {
+  const std::string path = dir.file("secret.txt");
+  writeBytes(path, seasonBytes(4, {{0, "なす"}}));
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  expectAsUnprivileged([&] {
+    ScriptedUiServices ui;
+    PlannerState state{ui};
+    state.board.setCrop(0, "トマト");
+    ui.answerOpenFile(path);
+    cmdinputClick(state);
+    Strings calls = ui.takeCalls();
+    return expectSame("message", calls.size() == 2 ? calls[1] : "?",
+                      "message[error] 読込みエラー: 「" + path +
+                          "」を読み込めませんでした。\nアクセスが許可されていません。") +
+           expectSame("board", state.board.plot(0).crop, "トマト");
+  });
+}
+
+TEST_F(FileFaults, FileRemovedBetweenTheDialogAndTheRead) {
+  ScriptedUiServices ui;
+  PlannerState state{ui};
+  const std::string path = dir.file("gone.txt");
+  writeBytes(path, seasonBytes(6, {{0, "なす"}}));
+  state.board.setCrop(0, "トマト");
+  state.board.syougai(0);
+  ui.answerOpenFile(path, [&] { std::filesystem::remove(path); });
+  cmdinputClick(state);
+  EXPECT_EQ(ui.takeCalls(), (Strings{"open テキストファイルを開く -> " + path,
+                                     "message[error] 読込みエラー: 「" + path +
+                                         "」を読み込めませんでした。\nファイルまたはフォルダーが見つかりません。"}));
+  EXPECT_EQ(state.board.plot(0).crop, "トマト");
+  EXPECT_EQ(state.board.plot(0).label, "トマト");
+  EXPECT_EQ(state.board.season().index(), -1);
+
+  // In the middle of a check, the same ends the check without a verdict.
+  state.board.setSelectionIndex(SelectionId::Season, 8);
+  const std::string s4 = dir.file("4.txt");
+  writeBytes(s4, seasonBytes(4, {{0, "トマト"}}));
+  writeBytes(path, seasonBytes(5, {}));
+  ui.answerOpenFile(s4);
+  ui.answerOpenFile(path, [&] { std::filesystem::remove(path); });
+  cmdrensakuClick(state);
+  Strings calls = ui.takeCalls();
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls.back().rfind("message[error] 読込みエラー: ", 0), 0u);
+  EXPECT_EQ(state.board.plot(0).label, "トマト");  // the first file's mark stays
+  EXPECT_EQ(state.tables.datanendo, 4);
+}
+
+TEST_F(FileFaults, FileReplacedBetweenTheDialogAndTheReadIsReadAsItIsThen) {
+  ScriptedUiServices ui;
+  PlannerState state{ui};
+  const std::string path = dir.file("changing.txt");
+  writeBytes(path, seasonBytes(6, {{0, "なす"}}));
+  ui.answerOpenFile(path, [&] { writeBytes(path, "6\r\n\"\x82"); });  // cut off mid-write
+  cmdinputClick(state);
+  Strings calls = ui.takeCalls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[1].rfind("message[error] 読込みエラー: 「" + path + "」", 0), 0u) << calls[1];
+  EXPECT_EQ(state.board.season().index(), -1);
+
+  const std::string other = dir.file("other.txt");
+  writeBytes(other, seasonBytes(9, {{1, "白菜"}}));
+  ui.answerOpenFile(path, [&] { std::filesystem::rename(other, path); });
+  cmdinputClick(state);
+  EXPECT_EQ(state.board.season().index(), 9);
+  EXPECT_EQ(state.board.plot(1).crop, "白菜");
+}
+
+TEST_F(FileFaults, SpecialFilesAreNeitherReadNorReplaced) {
+  ScriptedUiServices ui;
+  PlannerState state{ui};
+  const std::string fifo = dir.file("pipe.txt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  state.board.setSelectionIndex(SelectionId::Season, 4);
+  ui.answerSaveFile(fifo);
+  cmdhozonClick(state);
+  EXPECT_EQ(ui.takeCalls(), (Strings{"save テキストファイルの保存 from  -> " + fifo,
+                                     "message[error] 保存エラー: 「" + fifo +
+                                         "」に保存できませんでした。\n通常のファイルではありません。"}));
+  struct stat st {};
+  ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+}  // namespace
+}  // namespace unenowa
