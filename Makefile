@@ -2,6 +2,9 @@
 # `make run` and `make test` install the Debian packages they need first.
 
 BUILD ?= build
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -9,14 +12,17 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev \
 	qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev \
 	fonts-ipafont-gothic fonts-noto-cjk
+# The fuzzers need clang and its sanitizer runtime.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 
-.PHONY: all deps configure build test run clean
+.PHONY: all deps fuzz-deps configure build test test-asan run fuzz clean
 
 all: build
 
-deps:
+deps fuzz-deps: WANTED = $(if $(filter fuzz-deps,$@),$(FUZZ_PACKAGES),$(PACKAGES))
+deps fuzz-deps:
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(WANTED); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -31,11 +37,32 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Every test, then every test again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-asan
+
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DUNENOWA_WERROR=ON -DUNENOWA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Runs each fuzzer for FUZZ_SECONDS on a scratch copy of the seed corpus.
+fuzz: fuzz-deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DUNENOWA_FUZZ=ON \
+	  -DUNENOWA_BUILD_UI=OFF -DUNENOWA_BUILD_TESTS=OFF -DUNENOWA_WERROR=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@for f in season_file_fuzzer round_trip_fuzzer; do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$f $(FUZZ_BUILD)/crashes/$$f && \
+	  cp -n fuzz/corpus/* $(FUZZ_BUILD)/corpus/$$f/ && \
+	  echo "== $$f for $(FUZZ_SECONDS) s" && \
+	  $(FUZZ_BUILD)/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/crashes/$$f/ $(FUZZ_BUILD)/corpus/$$f || exit 1; \
+	done
 
 run: build
 	@echo "The window comes with a later step; build and tests are ready."
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

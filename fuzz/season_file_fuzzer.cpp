@@ -1,0 +1,22 @@
+// Fuzzes the season-file reader with arbitrary bytes: it must never crash,
+// and whatever it accepts must be a season the planner can show.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <variant>
+
+#include "board/season_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  auto parsed = unenowa::parseSeasonFile(bytes);
+  if (const auto* record = std::get_if<unenowa::SeasonRecord>(&parsed)) {
+    if (record->season < 0 || record->season >= unenowa::kSeasonCount) std::abort();
+  } else {
+    const auto& error = std::get<unenowa::ParseError>(parsed);
+    if (error.field < 0 || error.field >= unenowa::kSeasonFileFields) std::abort();
+    if (error.fields < 0 || error.fields >= unenowa::kSeasonFileFields) std::abort();
+  }
+  return 0;
+}
