@@ -32,7 +32,7 @@ deps fuzz-deps:
 	fi
 
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DUNENOWA_WERROR=ON
+	cmake -S . -B $(BUILD) -G Ninja -DUNENOWA_WERROR=ON -DUNENOWA_BUILD_UI=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -44,7 +44,7 @@ test: build
 	$(MAKE) test-asan
 
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DUNENOWA_WERROR=ON -DUNENOWA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DUNENOWA_WERROR=ON -DUNENOWA_BUILD_UI=ON -DUNENOWA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
