@@ -1,0 +1,15 @@
+// The planner's icon: a small decorated green fir tree.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace unenowa {
+
+// The tree drawn at `size` x `size` pixels on a transparent ground.
+QImage drawFirTree(int size);
+
+// The tree at 16, 32 and 256 pixels.
+QIcon appIcon();
+
+}  // namespace unenowa

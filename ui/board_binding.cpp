@@ -1,0 +1,102 @@
+// The board binding: list contents, board-to-widget updates and edits back.
+#include "ui/board_binding.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
+
+#include "ui/qt_text.h"
+
+namespace unenowa {
+namespace {
+
+template <typename Entries>
+QStringList toStringList(const Entries& entries) {
+  QStringList list;
+  for (const auto& entry : entries) list << toQString(entry);
+  return list;
+}
+
+void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  if (widget->palette().color(role) == colour) return;
+  QPalette palette = widget->palette();
+  palette.setColor(role, colour);
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+BoardBinding::BoardBinding(GardenBoard& board, const BoardWidgets& widgets, QObject* parent)
+    : QObject(parent), board_(board), widgets_(widgets) {
+  bindSelection(SelectionId::Season);
+  const QStringList crops = toStringList(board_.cropEntries());
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    widgets_.crops[static_cast<std::size_t>(p)]->addItems(crops);
+    bindPlot(p);
+  }
+  bindSelection(SelectionId::Vegetable);
+
+  board_.setListener([this](const BoardChange& change) {
+    if (change.kind == BoardChange::Kind::Plot) {
+      showPlot(change.plot);
+    } else {
+      showSelection(change.selection);
+    }
+  });
+}
+
+BoardBinding::~BoardBinding() { board_.setListener({}); }
+
+QComboBox* BoardBinding::selectionCombo(SelectionId id) const {
+  return id == SelectionId::Season ? widgets_.season : widgets_.vegetable;
+}
+
+void BoardBinding::bindSelection(SelectionId id) {
+  QComboBox* combo = selectionCombo(id);
+  combo->addItems(toStringList(board_.selection(id).entries()));
+  showSelection(id);
+  // A choice from the list (mouse, wheel or arrow keys) sets the index; any
+  // typing sets the text, and with it the index to -1.
+  connect(combo, &QComboBox::activated, this,
+          [this, id](int index) { board_.setSelectionIndex(id, index); });
+  connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+          [this, id](const QString& text) { board_.setSelectionText(id, toStdString(text)); });
+}
+
+void BoardBinding::bindPlot(PlotIndex p) {
+  QComboBox* combo = widgets_.crops[static_cast<std::size_t>(p)];
+  showPlot(p);
+  connect(combo, &QComboBox::textActivated, this,
+          [this, p](const QString& text) { board_.setCrop(p, toStdString(text)); });
+  connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+          [this, p](const QString& text) { board_.setCrop(p, toStdString(text)); });
+}
+
+// Widgets are only touched where they differ from the board, so that the
+// board's echo of the gardener's own typing leaves the cursor where it is.
+void BoardBinding::showSelection(SelectionId id) {
+  QComboBox* combo = selectionCombo(id);
+  const Selection& selection = board_.selection(id);
+  const QString text = toQString(selection.text());
+  if (selection.index() >= 0 && combo->currentIndex() != selection.index()) {
+    combo->setCurrentIndex(selection.index());
+  } else if (selection.index() < 0 && combo->currentText() != text) {
+    combo->setCurrentIndex(-1);
+  }
+  if (combo->currentText() != text) combo->setEditText(text);
+}
+
+void BoardBinding::showPlot(PlotIndex p) {
+  const Plot& plot = board_.plot(p);
+  QComboBox* combo = widgets_.crops[static_cast<std::size_t>(p)];
+  const QString crop = toQString(plot.crop);
+  if (combo->currentText() != crop) combo->setEditText(crop);
+  setTextColour(combo, QPalette::Text, toQColor(plot.cropColour));
+
+  QLabel* label = widgets_.labels[static_cast<std::size_t>(p)];
+  label->setText(toQString(plot.label));
+  setTextColour(label, QPalette::WindowText, toQColor(plot.labelColour));
+}
+
+}  // namespace unenowa

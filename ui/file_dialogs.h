@@ -1,0 +1,25 @@
+// How the planner's open and save dialogs are set up: caption, filters shown
+// exactly as labelled, the first in force, and the starting name.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "board/ui_services.h"
+
+class QFileDialog;
+
+namespace unenowa {
+
+enum class FileDialogKind { Open, Save };
+
+// Qt name filters whose shown label is each filter's label, character for character.
+QStringList nameFilters(const FileFilters& filters);
+
+// Open: an existing file must be chosen. Save: overwriting is confirmed, no
+// extension is added. Both show Qt's own dialog, whose filter labels can be
+// shown verbatim.
+void configureFileDialog(QFileDialog& dialog, FileDialogKind kind, const QString& title,
+                         const FileFilters& filters, const QString& startPath);
+
+}  // namespace unenowa

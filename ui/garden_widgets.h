@@ -1,0 +1,49 @@
+// The painted parts of the garden picture: the window background, the beds
+// and the lines. Each is its own widget so that it stacks beneath the labels
+// and lists that are created after it.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace unenowa {
+
+// The main window's client area: light yellow, with the sunken separator
+// lines Line5 and Line6 along its top edge, stretched whenever it is sized.
+class GardenCanvas : public QWidget {
+ public:
+  explicit GardenCanvas(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QWidget* line5_;
+  QWidget* line6_;
+};
+
+// A bed: a light green rectangle with a green border drawn inside its edge.
+class BedWidget : public QWidget {
+ public:
+  explicit BedWidget(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A straight line, as a widget exactly as long and as thick as the line.
+class LineWidget : public QWidget {
+ public:
+  LineWidget(QColor colour, QWidget* parent = nullptr);
+  QColor colour() const { return colour_; }
+  void setColour(QColor colour);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor colour_;
+};
+
+}  // namespace unenowa

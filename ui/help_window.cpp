@@ -1,0 +1,49 @@
+// The help window.
+#include "ui/help_window.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+#include "ui/app_setup.h"
+#include "ui/layout_tables.h"
+#include "ui/qt_text.h"
+#include "ui/ui_texts.h"
+
+namespace unenowa {
+
+HelpWindow::HelpWindow(std::function<void()> print, QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("frmHelp"));
+  setWindowTitle(toQString(ui_texts::kHelpCaption));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+
+  auto* back = new QAction(toQString(ui_texts::kMenuBack), this);
+  back->setObjectName(QStringLiteral("mnuRtun"));
+  auto* printAction = new QAction(toQString(ui_texts::kMenuPrint), this);
+  printAction->setObjectName(QStringLiteral("mnuPrint"));
+  menuBar()->addAction(back);
+  menuBar()->addAction(printAction);
+  connect(back, &QAction::triggered, this, &QWidget::close);
+  connect(printAction, &QAction::triggered, this, [run = std::move(print)] { run(); });
+
+  txtHelp_ = new QPlainTextEdit(this);
+  txtHelp_->setObjectName(QStringLiteral("txtHelp"));
+  txtHelp_->setReadOnly(true);
+  txtHelp_->setFont(planFont(12, false));
+  txtHelp_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtHelp_->setPlainText(helpGuide());
+  txtHelp_->setFixedSize(px(kHelpClient.width), px(kHelpClient.height));
+  setCentralWidget(txtHelp_);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  adjustSize();
+
+  // The client area starts at its fixed place on the screen, below the menu bar.
+  setGeometry(QRect(QPoint(px(kHelpClientStart.left),
+                           px(kHelpClientStart.top) - menuBar()->sizeHint().height()),
+                    size()));
+}
+
+}  // namespace unenowa

@@ -1,0 +1,26 @@
+// The help window frmHelp: the user guide in a read-only, scrolled text box
+// filling the client area, with "戻る" and "印刷" on the menu bar.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+
+class QPlainTextEdit;
+
+namespace unenowa {
+
+class HelpWindow : public QMainWindow {
+ public:
+  // `print` runs the print command for this window.
+  explicit HelpWindow(std::function<void()> print, QWidget* parent = nullptr);
+
+  QPlainTextEdit* guide() const { return txtHelp_; }
+
+ private:
+  QPlainTextEdit* txtHelp_;
+};
+
+// The user guide as the help window shows it.
+QString helpGuide();
+
+}  // namespace unenowa

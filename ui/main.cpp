@@ -1,0 +1,24 @@
+// ウネノワ: the planner's entry. Sets up the application, opens the main window
+// centred on the screen and runs until its last window closes.
+#include <QApplication>
+#include <QScreen>
+
+#include "ui/app_setup.h"
+#include "ui/main_window.h"
+#include "ui/qt_ui_services.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  unenowa::configureApplication(app);
+
+  unenowa::QtUiServices services;
+  unenowa::MainWindow window(services);
+  services.setPrintableWindows(
+      [&window](unenowa::PrintableWindow which) { return window.printableClient(which); });
+
+  window.adjustSize();
+  const QRect screen = window.screen()->availableGeometry();
+  window.move(screen.center() - window.rect().center());
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,279 @@
+// The main window: built from the layout tables, bound to the board, wired to
+// the core's commands.
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "board/load_save.h"
+#include "board/month_display.h"
+#include "checks/check_sequence.h"
+#include "checks/window_commands.h"
+#include "ui/app_setup.h"
+#include "ui/garden_widgets.h"
+#include "ui/help_window.h"
+#include "ui/layout_tables.h"
+#include "ui/qt_text.h"
+#include "ui/ui_texts.h"
+#include "ui/version_window.h"
+
+namespace unenowa {
+namespace {
+
+QRect toPixels(const TwipsRect& r) {
+  return QRect(px(r.left), px(r.top), px(r.width), px(r.height));
+}
+
+Qt::Alignment alignment(TextAlign align) {
+  return Qt::AlignTop | (align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, FontSpec font,
+                  TextAlign align) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(planFont(font.points, font.bold));
+  label->setAlignment(alignment(align));
+  label->setGeometry(geometry);
+  return label;
+}
+
+void paintBehind(QLabel* label, std::uint32_t colour) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, rgb(colour));
+  label->setPalette(palette);
+  label->setAutoFillBackground(true);
+}
+
+// An editable drop-down list whose top edge stays put and whose height follows its font.
+QComboBox* makeList(QWidget* parent, const QString& name, int left, int top, int width,
+                    FontSpec font) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(name);
+  combo->setEditable(true);
+  // Enter must not add the typed text to the list, and typing must not be
+  // completed from it: what the gardener types is what the board holds.
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->setCompleter(nullptr);
+  combo->setFont(planFont(font.points, font.bold));
+  combo->setGeometry(px(left), px(top), px(width), combo->sizeHint().height());
+  return combo;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(UiServices& services, QWidget* parent)
+    : QMainWindow(parent), state_(services) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(toQString(ui_texts::kMainCaption));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+
+  canvas_ = new GardenCanvas(this);
+  canvas_->setFixedSize(px(kMainClient.width), px(kMainClient.height));
+  setCentralWidget(canvas_);
+
+  // Creation order is stacking order: beds, then lines and labels, then lists
+  // and buttons.
+  buildBeds();
+  buildHeader();
+  buildPlotLabels();
+  buildLists();
+  buildButtons();
+  buildMenus();
+  new BoardBinding(state_.board, boardWidgets_, this);
+  orderTabs();
+  startClock();
+
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  boardWidgets_.season->setFocus();
+}
+
+MainWindow::~MainWindow() {
+  // The help and version windows have no owner; they go with the planner.
+  delete help_.data();
+  delete version_.data();
+}
+
+void MainWindow::buildBeds() {
+  for (const BedSpec& bed : beds()) {
+    auto* widget = new BedWidget(canvas_);
+    widget->setObjectName(QString::fromUtf8(bed.name));
+    widget->setGeometry(toPixels(bed.rect));
+  }
+}
+
+void MainWindow::buildHeader() {
+  for (const LineSpec& line : joinLines()) {
+    auto* widget = new LineWidget(rgb(line.colour), canvas_);
+    widget->setObjectName(QString::fromUtf8(line.name));
+    widget->setGeometry(px(line.x1), px(line.y) - line.thickness / 2, px(line.x2) - px(line.x1),
+                        line.thickness);
+  }
+  for (const LabelSpec& spec : headerLabels()) {
+    QLabel* label = makeLabel(canvas_, QString::fromUtf8(spec.name), toPixels(spec.rect),
+                              spec.font, spec.align);
+    label->setText(QString::fromUtf8(spec.text));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, rgb(spec.colour));
+    label->setPalette(palette);
+    if (spec.opaque) paintBehind(label, kWindowBackground);
+    if (spec.rect.width == 0) dateLabel_ = label;
+  }
+}
+
+void MainWindow::buildPlotLabels() {
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    const PlotSpec& spec = plots()[static_cast<std::size_t>(p)];
+    QLabel* label = makeLabel(canvas_, QStringLiteral("Label3(%1)").arg(p), toPixels(spec.label),
+                              kPlotLabelFont, spec.align);
+    if (spec.opaque) paintBehind(label, kBedFill);
+    boardWidgets_.labels[static_cast<std::size_t>(p)] = label;
+  }
+}
+
+void MainWindow::buildLists() {
+  for (const SelectionSpec& spec : selections()) {
+    QComboBox* combo = makeList(canvas_, QString::fromUtf8(spec.name), spec.rect.left,
+                                spec.rect.top, spec.rect.width, spec.font);
+    combo->setToolTip(QString::fromUtf8(spec.toolTip));
+    (spec.name == std::string_view("cbojikkou") ? boardWidgets_.season : boardWidgets_.vegetable) =
+        combo;
+  }
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    const PlotSpec& spec = plots()[static_cast<std::size_t>(p)];
+    boardWidgets_.crops[static_cast<std::size_t>(p)] =
+        makeList(canvas_, QStringLiteral("Combo1(%1)").arg(p), spec.comboLeft, spec.comboTop,
+                 kComboWidth, kComboFont);
+  }
+}
+
+void MainWindow::buildButtons() {
+  using Command = std::function<void(PlannerState&)>;
+  const std::pair<std::string_view, Command> commands[] = {
+      {"cmdrensaku", cmdrensakuClick}, {"cmdune", cmduneClick},
+      {"cmdhozon", cmdhozonClick},     {"cmdcls", cmdclsClick},
+      {"cmdinput", cmdinputClick},     {"cmdcrop", cmdcropClick},
+      {"cmdsowing", cmdsowingClick},
+  };
+  for (const ButtonSpec& spec : buttons()) {
+    auto* button = new QPushButton(QString::fromUtf8(spec.caption), canvas_);
+    button->setObjectName(QString::fromUtf8(spec.name));
+    button->setToolTip(QString::fromUtf8(spec.toolTip));
+    button->setFont(planFont(kButtonFont.points, kButtonFont.bold));
+    button->setGeometry(toPixels(spec.rect));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    if (spec.face != 0) {
+      QPalette palette = button->palette();
+      palette.setColor(QPalette::Button, rgb(spec.face));
+      button->setPalette(palette);
+    }
+    for (const auto& [name, command] : commands) {
+      if (name == spec.name) {
+        connect(button, &QPushButton::clicked, this, [this, run = command] { run(state_); });
+      }
+    }
+  }
+}
+
+void MainWindow::buildMenus() {
+  const std::pair<const char*, std::string_view> items[] = {
+      {"mnuPrint", ui_texts::kMenuPrint},
+      {"mnuExit", ui_texts::kMenuExit},
+      {"mnuVersion", ui_texts::kMenuVersion},
+      {"mnuHelp", ui_texts::kMenuHelp},
+  };
+  QAction* actions[std::size(items)];
+  for (std::size_t i = 0; i < std::size(items); ++i) {
+    actions[i] = new QAction(toQString(items[i].second), this);
+    actions[i]->setObjectName(QString::fromUtf8(items[i].first));
+    menuBar()->addAction(actions[i]);
+  }
+  connect(actions[0], &QAction::triggered, this,
+          [this] { mnuPrintClick(state_, PrintableWindow::Main); });
+  connect(actions[1], &QAction::triggered, this, [this] { exitIfConfirmed(); });
+  connect(actions[2], &QAction::triggered, this, [this] { showVersion(); });
+  connect(actions[3], &QAction::triggered, this, [this] { showHelp(); });
+}
+
+void MainWindow::orderTabs() {
+  std::vector<QWidget*> order;
+  auto byName = [this](const QString& name) { return canvas_->findChild<QWidget*>(name); };
+  for (const char* name : {"cbojikkou", "cmdrensaku", "cmdhozon", "cmdune"}) {
+    order.push_back(byName(QString::fromUtf8(name)));
+  }
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    // Plot 17 comes before plot 16.
+    const PlotIndex q = p == 16 ? 17 : p == 17 ? 16 : p;
+    order.push_back(boardWidgets_.crops[static_cast<std::size_t>(q)]);
+  }
+  for (const char* name : {"cmdinput", "cmdcls", "cmdcrop", "cboyasai", "cmdsowing"}) {
+    order.push_back(byName(QString::fromUtf8(name)));
+  }
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void MainWindow::startClock() {
+  auto* timer = new QTimer(this);
+  timer->setObjectName(QStringLiteral("Timer1"));
+  timer->setInterval(100);
+  connect(timer, &QTimer::timeout, this, [this] {
+    // Ten ticks a second: the label is only touched when the date has changed.
+    const QString today = toQString(state_.ui.today());
+    if (dateLabel_->text() == today) return;
+    dateLabel_->setText(today);
+    dateLabel_->adjustSize();
+  });
+  timer->start();
+}
+
+void MainWindow::exitIfConfirmed() {
+  if (!mnuExitClick(state_)) return;
+  QApplication::closeAllWindows();
+  QCoreApplication::quit();
+}
+
+QWidget* MainWindow::printableClient(PrintableWindow window) const {
+  if (window == PrintableWindow::Main) return canvas_;
+  return help_ ? help_->centralWidget() : nullptr;
+}
+
+namespace {
+
+void bringToFront(QWidget* window) {
+  if (window->isMinimized()) window->showNormal();
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace
+
+void MainWindow::showHelp() {
+  if (!help_) {
+    help_ = new HelpWindow([this] { mnuPrintClick(state_, PrintableWindow::Help); });
+    help_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  bringToFront(help_);
+}
+
+void MainWindow::showVersion() {
+  if (!version_) {
+    version_ = new VersionWindow();
+    version_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  bringToFront(version_);
+}
+
+}  // namespace unenowa

@@ -1,0 +1,55 @@
+// The main window Form1: the garden picture with its 33 planting windows, the
+// two selections, the command buttons, the date and the menu bar. It builds
+// and binds the widgets; every command is the core's.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "board/planner_state.h"
+#include "ui/board_binding.h"
+
+class QLabel;
+
+namespace unenowa {
+
+class GardenCanvas;
+class HelpWindow;
+class VersionWindow;
+
+class MainWindow : public QMainWindow {
+ public:
+  explicit MainWindow(UiServices& services, QWidget* parent = nullptr);
+  ~MainWindow() override;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  PlannerState& state() { return state_; }
+
+  // The client area of a printable window, or null while it is not open.
+  QWidget* printableClient(PrintableWindow window) const;
+
+  // Opens the window, or brings the open one to the front.
+  void showHelp();
+  void showVersion();
+
+ private:
+  void buildHeader();
+  void buildBeds();
+  void buildPlotLabels();
+  void buildLists();
+  void buildButtons();
+  void buildMenus();
+  void orderTabs();
+  void startClock();
+  void exitIfConfirmed();
+
+  PlannerState state_;
+  GardenCanvas* canvas_ = nullptr;
+  QLabel* dateLabel_ = nullptr;
+  BoardWidgets boardWidgets_;
+  QPointer<HelpWindow> help_;
+  QPointer<VersionWindow> version_;
+};
+
+}  // namespace unenowa

@@ -1,0 +1,77 @@
+// Message boxes, dialogs, beep, printing and date on the Qt desktop.
+#include "ui/qt_ui_services.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFileDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPrinterInfo>
+
+#include "ui/file_dialogs.h"
+#include "ui/qt_text.h"
+#include "ui/window_printer.h"
+
+namespace unenowa {
+namespace {
+
+QMessageBox::Icon boxIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Error:
+      return QMessageBox::Critical;
+    case MessageIcon::Exclamation:
+      return QMessageBox::Warning;
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// Boxes and dialogs sit over the window the gardener is working in.
+QWidget* dialogParent() { return QApplication::activeWindow(); }
+
+}  // namespace
+
+void QtUiServices::message(std::string_view text, std::string_view title, MessageIcon icon) {
+  QMessageBox box(boxIcon(icon), toQString(title), toQString(text), QMessageBox::Ok,
+                  dialogParent());
+  box.exec();
+}
+
+bool QtUiServices::askYesNo(std::string_view text, std::string_view title) {
+  QMessageBox box(QMessageBox::Question, toQString(title), toQString(text),
+                  QMessageBox::Yes | QMessageBox::No, dialogParent());
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
+std::string QtUiServices::chooseOpenFile(std::string_view title, const FileFilters& filters) {
+  lastChosenPath_.clear();
+  QFileDialog dialog(dialogParent());
+  configureFileDialog(dialog, FileDialogKind::Open, toQString(title), filters, QString());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  lastChosenPath_ = dialog.selectedFiles().first();
+  return toStdString(lastChosenPath_);
+}
+
+std::string QtUiServices::chooseSaveFile(std::string_view title, const FileFilters& filters) {
+  QFileDialog dialog(dialogParent());
+  configureFileDialog(dialog, FileDialogKind::Save, toQString(title), filters, lastChosenPath_);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  lastChosenPath_ = dialog.selectedFiles().first();
+  return toStdString(lastChosenPath_);
+}
+
+void QtUiServices::beep() { QApplication::beep(); }
+
+void QtUiServices::printWindow(PrintableWindow window) {
+  QWidget* client = printableWindows_ ? printableWindows_(window) : nullptr;
+  if (client == nullptr) return;
+  printOrOfferPdf(client->grab().toImage(), QPrinterInfo::defaultPrinter(), *this);
+}
+
+std::string QtUiServices::today() {
+  return toStdString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
+}  // namespace unenowa

@@ -1,0 +1,36 @@
+// The desktop's side of UiServices: Qt message boxes and file dialogs, the
+// beep, printing a window and the date.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "board/ui_services.h"
+
+class QWidget;
+
+namespace unenowa {
+
+class QtUiServices final : public UiServices {
+ public:
+  // Finds the client area of a printable window; null while it is not open.
+  using WindowLookup = std::function<QWidget*(PrintableWindow)>;
+  void setPrintableWindows(WindowLookup lookup) { printableWindows_ = std::move(lookup); }
+
+  // The name the next save dialog starts from.
+  const QString& lastChosenPath() const { return lastChosenPath_; }
+
+  void message(std::string_view text, std::string_view title, MessageIcon icon) override;
+  bool askYesNo(std::string_view text, std::string_view title) override;
+  std::string chooseOpenFile(std::string_view title, const FileFilters& filters) override;
+  std::string chooseSaveFile(std::string_view title, const FileFilters& filters) override;
+  void beep() override;
+  void printWindow(PrintableWindow window) override;
+  std::string today() override;
+
+ private:
+  WindowLookup printableWindows_;
+  QString lastChosenPath_;
+};
+
+}  // namespace unenowa

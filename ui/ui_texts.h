@@ -1,0 +1,44 @@
+// The texts the Qt layer itself shows: window captions, menu commands and the
+// printing messages. The core's messages live with the core.
+#pragma once
+
+#include <string_view>
+
+namespace unenowa::ui_texts {
+
+using namespace std::string_view_literals;
+
+inline constexpr auto kMainCaption = "ウネノワ"sv;
+inline constexpr auto kHelpCaption = "ヘルプ"sv;
+inline constexpr auto kVersionCaption = "Version情報"sv;
+
+inline constexpr auto kMenuPrint = "印刷(&P)"sv;
+inline constexpr auto kMenuExit = "終了(&E)"sv;
+inline constexpr auto kMenuVersion = "バージョン情報(&V)"sv;
+inline constexpr auto kMenuHelp = "ヘルプ(&H)"sv;
+inline constexpr auto kMenuBack = "戻る(&R)"sv;
+
+inline constexpr auto kVersionTitle = "ウネノワ"sv;
+inline constexpr auto kVersionNumber = "tilmarin-Ver 1.07"sv;
+inline constexpr auto kVersionNotice =
+    "ご利用ありがとうございます。\n"
+    "\n"
+    "もし得られた結果で不利益等を被ったとしても責任は負えませんのでご了承ください。\n"
+    "ご意見,ご質問は下記へお願いします。\n"
+    "unenowa@example.jp"sv;
+inline constexpr auto kVersionOk = "OK"sv;
+
+// Printing, when the picture cannot go to a printer.
+inline constexpr auto kPrintTitle = "印刷"sv;
+inline constexpr auto kNoPrinter =
+    "既定のプリンターが見つからないため印刷できません。\n"
+    "画面の画像をPDFファイルとして保存しますか？"sv;
+inline constexpr auto kPrintFailed =
+    "プリンターで印刷できませんでした。\n"
+    "画面の画像をPDFファイルとして保存しますか？"sv;
+inline constexpr auto kPdfSaveTitle = "PDFファイルの保存"sv;
+inline constexpr auto kPdfFilterLabel = "PDFファイル(*.pdf)"sv;
+inline constexpr auto kPdfFilterPatterns = "*.pdf"sv;
+inline constexpr auto kPdfFailed = "PDFファイルを保存できませんでした。"sv;
+
+}  // namespace unenowa::ui_texts

@@ -1,0 +1,22 @@
+// Puts the picture of a window on paper, or, where no printer takes it, into a
+// PDF file the gardener names.
+#pragma once
+
+#include <QImage>
+
+#include "board/ui_services.h"
+
+class QPrinter;
+class QPrinterInfo;
+
+namespace unenowa {
+
+// Draws the image on the printer's page at its screen size, shrunk to fit the
+// page where it is larger; false when the printer refuses.
+bool printImage(const QImage& image, QPrinter& printer);
+
+// Prints the image on `printer`. Where there is no printer or printing fails,
+// asks the gardener through `ui` whether to save it as a PDF file instead.
+void printOrOfferPdf(const QImage& image, const QPrinterInfo& printer, UiServices& ui);
+
+}  // namespace unenowa
