@@ -43,7 +43,7 @@ void cmdinputClick(PlannerState& s) {
   for (PlotIndex p = 0; p < kPlotCount; ++p) s.board.setCropColour(p, kBlack);
   s.board.delsyougai();
   s.tables.datanendo = record->season;
-  s.tables.setKakodataColumn(record->season, record->crops);
+  s.tables.setKakodataColumn(record->season, std::move(record->crops));
   GetData(s);
 }
 

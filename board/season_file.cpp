@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -26,35 +27,45 @@ constexpr int kTooLarge = -2;
 
 bool isDelimiter(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
-// Splits the bytes into at most `wanted` raw fields. Line ends are CR LF, LF
-// or a lone CR.
-std::variant<std::vector<std::string>, ParseError> splitFields(std::string_view b, int wanted) {
-  std::vector<std::string> fields;
+// The fields of a file, as views into its bytes, and where the last one ended.
+struct Fields {
+  std::array<std::string_view, kSeasonFileFields> text;
+  int count = 0;
+  std::size_t end = 0;
+};
+
+// Splits the bytes into at most kSeasonFileFields fields. Line ends are CR LF,
+// LF or a lone CR. Every byte the rules look at is ASCII, and in CP932 no
+// ASCII byte is ever part of a two-byte character, so the same split serves
+// for the raw bytes and for their UTF-8 text.
+std::variant<Fields, ParseError> splitFields(std::string_view b) {
+  Fields fields;
   std::size_t i = 0;
   const std::size_t n = b.size();
-  while (static_cast<int>(fields.size()) < wanted && i < n) {
+  while (fields.count < kSeasonFileFields && i < n) {
     while (i < n && (b[i] == ' ' || b[i] == '\t')) ++i;
-    std::string field;
+    std::string_view field;
     if (i < n && b[i] == '"') {
       std::size_t close = b.find('"', i + 1);
       if (close == std::string_view::npos) {
-        return ParseError{ParseError::Kind::UnclosedQuote, 0, static_cast<int>(fields.size()), {}};
+        return ParseError{ParseError::Kind::UnclosedQuote, 0, fields.count, {}};
       }
-      field.assign(b.substr(i + 1, close - i - 1));
+      field = b.substr(i + 1, close - i - 1);
       i = close + 1;
       while (i < n && !isDelimiter(b[i])) ++i;  // the rest of the field is dropped
     } else {
       std::size_t end = i;
       while (end < n && !isDelimiter(b[end])) ++end;
-      field.assign(b.substr(i, end - i));
-      while (!field.empty() && field.back() == ' ') field.pop_back();
+      field = b.substr(i, end - i);
+      while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
       i = end;
     }
+    fields.end = i;
     if (i < n) {
       if (b[i] == '\r' && i + 1 < n && b[i + 1] == '\n') ++i;
       ++i;
     }
-    fields.push_back(std::move(field));
+    fields.text[static_cast<std::size_t>(fields.count++)] = field;
   }
   return fields;
 }
@@ -219,14 +230,14 @@ int replaceFile(const std::string& target, const std::string& bytes, mode_t mode
 }  // namespace
 
 std::variant<SeasonRecord, ParseError> parseSeasonFile(std::string_view bytes) {
-  auto split = splitFields(bytes, kSeasonFileFields);
+  auto split = splitFields(bytes);
   if (auto* error = std::get_if<ParseError>(&split)) return *error;
-  const auto& fields = std::get<std::vector<std::string>>(split);
-  if (static_cast<int>(fields.size()) < kSeasonFileFields) {
-    return ParseError{ParseError::Kind::TooFewFields, static_cast<int>(fields.size()), 0, {}};
+  const Fields& fields = std::get<Fields>(split);
+  if (fields.count < kSeasonFileFields) {
+    return ParseError{ParseError::Kind::TooFewFields, fields.count, 0, {}};
   }
   SeasonRecord record;
-  const std::string& first = fields[0];
+  const std::string_view first = fields.text[0];
   if (!isInteger(first)) {
     std::optional<std::string> text = fromCp932(first);
     if (!text) return ParseError{ParseError::Kind::BadBytes, 0, 0, {}};
@@ -235,11 +246,23 @@ std::variant<SeasonRecord, ParseError> parseSeasonFile(std::string_view bytes) {
   long long number = -1;
   auto [end, ec] = std::from_chars(first.data(), first.data() + first.size(), number);
   if (ec != std::errc() || number < 0 || number >= kSeasonCount) {
-    return ParseError{ParseError::Kind::SeasonOutOfRange, 0, 0, first};
+    return ParseError{ParseError::Kind::SeasonOutOfRange, 0, 0, std::string(first)};
   }
   record.season = static_cast<SeasonIndex>(number);
+
+  // Converting everything up to the last field at once is much cheaper than a
+  // conversion per field, and splits the same way. Bytes that a field drops
+  // after its closing quote may still be invalid, so when the whole does not
+  // convert, each field is converted on its own to find the one at fault.
+  if (std::optional<std::string> text = fromCp932(bytes.substr(0, fields.end))) {
+    const Fields decoded = std::get<Fields>(splitFields(*text));
+    for (PlotIndex p = 0; p < kPlotCount; ++p) {
+      record.crops[static_cast<std::size_t>(p)] = decoded.text[static_cast<std::size_t>(p) + 1];
+    }
+    return record;
+  }
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    std::optional<std::string> text = fromCp932(fields[static_cast<std::size_t>(p) + 1]);
+    std::optional<std::string> text = fromCp932(fields.text[static_cast<std::size_t>(p) + 1]);
     if (!text) return ParseError{ParseError::Kind::BadBytes, 0, p + 1, {}};
     record.crops[static_cast<std::size_t>(p)] = std::move(*text);
   }
@@ -337,7 +360,7 @@ bool inputpsd(PlannerState& s) {
   std::optional<SeasonRecord> record = readSeasonFile(s);
   if (!record) return false;
   s.tables.datanendo = record->season;
-  s.tables.setKakodataColumn(record->season, record->crops);
+  s.tables.setKakodataColumn(record->season, std::move(record->crops));
   return true;
 }
 

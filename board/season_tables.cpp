@@ -37,8 +37,10 @@ SeasonColumn SeasonTables::kakodataColumn(SeasonIndex k) const {
   return column;
 }
 
-void SeasonTables::setKakodataColumn(SeasonIndex k, const SeasonColumn& column) {
-  for (PlotIndex p = 0; p < kPlotCount; ++p) setKakodata(p, k, column[static_cast<std::size_t>(p)]);
+void SeasonTables::setKakodataColumn(SeasonIndex k, SeasonColumn column) {
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    setKakodata(p, k, std::move(column[static_cast<std::size_t>(p)]));
+  }
 }
 
 void SeasonTables::snapshotPlan(const GardenBoard& board, SeasonIndex k) {
