@@ -1,0 +1,298 @@
+// Start-up, memory and idle cost of the planner against the toolkit floor, and
+// the core benchmarks, printed as one table.
+//
+// Run without arguments it is the driver: it starts itself as a child process
+// again and again, alternating the planner and the floor, and reads off each
+// child the time to its first painted frame (measured from before the child
+// was started) and its peak resident memory. "--child planner|floor" builds
+// and shows one window and reports when its first frame is painted;
+// "--idle SECONDS" shows the planner and reports the CPU time it spends
+// waiting with only its clock running.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/garden_board.h"
+#include "domain/crops.h"
+#include "domain/seasons.h"
+#include "ui/app_setup.h"
+#include "ui/main_window.h"
+#include "ui/qt_ui_services.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long long nowMicros() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch())
+      .count();
+}
+
+double cpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+QString utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The toolkit floor: a bare window of the planner's size with as many plain
+// combo boxes, labels and buttons, holding the same texts.
+QWidget* buildFloor() {
+  auto* window = new QWidget;
+  window->resize(794, 556);
+  QStringList crops;
+  for (auto name : unenowa::plantingCrops()) crops << utf8(name);
+  for (int i = 0; i < unenowa::kPlotCount; ++i) {
+    auto* combo = new QComboBox(window);
+    combo->addItems(crops);
+    combo->setGeometry(16 + (i % 6) * 130, 80 + (i / 6) * 70, 129, 24);
+    auto* label = new QLabel(QStringLiteral("ピーマン"), window);
+    label->setGeometry(16 + (i % 6) * 130, 105 + (i / 6) * 70, 113, 25);
+  }
+  auto* season = new QComboBox(window);
+  for (auto name : unenowa::seasonNames()) season->addItem(utf8(name));
+  season->setGeometry(384, 8, 145, 24);
+  auto* vegetable = new QComboBox(window);
+  for (auto name : unenowa::injuryCrops()) vegetable->addItem(utf8(name));
+  vegetable->setGeometry(384, 40, 145, 24);
+  for (const char* text : {"ウ ネ ノ ワ", "実行年度：", "障害野菜：", "2026/12/12"}) {
+    auto* label = new QLabel(QString::fromUtf8(text), window);
+    label->move(8, 8);
+  }
+  const char* captions[] = {"連作障害チェック", "障害畝のチェック", "データの保存", "画面のクリアー",
+                            "データの読込み",   "収穫月表示",       "播種定植月表示"};
+  int x = 544;
+  for (const char* caption : captions) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), window);
+    button->setGeometry(x, 8 + (x / 10) % 3 * 32, 121, 25);
+    x = x >= 660 ? 544 : x + 121;
+  }
+  return window;
+}
+
+// Reports, on standard output, the moment the window's first frame has been
+// painted, then ends the child.
+class FirstFrame : public QObject {
+ public:
+  explicit FirstFrame(QWidget* window) { window->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !seen_) {
+      seen_ = true;
+      // Runs once the paint that is starting has been flushed.
+      QTimer::singleShot(0, [] {
+        std::printf("%lld\n", nowMicros());
+        std::fflush(stdout);
+        QCoreApplication::quit();
+      });
+    }
+    return false;
+  }
+
+ private:
+  bool seen_ = false;
+};
+
+int runChild(int argc, char** argv, const std::string& which) {
+  QApplication app(argc, argv);
+  if (which == "planner") {
+    unenowa::configureApplication(app);
+    auto* services = new unenowa::QtUiServices;
+    auto* window = new unenowa::MainWindow(*services);
+    FirstFrame frame(window);
+    window->show();
+    return app.exec();
+  }
+  QWidget* window = buildFloor();
+  FirstFrame frame(window);
+  window->show();
+  return app.exec();
+}
+
+int runIdle(int argc, char** argv, int seconds) {
+  QApplication app(argc, argv);
+  unenowa::configureApplication(app);
+  unenowa::QtUiServices services;
+  unenowa::MainWindow window(services);
+  window.show();
+  // Settle first: the first frames and the first clock ticks are start-up.
+  QTimer::singleShot(1000, [&] {
+    const double start = cpuSeconds();
+    QTimer::singleShot(seconds * 1000, [&, start] {
+      std::printf("%.6f\n", cpuSeconds() - start);
+      std::fflush(stdout);
+      QCoreApplication::quit();
+    });
+  });
+  return app.exec();
+}
+
+struct ChildResult {
+  double millis = 0;
+  double peakMiB = 0;
+  std::string output;
+};
+
+// Starts this program again with `args`, returns what it printed, how long
+// from just before the start to the moment it printed, and its peak memory.
+ChildResult runSelf(const std::vector<std::string>& args) {
+  int pipeFd[2];
+  if (pipe(pipeFd) != 0) std::exit(2);
+  const long long started = nowMicros();
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipeFd[1], STDOUT_FILENO);
+    int quiet = open("/dev/null", O_WRONLY);  // the offscreen platform's chatter
+    dup2(quiet, STDERR_FILENO);
+    close(pipeFd[0]);
+    close(pipeFd[1]);
+    std::vector<char*> argv;
+    static char self[] = "/proc/self/exe";
+    argv.push_back(self);
+    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    execv("/proc/self/exe", argv.data());
+    _exit(127);
+  }
+  close(pipeFd[1]);
+  std::string output;
+  char buffer[256];
+  for (ssize_t got; (got = read(pipeFd[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(got));
+  close(pipeFd[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty()) {
+    std::fprintf(stderr, "child %s failed\n", args.empty() ? "" : args[0].c_str());
+    std::exit(1);
+  }
+  ChildResult result;
+  result.output = output;
+  result.millis = static_cast<double>(std::atoll(output.c_str()) - started) / 1000.0;
+  result.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  return result;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Runs the core benchmarks (a sibling program) and returns CPU ns by name.
+std::map<std::string, double> coreBenchmarks(const std::string& program) {
+  std::map<std::string, double> times;
+  std::string command = program + " --benchmark_format=csv 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return times;
+  char line[512];
+  while (std::fgets(line, sizeof line, pipe)) {
+    // name,iterations,real_time,cpu_time,time_unit,...
+    std::vector<std::string> cells;
+    std::string cell;
+    for (const char* c = line; *c && *c != '\n'; ++c) {
+      if (*c == ',') {
+        cells.push_back(cell);
+        cell.clear();
+      } else if (*c != '"') {
+        cell += *c;
+      }
+    }
+    cells.push_back(cell);
+    if (cells.size() < 5 || cells[0].rfind("BM_", 0) != 0) continue;
+    double cpu = std::atof(cells[3].c_str());
+    const std::string& unit = cells[4];
+    double scale = unit == "us" ? 1e3 : unit == "ms" ? 1e6 : unit == "s" ? 1e9 : 1.0;
+    times[cells[0]] = cpu * scale;
+  }
+  pclose(pipe);
+  return times;
+}
+
+std::string format(const char* pattern, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, pattern, value);
+  return text;
+}
+
+void row(const std::string& measure, const std::string& planner, const std::string& floor,
+         const std::string& ratio, const std::string& target, const std::string& verdict) {
+  std::printf("| %-34s | %12s | %12s | %6s | %8s | %-7s |\n", measure.c_str(), planner.c_str(),
+              floor.c_str(), ratio.c_str(), target.c_str(), verdict.c_str());
+}
+
+int runDriver(const char* self, int runs, int idleSeconds) {
+  std::string dir(self);
+  dir = dir.substr(0, dir.rfind('/') + 1);
+  auto core = coreBenchmarks(dir + "unenowa_core_bench");
+
+  std::vector<double> plannerMs, floorMs, plannerMiB, floorMiB;
+  runSelf({"--child", "floor"});  // warm the file cache for both
+  runSelf({"--child", "planner"});
+  for (int i = 0; i < runs; ++i) {
+    ChildResult floor = runSelf({"--child", "floor"});
+    ChildResult planner = runSelf({"--child", "planner"});
+    floorMs.push_back(floor.millis);
+    floorMiB.push_back(floor.peakMiB);
+    plannerMs.push_back(planner.millis);
+    plannerMiB.push_back(planner.peakMiB);
+  }
+  ChildResult idle = runSelf({"--idle", std::to_string(idleSeconds)});
+  const double idlePercent = std::atof(idle.output.c_str()) / idleSeconds * 100.0;
+
+  std::printf("| %-34s | %12s | %12s | %6s | %8s | %-7s |\n", "measure", "planner", "floor",
+              "ratio", "target", "verdict");
+  std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(36, '-').c_str(), std::string(14, '-').c_str(),
+              std::string(14, '-').c_str(), std::string(8, '-').c_str(),
+              std::string(10, '-').c_str(), std::string(9, '-').c_str());
+  auto ok = [](bool good) { return std::string(good ? "ok" : "MISSED"); };
+  double read = core["BM_Inputpsd"], plain = core["BM_PlainRead"];
+  row("read a season file (inputpsd)", format("%.2f us", read / 1e3), format("%.2f us", plain / 1e3),
+      format("%.2f", read / plain), "<= 5", ok(read <= 5 * plain));
+  row("save a season (FileSave, fsync)", format("%.1f us", core["BM_FileSave"] / 1e3), "-", "-", "-", "-");
+  row("full check, 33 plots x 4 seasons", format("%.2f us", core["BM_FullCheck"] / 1e3), "-", "-", "-", "-");
+  row("causesInjury, all 39 x 39 pairs", format("%.2f us", core["BM_CausesInjuryAllPairs"] / 1e3), "-", "-", "-", "-");
+  double pm = median(plannerMs), fm = median(floorMs);
+  row("start-up to first frame (median)", format("%.1f ms", pm), format("%.1f ms", fm),
+      format("%.2f", pm / fm), "<= 1.3", ok(pm <= 1.3 * fm));
+  double pr = median(plannerMiB), fr = median(floorMiB);
+  row("peak resident memory (median)", format("%.1f MiB", pr), format("%.1f MiB", fr),
+      format("%.2f", pr / fr), "<= 1.2", ok(pr <= 1.2 * fr));
+  row("idle CPU, clock only (" + std::to_string(idleSeconds) + " s)", format("%.3f %%", idlePercent),
+      "-", "-", "< 0.2 %", ok(idlePercent < 0.2));
+  std::printf("\nstart-up runs: %d of each, alternating; CPU times of the core from Google Benchmark.\n",
+              runs);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) return runChild(argc, argv, argv[2]);
+  if (argc >= 3 && std::strcmp(argv[1], "--idle") == 0) return runIdle(argc, argv, std::atoi(argv[2]));
+  int runs = argc >= 2 ? std::atoi(argv[1]) : 11;
+  int idleSeconds = argc >= 3 ? std::atoi(argv[2]) : 10;
+  return runDriver(argv[0], runs, idleSeconds);
+}
