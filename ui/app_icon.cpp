@@ -2,10 +2,10 @@
 #include "ui/app_icon.h"
 
 #include <QPainter>
-#include <cmath>
-#include <numbers>
 #include <QPainterPath>
 #include <QPixmap>
+#include <cmath>
+#include <numbers>
 
 namespace unenowa {
 namespace {
@@ -26,7 +26,8 @@ void drawStar(QPainter& painter, QPointF centre, double outer, double inner) {
   for (int i = 0; i < 10; ++i) {
     const double radius = i % 2 == 0 ? outer : inner;
     const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-    const QPointF point(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
+    const QPointF point(centre.x() + radius * std::cos(angle),
+                        centre.y() + radius * std::sin(angle));
     if (i == 0) {
       star.moveTo(point);
     } else {
@@ -61,9 +62,8 @@ QImage drawFirTree(int size) {
     double x, y;
     QColor colour;
   } ornaments[] = {
-      {13, 11, Qt::red},        {19, 15, Qt::yellow}, {11, 18, Qt::blue},
-      {17, 21, Qt::red},        {22, 24, Qt::blue},   {8, 24, Qt::yellow},
-      {14, 25, Qt::magenta},
+      {13, 11, Qt::red},  {19, 15, Qt::yellow}, {11, 18, Qt::blue},    {17, 21, Qt::red},
+      {22, 24, Qt::blue}, {8, 24, Qt::yellow},  {14, 25, Qt::magenta},
   };
   for (const auto& ornament : ornaments) {
     painter.setBrush(ornament.colour);

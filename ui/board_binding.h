@@ -13,8 +13,8 @@ class QLabel;
 namespace unenowa {
 
 struct BoardWidgets {
-  QComboBox* season = nullptr;     // cbojikkou
-  QComboBox* vegetable = nullptr;  // cboyasai
+  QComboBox* season = nullptr;                 // cbojikkou
+  QComboBox* vegetable = nullptr;              // cboyasai
   std::array<QComboBox*, kPlotCount> crops{};  // Combo1
   std::array<QLabel*, kPlotCount> labels{};    // Label3
 };

@@ -32,16 +32,14 @@ void GardenCanvas::resizeEvent(QResizeEvent* event) {
   line6_->resize(event->size().width(), line6_->height());
 }
 
-BedWidget::BedWidget(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
+BedWidget::BedWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void BedWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), rgb(kBedBorder));
-  painter.fillRect(rect().adjusted(kBedBorderPixels, kBedBorderPixels, -kBedBorderPixels,
-                                   -kBedBorderPixels),
-                   rgb(kBedFill));
+  painter.fillRect(
+      rect().adjusted(kBedBorderPixels, kBedBorderPixels, -kBedBorderPixels, -kBedBorderPixels),
+      rgb(kBedFill));
 }
 
 LineWidget::LineWidget(QColor colour, QWidget* parent) : QWidget(parent), colour_(colour) {

@@ -41,9 +41,9 @@ HelpWindow::HelpWindow(std::function<void()> print, QWidget* parent) : QMainWind
   adjustSize();
 
   // The client area starts at its fixed place on the screen, below the menu bar.
-  setGeometry(QRect(QPoint(px(kHelpClientStart.left),
-                           px(kHelpClientStart.top) - menuBar()->sizeHint().height()),
-                    size()));
+  setGeometry(QRect(
+      QPoint(px(kHelpClientStart.left), px(kHelpClientStart.top) - menuBar()->sizeHint().height()),
+      size()));
 }
 
 }  // namespace unenowa

@@ -121,8 +121,8 @@ void MainWindow::buildHeader() {
                         line.thickness);
   }
   for (const LabelSpec& spec : headerLabels()) {
-    QLabel* label = makeLabel(canvas_, QString::fromUtf8(spec.name), toPixels(spec.rect),
-                              spec.font, spec.align);
+    QLabel* label = makeLabel(canvas_, QString::fromUtf8(spec.name), toPixels(spec.rect), spec.font,
+                              spec.align);
     label->setText(QString::fromUtf8(spec.text));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, rgb(spec.colour));
@@ -161,9 +161,8 @@ void MainWindow::buildLists() {
 void MainWindow::buildButtons() {
   using Command = std::function<void(PlannerState&)>;
   const std::pair<std::string_view, Command> commands[] = {
-      {"cmdrensaku", cmdrensakuClick}, {"cmdune", cmduneClick},
-      {"cmdhozon", cmdhozonClick},     {"cmdcls", cmdclsClick},
-      {"cmdinput", cmdinputClick},     {"cmdcrop", cmdcropClick},
+      {"cmdrensaku", cmdrensakuClick}, {"cmdune", cmduneClick},     {"cmdhozon", cmdhozonClick},
+      {"cmdcls", cmdclsClick},         {"cmdinput", cmdinputClick}, {"cmdcrop", cmdcropClick},
       {"cmdsowing", cmdsowingClick},
   };
   for (const ButtonSpec& spec : buttons()) {

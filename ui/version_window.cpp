@@ -43,8 +43,8 @@ VersionWindow::VersionWindow(QWidget* parent) : QWidget(parent) {
   ok->setGeometry(px(1680), px(3840), px(1095), px(615));
   connect(ok, &QPushButton::clicked, this, &QWidget::close);
 
-  setGeometry(px(kVersionClientStart.left), px(kVersionClientStart.top),
-              px(kVersionClient.width), px(kVersionClient.height));
+  setGeometry(px(kVersionClientStart.left), px(kVersionClientStart.top), px(kVersionClient.width),
+              px(kVersionClient.height));
 }
 
 }  // namespace unenowa

@@ -15,8 +15,8 @@ namespace {
 constexpr double kScreenDpi = 96.0;
 
 void savePdf(const QImage& image, UiServices& ui) {
-  const FileFilters filters{{std::string(ui_texts::kPdfFilterLabel),
-                             std::string(ui_texts::kPdfFilterPatterns)}};
+  const FileFilters filters{
+      {std::string(ui_texts::kPdfFilterLabel), std::string(ui_texts::kPdfFilterPatterns)}};
   const std::string path = ui.chooseSaveFile(ui_texts::kPdfSaveTitle, filters);
   if (path.empty()) return;
   QPrinter pdf(QPrinter::HighResolution);
@@ -36,9 +36,9 @@ bool printImage(const QImage& image, QPrinter& printer) {
   if (!painter.begin(&printer)) return false;
   const QRect page = painter.viewport();
   const QSizeF screenSize = QSizeF(image.size()) / image.devicePixelRatio();
-  const double scale = std::min({printer.resolution() / kScreenDpi,
-                                 page.width() / screenSize.width(),
-                                 page.height() / screenSize.height()});
+  const double scale =
+      std::min({printer.resolution() / kScreenDpi, page.width() / screenSize.width(),
+                page.height() / screenSize.height()});
   const QSizeF printed = screenSize * scale;
   painter.drawImage(QRectF(QPointF(0, 0), printed), image);
   const bool ended = painter.end();

@@ -1,0 +1,131 @@
+// The widgets and the board agree: the gardener's choices and typing reach the
+// board at once, and every change of the board shows in the widgets.
+#include <QLineEdit>
+#include <QTimer>
+
+#include "tests/support/season_bytes.h"
+#include "tests/support/temp_dir.h"
+#include "tests/ui/main_window_fixture.h"
+
+namespace unenowa::testing {
+namespace {
+
+TEST_F(MainWindowTest, ChoosingFromAListSetsTheIndexAndTypingClearsIt) {
+  auto* season = child<QComboBox>(client(), "cbojikkou");
+  chooseEntry(season, 7);
+  EXPECT_EQ(board().season().index(), 7);
+  EXPECT_EQ(board().season().text(), "平成13年秋播き");
+
+  // Typing, even the very text of an entry, leaves no entry selected.
+  season->lineEdit()->clear();
+  typeInto(season, q("平成13年秋播き"));
+  EXPECT_EQ(board().season().index(), -1);
+  EXPECT_EQ(board().season().text(), "平成13年秋播き");
+
+  // The same entry chosen again counts as a choice.
+  chooseEntry(season, 7);
+  EXPECT_EQ(board().season().index(), 7);
+
+  auto* vegetable = child<QComboBox>(client(), "cboyasai");
+  chooseEntry(vegetable, 0);
+  EXPECT_EQ(board().vegetable().index(), 0);
+  typeInto(vegetable, q("オクラ"));
+  EXPECT_EQ(board().vegetable().index(), -1);
+  EXPECT_EQ(board().vegetable().text(), board().vegetable().entries()[0] + "オクラ");
+}
+
+TEST_F(MainWindowTest, PlantingWindowsReportChoicesAndTypingAtOnce) {
+  chooseEntry(plotCombo(client(), 0), 26);
+  EXPECT_EQ(board().plot(0).crop, "なす");
+  typeInto(plotCombo(client(), 16), q("オクラ"));
+  EXPECT_EQ(board().plot(16).crop, "オクラ");
+  // Enter keeps the typed text out of the list.
+  QTest::keyClick(plotCombo(client(), 16)->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(plotCombo(client(), 16)->count(), 39);
+  EXPECT_EQ(board().plot(16).crop, "オクラ");
+}
+
+TEST_F(MainWindowTest, EveryChangeOfTheBoardShows) {
+  board().setCrop(4, "トマト");
+  board().setCropColour(4, kBlue);
+  board().setLabel(4, "7～9");
+  board().setLabelColour(4, kOrange);
+  EXPECT_EQ(plotCombo(client(), 4)->currentText(), q("トマト"));
+  EXPECT_EQ(plotCombo(client(), 4)->palette().color(QPalette::Text), QColor::fromRgb(0x0000FF));
+  EXPECT_EQ(plotCombo(client(), 4)->lineEdit()->palette().color(QPalette::Text),
+            QColor::fromRgb(0x0000FF));
+  EXPECT_EQ(plotLabel(client(), 4)->text(), q("7～9"));
+  EXPECT_EQ(plotLabel(client(), 4)->palette().color(QPalette::WindowText),
+            QColor::fromRgb(0xFF8000));
+
+  board().setSelectionIndex(SelectionId::Season, 5);
+  auto* season = child<QComboBox>(client(), "cbojikkou");
+  EXPECT_EQ(season->currentIndex(), 5);
+  EXPECT_EQ(season->currentText(), q("平成12年秋播き"));
+  board().setSelectionText(SelectionId::Season, {});
+  EXPECT_EQ(season->currentIndex(), -1);
+  EXPECT_TRUE(season->currentText().isEmpty());
+}
+
+TEST_F(MainWindowTest, LoadingASeasonFileFillsTheWindowWithBlackCrops) {
+  TempDir dir;
+  const std::string path = dir.file("平成13年春播き.txt");
+  writeBytes(path, seasonBytes(6, {{0, "なす"}, {32, "レタス"}}));
+  board().setLabel(3, "ごぼう");
+  services.answerOpenFile(path);
+  click(child(client(), "cmdinput"));
+
+  EXPECT_EQ(child<QComboBox>(client(), "cbojikkou")->currentText(), q("平成13年春播き"));
+  EXPECT_EQ(plotCombo(client(), 0)->currentText(), q("なす"));
+  EXPECT_EQ(plotCombo(client(), 32)->currentText(), q("レタス"));
+  EXPECT_EQ(plotCombo(client(), 0)->palette().color(QPalette::Text), QColor(Qt::black));
+  EXPECT_TRUE(plotLabel(client(), 3)->text().isEmpty());
+}
+
+TEST_F(MainWindowTest, MonthButtonsWriteMonthsInTheirColours) {
+  chooseEntry(plotCombo(client(), 0), 31);  // 馬鈴薯
+  click(child(client(), "cmdcrop"));
+  EXPECT_EQ(plotLabel(client(), 0)->text(), q("6,11"));
+  EXPECT_EQ(plotLabel(client(), 0)->palette().color(QPalette::WindowText),
+            QColor::fromRgb(0xFF8000));
+  click(child(client(), "cmdsowing"));
+  EXPECT_EQ(plotLabel(client(), 0)->text(), q("2～3,8"));
+  EXPECT_EQ(plotLabel(client(), 0)->palette().color(QPalette::WindowText),
+            QColor::fromRgb(0x006000));
+}
+
+TEST_F(MainWindowTest, ClearScreenAsksThenEmptiesPlotsAndSeasonButKeepsTheVegetable) {
+  chooseEntry(child<QComboBox>(client(), "cbojikkou"), 4);
+  chooseEntry(child<QComboBox>(client(), "cboyasai"), 2);
+  typeInto(plotCombo(client(), 9), q("白菜"));
+  board().setCropColour(9, kBlue);
+
+  services.answerYesNo(false);
+  click(child(client(), "cmdcls"));
+  EXPECT_EQ(plotCombo(client(), 9)->currentText(), q("白菜"));
+
+  services.answerYesNo(true);
+  click(child(client(), "cmdcls"));
+  EXPECT_TRUE(plotCombo(client(), 9)->currentText().isEmpty());
+  EXPECT_EQ(plotCombo(client(), 9)->palette().color(QPalette::Text), QColor(Qt::black));
+  EXPECT_TRUE(child<QComboBox>(client(), "cbojikkou")->currentText().isEmpty());
+  EXPECT_EQ(child<QComboBox>(client(), "cboyasai")->currentIndex(), 2);
+  EXPECT_EQ(
+      withoutClock(services.takeCalls()),
+      (std::vector<std::string>{"beep", "yesno クリアー確認: 画面をクリアーしますか？ -> no",
+                                "beep", "yesno クリアー確認: 画面をクリアーしますか？ -> yes"}));
+}
+
+TEST_F(MainWindowTest, ClockShowsTodayAfterItsFirstTickSizedToTheText) {
+  auto* date = child<QLabel>(client(), "Label36");
+  auto* timer = child<QTimer>(window.get(), "Timer1");
+  EXPECT_EQ(timer->interval(), 100);
+  EXPECT_TRUE(timer->isActive());
+  services.setToday("2026/12/24");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return date->text() == q("2026/12/24"); }, 2000));
+  EXPECT_EQ(date->size(), date->sizeHint());
+  EXPECT_EQ(date->pos(), QPoint(184, 56));
+}
+
+}  // namespace
+}  // namespace unenowa::testing

@@ -1,0 +1,239 @@
+// The Qt services themselves: what their boxes and dialogs show, the path the
+// save dialog starts from, the date, and printing's way out to a PDF file.
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "board/load_save.h"
+#include "tests/support/scripted_ui_services.h"
+#include "tests/support/temp_dir.h"
+#include "tests/ui/widget_driver.h"
+#include "ui/file_dialogs.h"
+#include "ui/qt_ui_services.h"
+#include "ui/window_printer.h"
+
+namespace unenowa::testing {
+namespace {
+
+QStringList shownFilterLabels(QFileDialog& dialog) {
+  auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  if (combo == nullptr) return {};
+  QStringList labels;
+  for (int i = 0; i < combo->count(); ++i) labels << combo->itemText(i);
+  return labels;
+}
+
+TEST(FileDialogs, ShowEveryFilterLabelExactlyAsWrittenWithTheFirstInForce) {
+  for (FileDialogKind kind : {FileDialogKind::Open, FileDialogKind::Save}) {
+    QFileDialog dialog;
+    configureFileDialog(dialog, kind, q("テキストファイルを開く"), seasonFileFilters(), QString());
+    EXPECT_EQ(shownFilterLabels(dialog),
+              (QStringList{q("テキストファイル（*.txt,*.ini)"), q("HTMLファイル(*.htm)"),
+                           q("すべてのファイル(*.*)")}));
+    EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->currentIndex(), 0);
+    EXPECT_EQ(dialog.windowTitle(), q("テキストファイルを開く"));
+    EXPECT_TRUE(dialog.defaultSuffix().isEmpty());
+  }
+}
+
+TEST(FileDialogs, FiltersSelectTheirPatternsAndAllFilesMeansEveryName) {
+  EXPECT_EQ(nameFilters(seasonFileFilters()),
+            (QStringList{q("テキストファイル（*.txt,*.ini) (*.txt *.ini)"),
+                         q("HTMLファイル(*.htm) (*.htm)"), q("すべてのファイル(*.*) (*)")}));
+}
+
+TEST(FileDialogs, OpenNeedsAnExistingFileAndSaveConfirmsOverwriting) {
+  QFileDialog open;
+  configureFileDialog(open, FileDialogKind::Open, q("開く"), seasonFileFilters(), QString());
+  EXPECT_EQ(open.fileMode(), QFileDialog::ExistingFile);
+  EXPECT_EQ(open.acceptMode(), QFileDialog::AcceptOpen);
+
+  QFileDialog save;
+  configureFileDialog(save, FileDialogKind::Save, q("保存"), seasonFileFilters(),
+                      q("/tmp/平成12年春播き.txt"));
+  EXPECT_EQ(save.acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_FALSE(save.testOption(QFileDialog::DontConfirmOverwrite));
+  EXPECT_EQ(save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+            q("平成12年春播き.txt"));
+}
+
+// What a modal box showed, read before it is answered.
+struct Seen {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+};
+
+Seen readBox(QWidget* modal) {
+  Seen seen;
+  auto* box = qobject_cast<QMessageBox*>(modal);
+  if (box == nullptr) return seen;
+  seen.title = box->windowTitle();
+  seen.text = box->text();
+  seen.icon = box->icon();
+  for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+  return seen;
+}
+
+TEST(QtServices, MessageBoxesCarryIconTitleAndOneOkButton) {
+  QtUiServices services;
+  const std::pair<MessageIcon, QMessageBox::Icon> icons[] = {
+      {MessageIcon::Error, QMessageBox::Critical},
+      {MessageIcon::Exclamation, QMessageBox::Warning},
+      {MessageIcon::Information, QMessageBox::Information},
+  };
+  for (const auto& [icon, shown] : icons) {
+    Seen seen;
+    answerNextModal([&seen](QWidget* modal) {
+      seen = readBox(modal);
+      qobject_cast<QDialog*>(modal)->accept();
+    });
+    services.message("実行年度を入れてください。", "年度確認", icon);
+    EXPECT_EQ(seen.icon, shown);
+    EXPECT_EQ(seen.title, q("年度確認"));
+    EXPECT_EQ(seen.text, q("実行年度を入れてください。"));
+    EXPECT_EQ(seen.buttons.size(), 1);
+  }
+}
+
+TEST(QtServices, QuestionAsksYesOrNoInJapanese) {
+  QtUiServices services;
+  for (bool yes : {true, false}) {
+    Seen seen;
+    answerNextModal([&seen, yes](QWidget* modal) {
+      seen = readBox(modal);
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    EXPECT_EQ(services.askYesNo("終了しますか？", "終了確認"), yes);
+    EXPECT_EQ(seen.icon, QMessageBox::Question);
+    EXPECT_EQ(seen.title, q("終了確認"));
+    ASSERT_EQ(seen.buttons.size(), 2);
+    EXPECT_TRUE(seen.buttons.join(QLatin1Char(' ')).contains(q("はい")));
+    EXPECT_TRUE(seen.buttons.join(QLatin1Char(' ')).contains(q("いいえ")));
+  }
+}
+
+// Answers the next file dialog with `path` (empty: cancel), noting what it showed.
+struct DialogSeen {
+  QString title;
+  QString startName;
+  QString acceptText;
+  QString cancelText;
+};
+
+void answerFileDialog(DialogSeen& seen, const QString& path) {
+  answerNextModal([&seen, path](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (dialog == nullptr) {
+      modal->close();
+      return;
+    }
+    seen.title = dialog->windowTitle();
+    seen.startName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    const auto acceptRole = dialog->acceptMode() == QFileDialog::AcceptOpen
+                                ? QDialogButtonBox::Open
+                                : QDialogButtonBox::Save;
+    seen.acceptText = buttons->button(acceptRole)->text();
+    seen.cancelText = buttons->button(QDialogButtonBox::Cancel)->text();
+    if (path.isEmpty()) {
+      dialog->reject();
+    } else {
+      dialog->selectFile(path);
+      static_cast<QDialog*>(dialog)->accept();
+    }
+  });
+}
+
+TEST(QtServices, SaveDialogStartsFromTheLastChosenPath) {
+  TempDir dir;
+  const std::string existing = dir.file("平成12年春播き.txt");
+  writeBytes(existing, "4\r\n");
+  QtUiServices services;
+
+  DialogSeen seen;
+  answerFileDialog(seen, QString::fromStdString(existing));
+  EXPECT_EQ(services.chooseOpenFile("テキストファイルを開く", seasonFileFilters()), existing);
+  EXPECT_EQ(seen.title, q("テキストファイルを開く"));
+  EXPECT_TRUE(seen.startName.isEmpty());
+  EXPECT_TRUE(seen.acceptText.contains(q("開く"))) << seen.acceptText.toStdString();
+  EXPECT_TRUE(seen.cancelText.contains(q("キャンセル"))) << seen.cancelText.toStdString();
+
+  // A cancelled save dialog leaves the remembered name as it was.
+  answerFileDialog(seen, QString());
+  EXPECT_EQ(services.chooseSaveFile("テキストファイルの保存", seasonFileFilters()), "");
+  EXPECT_EQ(seen.startName, q("平成12年春播き.txt"));
+  EXPECT_EQ(services.lastChosenPath(), QString::fromStdString(existing));
+
+  const std::string saved = dir.file("平成12年秋播き.txt");
+  answerFileDialog(seen, QString::fromStdString(saved));
+  EXPECT_EQ(services.chooseSaveFile("テキストファイルの保存", seasonFileFilters()), saved);
+  EXPECT_EQ(seen.startName, q("平成12年春播き.txt"));
+  EXPECT_EQ(services.lastChosenPath(), QString::fromStdString(saved));
+
+  // A cancelled open dialog forgets it.
+  answerFileDialog(seen, QString());
+  EXPECT_EQ(services.chooseOpenFile("テキストファイルを開く", seasonFileFilters()), "");
+  answerFileDialog(seen, QString());
+  services.chooseSaveFile("テキストファイルの保存", seasonFileFilters());
+  EXPECT_TRUE(seen.startName.isEmpty());
+}
+
+TEST(QtServices, TodayIsTheShortJapaneseDate) {
+  QtUiServices services;
+  const QString today = QString::fromStdString(services.today());
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}/\\d{2}/\\d{2}$")).match(today).hasMatch())
+      << today.toStdString();
+}
+
+QImage testPicture() {
+  QImage image(794, 556, QImage::Format_RGB32);
+  image.fill(QColor(0xFFFFC0));
+  return image;
+}
+
+TEST(Printing, WithoutAPrinterOffersToSaveThePictureAsPdf) {
+  TempDir dir;
+  const std::string pdf = dir.file("画面.pdf");
+  ScriptedUiServices services;
+  services.answerYesNo(true);
+  services.answerSaveFile(pdf);
+  printOrOfferPdf(testPicture(), QPrinterInfo(), services);
+
+  EXPECT_EQ(
+      services.takeCalls(),
+      (std::vector<std::string>{"yesno 印刷: 既定のプリンターが見つからないため印刷できません。\n"
+                                "画面の画像をPDFファイルとして保存しますか？ -> yes",
+                                "save PDFファイルの保存 from  -> " + pdf}));
+  EXPECT_EQ(services.dialogFilters().back(), (FileFilters{{"PDFファイル(*.pdf)", "*.pdf"}}));
+  EXPECT_EQ(readBytes(pdf).substr(0, 5), "%PDF-");
+}
+
+TEST(Printing, DecliningThePdfOrCancellingItsDialogWritesNothing) {
+  ScriptedUiServices services;
+  services.answerYesNo(false);
+  printOrOfferPdf(testPicture(), QPrinterInfo(), services);
+  services.answerYesNo(true);
+  services.answerSaveFile("");
+  printOrOfferPdf(testPicture(), QPrinterInfo(), services);
+  EXPECT_EQ(services.takeCalls().size(), 3u);
+}
+
+TEST(Printing, APdfThatCannotBeWrittenIsReported) {
+  TempDir dir;
+  ScriptedUiServices services;
+  services.answerYesNo(true);
+  services.answerSaveFile(dir.file("no-such-folder/画面.pdf"));
+  printOrOfferPdf(testPicture(), QPrinterInfo(), services);
+  EXPECT_EQ(services.takeCalls().back(),
+            "message[error] 印刷: PDFファイルを保存できませんでした。");
+}
+
+}  // namespace
+}  // namespace unenowa::testing

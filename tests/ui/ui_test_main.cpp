@@ -1,0 +1,15 @@
+// The widget tests' entry: one offscreen QApplication set up as the planner's.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "ui/app_setup.h"
+
+int main(int argc, char** argv) {
+  // Listing the tests also builds the application, so it must never need a display.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  unenowa::configureApplication(app);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,160 @@
+// The help and version windows, and how the windows open, close and end the program.
+#include <QAction>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "tests/ui/main_window_fixture.h"
+#include "ui/help_window.h"
+
+namespace unenowa::testing {
+namespace {
+
+QAction* menuCommand(QMainWindow* window, const char* name) {
+  for (QAction* action : window->menuBar()->actions()) {
+    if (action->objectName() == QString::fromUtf8(name)) return action;
+  }
+  ADD_FAILURE() << "no menu command " << name;
+  return nullptr;
+}
+
+QWidgetList openWindows(const char* name) {
+  QWidgetList found;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == QString::fromUtf8(name) && widget->isVisible()) found << widget;
+  }
+  return found;
+}
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class WindowsTest : public MainWindowTest {
+ protected:
+  void TearDown() override {
+    // Windows closed in a test are deleted before the next one looks for them.
+    window.reset();
+    flushDeletes();
+  }
+};
+
+TEST_F(WindowsTest, HelpWindowShowsTheGuideFillingItsFixedClientArea) {
+  menuCommand(window.get(), "mnuHelp")->trigger();
+  menuCommand(window.get(), "mnuHelp")->trigger();
+  const QWidgetList helps = openWindows("frmHelp");
+  ASSERT_EQ(helps.size(), 1) << "one help window, however often it is asked for";
+  auto* help = qobject_cast<QMainWindow*>(helps.first());
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->parentWidget(), nullptr);
+  EXPECT_EQ(help->windowTitle(), q("ヘルプ"));
+  EXPECT_EQ(help->minimumSize(), help->maximumSize());
+  EXPECT_FALSE(help->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+  auto* text = child<QPlainTextEdit>(help, "txtHelp");
+  EXPECT_EQ(help->centralWidget(), text);
+  EXPECT_EQ(text->geometry(), QRect(QPoint(0, help->menuBar()->height()), QSize(692, 556)));
+  EXPECT_EQ(help->size(), QSize(692, 556 + help->menuBar()->height()));
+  EXPECT_TRUE(text->isReadOnly());
+  EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_DOUBLE_EQ(text->font().pointSizeF(), 12);
+  EXPECT_EQ(text->font().family(), q("ＭＳ Ｐゴシック"));
+
+  const QString guide = text->toPlainText();
+  EXPECT_TRUE(guide.startsWith(q("ウネノワ管理プログラム（tilmarin Ver.1.07）の使用方法\n")));
+  EXPECT_TRUE(guide.endsWith(q("以上")));
+  int last = 0;
+  for (int point = 1; point <= 18; ++point) {
+    const int at = guide.indexOf(QStringLiteral("(%1)").arg(point));
+    EXPECT_GT(at, last) << "point " << point << " missing or out of order";
+    last = std::max(last, at);
+  }
+  EXPECT_GT(guide.size(), 1600);
+  EXPECT_GT(text->verticalScrollBar()->maximum(), 0) << "the guide is longer than the window";
+
+  QStringList titles;
+  for (QAction* action : help->menuBar()->actions()) titles << action->text();
+  EXPECT_EQ(titles, (QStringList{q("戻る(&R)"), q("印刷(&P)")}));
+
+  menuCommand(help, "mnuPrint")->trigger();
+  EXPECT_EQ(withoutClock(services.takeCalls()), std::vector<std::string>{"print help"});
+  EXPECT_EQ(window->printableClient(PrintableWindow::Help), text);
+
+  menuCommand(help, "mnuRtun")->trigger();
+  flushDeletes();
+  EXPECT_TRUE(openWindows("frmHelp").isEmpty());
+  EXPECT_EQ(window->printableClient(PrintableWindow::Help), nullptr);
+}
+
+TEST_F(WindowsTest, VersionWindowShowsTitleVersionAndNoticeAndCloses) {
+  menuCommand(window.get(), "mnuVersion")->trigger();
+  menuCommand(window.get(), "mnuVersion")->trigger();
+  const QWidgetList versions = openWindows("frmversion");
+  ASSERT_EQ(versions.size(), 1);
+  QWidget* version = versions.first();
+  EXPECT_EQ(version->windowTitle(), q("Version情報"));
+  EXPECT_EQ(version->size(), QSize(316, 309));
+  EXPECT_TRUE(version->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_NE(version->minimumSize(), version->maximumSize()) << "sizable";
+
+  EXPECT_EQ(child<QLabel>(version, "Label1")->text(), q("ウネノワ"));
+  EXPECT_EQ(child<QLabel>(version, "Label2")->text(), q("tilmarin-Ver 1.07"));
+  auto* notice = child<QLabel>(version, "Label3");
+  EXPECT_TRUE(notice->wordWrap());
+  const QStringList lines = notice->text().split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 5);
+  EXPECT_TRUE(lines[1].isEmpty());
+  EXPECT_EQ(lines[2],
+            q("もし得られた結果で不利益等を被ったとしても責任は負えませんのでご了承ください。"));
+  EXPECT_EQ(lines[3], q("ご意見,ご質問は下記へお願いします。"));
+  EXPECT_TRUE(lines[4].contains(QLatin1Char('@')));
+  // Every line of the notice fits in the label's height.
+  EXPECT_LE(notice->heightForWidth(notice->width()), notice->height());
+
+  auto* ok = child<QPushButton>(version, "Command1");
+  EXPECT_EQ(ok->text(), q("OK"));
+  const QRect okPlace = ok->geometry();
+  EXPECT_EQ(okPlace, QRect(112, 256, 73, 41));
+  version->resize(500, 500);
+  EXPECT_EQ(ok->geometry(), okPlace) << "resizing moves nothing";
+
+  click(ok);
+  flushDeletes();
+  EXPECT_TRUE(openWindows("frmversion").isEmpty());
+}
+
+TEST_F(WindowsTest, ExitOnYesClosesEveryWindowAndOnNoNothing) {
+  menuCommand(window.get(), "mnuHelp")->trigger();
+  menuCommand(window.get(), "mnuVersion")->trigger();
+
+  services.answerYesNo(false);
+  menuCommand(window.get(), "mnuExit")->trigger();
+  flushDeletes();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(openWindows("frmHelp").size(), 1);
+
+  services.answerYesNo(true);
+  menuCommand(window.get(), "mnuExit")->trigger();
+  flushDeletes();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(openWindows("frmHelp").isEmpty());
+  EXPECT_TRUE(openWindows("frmversion").isEmpty());
+  EXPECT_EQ(withoutClock(services.takeCalls()),
+            (std::vector<std::string>{"beep", "yesno 終了確認: 終了しますか？ -> no", "beep",
+                                      "yesno 終了確認: 終了しますか？ -> yes"}));
+}
+
+TEST_F(WindowsTest, ClosingTheMainWindowLeavesTheOthersOpen) {
+  menuCommand(window.get(), "mnuHelp")->trigger();
+  window->close();
+  flushDeletes();
+  EXPECT_EQ(openWindows("frmHelp").size(), 1);
+}
+
+TEST_F(WindowsTest, PrintMenuPrintsTheMainWindowsClientArea) {
+  menuCommand(window.get(), "mnuPrint")->trigger();
+  EXPECT_EQ(withoutClock(services.takeCalls()), std::vector<std::string>{"print main"});
+  EXPECT_EQ(window->printableClient(PrintableWindow::Main), window->centralWidget());
+}
+
+}  // namespace
+}  // namespace unenowa::testing
