@@ -61,8 +61,9 @@ fuzz: fuzz-deps
 	    -artifact_prefix=$(FUZZ_BUILD)/crashes/$$f/ $(FUZZ_BUILD)/corpus/$$f || exit 1; \
 	done
 
+# Opens the planner; on a machine without a display: xvfb-run make run
 run: build
-	@echo "The window comes with a later step; build and tests are ready."
+	$(BUILD)/ui/unenowa
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
