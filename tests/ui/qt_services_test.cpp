@@ -2,11 +2,13 @@
 // save dialog starts from, the date, and printing's way out to a PDF file.
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 
 #include "board/load_save.h"
 #include "tests/support/scripted_ui_services.h"
@@ -145,7 +147,15 @@ void answerFileDialog(DialogSeen& seen, const QString& path) {
     if (path.isEmpty()) {
       dialog->reject();
     } else {
-      dialog->selectFile(path);
+      // The folder listing loads in the background and then selects the start
+      // name again; a gardener types only after it has appeared.
+      auto* model = dialog->findChild<QFileSystemModel*>();
+      // An empty folder never lists anything; then the wait simply ends.
+      static_cast<void>(QTest::qWaitFor(
+          [&] { return model->rowCount(model->index(dialog->directory().absolutePath())) > 0; },
+          3000));
+      QCoreApplication::processEvents();
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
       static_cast<QDialog*>(dialog)->accept();
     }
   });

@@ -8,6 +8,9 @@
 int main(int argc, char** argv) {
   // Listing the tests also builds the application, so it must never need a display.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Dates and Qt's own texts as a Japanese desktop shows them, whatever the shell's locale.
+  qputenv("LANG", "ja_JP.UTF-8");
+  qputenv("LC_ALL", "ja_JP.UTF-8");
   QApplication app(argc, argv);
   unenowa::configureApplication(app);
   ::testing::InitGoogleTest(&argc, argv);

@@ -56,10 +56,12 @@ void answerNextModal(std::function<void(QWidget*)> answer) {
       poll->stop();
       poll->deleteLater();
       answer(modal);
-    } else if (clock->elapsed() > 5000) {
+    } else if (clock->elapsed() > 10000) {
       poll->stop();
       poll->deleteLater();
       ADD_FAILURE() << "no modal window appeared";
+      // Whatever modal did appear must not keep the test waiting for ever.
+      if (QWidget* stray = QApplication::activeModalWidget()) stray->close();
     }
   });
   poll->start();

@@ -143,6 +143,12 @@ TEST_F(WindowsTest, ExitOnYesClosesEveryWindowAndOnNoNothing) {
                                       "yesno 終了確認: 終了しますか？ -> yes"}));
 }
 
+TEST_F(WindowsTest, AltWithTheUnderlinedLetterRunsTheMenuCommand) {
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+  EXPECT_EQ(openWindows("frmHelp").size(), 1);
+  EXPECT_TRUE(child<QComboBox>(window->centralWidget(), "cbojikkou")->currentText().isEmpty());
+}
+
 TEST_F(WindowsTest, ClosingTheMainWindowLeavesTheOthersOpen) {
   menuCommand(window.get(), "mnuHelp")->trigger();
   window->close();
