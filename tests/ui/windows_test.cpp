@@ -1,11 +1,13 @@
 // The help and version windows, and how the windows open, close and end the program.
 #include <QAction>
+#include <QDir>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
 #include "tests/ui/main_window_fixture.h"
+#include "ui/app_icon.h"
 #include "ui/help_window.h"
 
 namespace unenowa::testing {
@@ -160,6 +162,19 @@ TEST_F(WindowsTest, PrintMenuPrintsTheMainWindowsClientArea) {
   menuCommand(window.get(), "mnuPrint")->trigger();
   EXPECT_EQ(withoutClock(services.takeCalls()), std::vector<std::string>{"print main"});
   EXPECT_EQ(window->printableClient(PrintableWindow::Main), window->centralWidget());
+}
+
+TEST(AppIcon, IsAGreenTreeOnATransparentGroundInThreeSizes) {
+  const QList<QSize> sizes = appIcon().availableSizes();
+  for (int size : {16, 32, 256}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+  const QImage tree = drawFirTree(256);
+  ASSERT_TRUE(QDir().mkpath(QString::fromUtf8(UNENOWA_UI_ARTIFACTS)));
+  tree.save(QString::fromUtf8(UNENOWA_UI_ARTIFACTS) + QStringLiteral("/icon_256.png"));
+  EXPECT_EQ(qAlpha(tree.pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(tree.pixel(255, 0)), 0);
+  const QRgb middle = tree.pixel(128, 180);
+  EXPECT_GT(qGreen(middle), 2 * std::max(qRed(middle), qBlue(middle))) << "green branches";
+  EXPECT_EQ(QApplication::windowIcon().availableSizes(), sizes);
 }
 
 }  // namespace
