@@ -6,8 +6,9 @@
 // child the time to its first painted frame (measured from before the child
 // was started) and its peak resident memory. "--child planner|floor" builds
 // and shows one window and reports when its first frame is painted;
-// "--idle SECONDS" shows the planner and reports the CPU time it spends
-// waiting with only its clock running.
+// "--idle SECONDS planner|floor" shows one window and reports the CPU time it
+// spends waiting with only a 100 ms timer running: the planner's clock, or an
+// empty timer in the floor.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,11 +46,14 @@ long long nowMicros() {
       .count();
 }
 
+// CPU time of this process so far, from the scheduler's own account in
+// nanoseconds: the tick-based counts of getrusage are too coarse for idling.
 double cpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  FILE* file = std::fopen("/proc/self/schedstat", "r");
+  unsigned long long runNanos = 0;
+  if (file == nullptr || std::fscanf(file, "%llu", &runNanos) != 1) std::exit(2);
+  std::fclose(file);
+  return static_cast<double>(runNanos) / 1e9;
 }
 
 QString utf8(std::string_view text) {
@@ -130,14 +135,31 @@ int runChild(int argc, char** argv, const std::string& which) {
   return app.exec();
 }
 
-int runIdle(int argc, char** argv, int seconds) {
+// Shows the planner, or the floor with an empty 100 ms timer of its own, and
+// reports the CPU time spent over `seconds` of waiting. "planner" and "floor"
+// wait behind another window, with only their timer running; "planner-front"
+// stays the active window, where the text cursor of the focused list blinks.
+int runIdle(int argc, char** argv, int seconds, const std::string& which) {
   QApplication app(argc, argv);
-  unenowa::configureApplication(app);
+  std::unique_ptr<QWidget> window;
   unenowa::QtUiServices services;
-  unenowa::MainWindow window(services);
-  window.show();
+  QTimer tick;
+  QWidget other;
+  if (which == "floor") {
+    window.reset(buildFloor());
+    tick.start(100);
+  } else {
+    unenowa::configureApplication(app);
+    window = std::make_unique<unenowa::MainWindow>(services);
+  }
+  window->show();
+  if (which != "planner-front") {
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+  }
   // Settle first: the first frames and the first clock ticks are start-up.
-  QTimer::singleShot(1000, [&] {
+  QTimer::singleShot(3000, [&] {
     const double start = cpuSeconds();
     QTimer::singleShot(seconds * 1000, [&, start] {
       std::printf("%.6f\n", cpuSeconds() - start);
@@ -259,8 +281,18 @@ int runDriver(const char* self, int runs, int idleSeconds) {
     plannerMs.push_back(planner.millis);
     plannerMiB.push_back(planner.peakMiB);
   }
-  ChildResult idle = runSelf({"--idle", std::to_string(idleSeconds)});
-  const double idlePercent = std::atof(idle.output.c_str()) / idleSeconds * 100.0;
+  // Idle costs are tiny and the machine's own noise is not: the median of three.
+  auto idleCpu = [idleSeconds](const char* which) {
+    std::vector<double> percents;
+    for (int i = 0; i < 3; ++i) {
+      ChildResult idle = runSelf({"--idle", std::to_string(idleSeconds), which});
+      percents.push_back(std::atof(idle.output.c_str()) / idleSeconds * 100.0);
+    }
+    return median(percents);
+  };
+  const double idlePercent = idleCpu("planner");
+  const double idleFloorPercent = idleCpu("floor");
+  const double idleFrontPercent = idleCpu("planner-front");
 
   std::printf("| %-34s | %12s | %12s | %6s | %8s | %-7s |\n", "measure", "planner", "floor",
               "ratio", "target", "verdict");
@@ -280,10 +312,13 @@ int runDriver(const char* self, int runs, int idleSeconds) {
   double pr = median(plannerMiB), fr = median(floorMiB);
   row("peak resident memory (median)", format("%.1f MiB", pr), format("%.1f MiB", fr),
       format("%.2f", pr / fr), "<= 1.2", ok(pr <= 1.2 * fr));
-  row("idle CPU, clock only (" + std::to_string(idleSeconds) + " s)", format("%.3f %%", idlePercent),
-      "-", "-", "< 0.2 %", ok(idlePercent < 0.2));
-  std::printf("\nstart-up runs: %d of each, alternating; CPU times of the core from Google Benchmark.\n",
-              runs);
+  row("idle CPU, 100 ms clock (" + std::to_string(idleSeconds) + " s)", format("%.3f %%", idlePercent),
+      format("%.3f %%", idleFloorPercent), format("%.2f", idlePercent / idleFloorPercent), "< 0.2 %",
+      ok(idlePercent < 0.2));
+  row("idle CPU, in front, cursor blinking", format("%.3f %%", idleFrontPercent), "-", "-", "-", "-");
+  std::printf("\nstart-up: %d runs of each, alternating, offscreen; idle: median of 3 runs of %d s "
+              "each after 3 s to settle; core: CPU times from Google Benchmark.\n",
+              runs, idleSeconds);
   return 0;
 }
 
@@ -291,7 +326,9 @@ int runDriver(const char* self, int runs, int idleSeconds) {
 
 int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) return runChild(argc, argv, argv[2]);
-  if (argc >= 3 && std::strcmp(argv[1], "--idle") == 0) return runIdle(argc, argv, std::atoi(argv[2]));
+  if (argc >= 4 && std::strcmp(argv[1], "--idle") == 0) {
+    return runIdle(argc, argv, std::atoi(argv[2]), argv[3]);
+  }
   int runs = argc >= 2 ? std::atoi(argv[1]) : 11;
   int idleSeconds = argc >= 3 ? std::atoi(argv[2]) : 10;
   return runDriver(argv[0], runs, idleSeconds);

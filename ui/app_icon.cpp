@@ -1,9 +1,11 @@
 // Draws the fir-tree icon: a star, three tiers of green, ornaments and a trunk.
 #include "ui/app_icon.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -77,10 +79,47 @@ QImage drawFirTree(int size) {
   return image;
 }
 
-QIcon appIcon() {
-  QIcon icon;
-  for (int size : {16, 32, 256}) icon.addPixmap(QPixmap::fromImage(drawFirTree(size)));
-  return icon;
-}
+namespace {
+
+// Draws each of the three sizes the first time the desktop asks for it: most
+// runs never need the large one, and none needs it before the first frame.
+class FirTreeIconEngine : public QIconEngine {
+ public:
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int drawn = drawnSize(std::min(size.width(), size.height()));
+    QPixmap& cached = drawn == 16 ? small_ : drawn == 32 ? medium_ : large_;
+    if (cached.isNull()) cached = QPixmap::fromImage(drawFirTree(drawn));
+    return drawn == size.width() && drawn == size.height()
+               ? cached
+               : cached.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {QSize(16, 16), QSize(32, 32), QSize(256, 256)};
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    return QSize(side, side);
+  }
+
+  QIconEngine* clone() const override { return new FirTreeIconEngine(*this); }
+
+ private:
+  // The drawn size that serves a request best: the exact one, else the next larger.
+  static int drawnSize(int wanted) { return wanted <= 16 ? 16 : wanted <= 32 ? 32 : 256; }
+
+  QPixmap small_;
+  QPixmap medium_;
+  QPixmap large_;
+};
+
+}  // namespace
+
+QIcon appIcon() { return QIcon(new FirTreeIconEngine); }
 
 }  // namespace unenowa

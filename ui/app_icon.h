@@ -9,7 +9,7 @@ namespace unenowa {
 // The tree drawn at `size` x `size` pixels on a transparent ground.
 QImage drawFirTree(int size);
 
-// The tree at 16, 32 and 256 pixels.
+// The tree at 16, 32 and 256 pixels, each drawn when first asked for.
 QIcon appIcon();
 
 }  // namespace unenowa

@@ -4,19 +4,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStringList>
 
 #include "ui/qt_text.h"
 
 namespace unenowa {
 namespace {
-
-template <typename Entries>
-QStringList toStringList(const Entries& entries) {
-  QStringList list;
-  for (const auto& entry : entries) list << toQString(entry);
-  return list;
-}
 
 void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
   if (widget->palette().color(role) == colour) return;
@@ -30,11 +22,7 @@ void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 BoardBinding::BoardBinding(GardenBoard& board, const BoardWidgets& widgets, QObject* parent)
     : QObject(parent), board_(board), widgets_(widgets) {
   bindSelection(SelectionId::Season);
-  const QStringList crops = toStringList(board_.cropEntries());
-  for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    widgets_.crops[static_cast<std::size_t>(p)]->addItems(crops);
-    bindPlot(p);
-  }
+  for (PlotIndex p = 0; p < kPlotCount; ++p) bindPlot(p);
   bindSelection(SelectionId::Vegetable);
 
   board_.setListener([this](const BoardChange& change) {
@@ -54,7 +42,6 @@ QComboBox* BoardBinding::selectionCombo(SelectionId id) const {
 
 void BoardBinding::bindSelection(SelectionId id) {
   QComboBox* combo = selectionCombo(id);
-  combo->addItems(toStringList(board_.selection(id).entries()));
   showSelection(id);
   // A choice from the list (mouse, wheel or arrow keys) sets the index; any
   // typing sets the text, and with it the index to -1.

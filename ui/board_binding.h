@@ -21,7 +21,7 @@ struct BoardWidgets {
 
 class BoardBinding : public QObject {
  public:
-  // Fills the lists with the board's entries, shows the board and listens to it.
+  // Shows the board in the widgets, listens to it, and reports the gardener's edits.
   BoardBinding(GardenBoard& board, const BoardWidgets& widgets, QObject* parent = nullptr);
   ~BoardBinding() override;
   BoardBinding(const BoardBinding&) = delete;

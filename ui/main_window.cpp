@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -54,18 +55,38 @@ void paintBehind(QLabel* label, std::uint32_t colour) {
   label->setAutoFillBackground(true);
 }
 
-// An editable drop-down list whose top edge stays put and whose height follows its font.
+QCompleter* noCompletion() {
+  static QCompleter* const standIn = new QCompleter(qApp);
+  return standIn;
+}
+
+// An editable drop-down list offering `entries`, whose top edge stays put and
+// whose height follows its font.
 QComboBox* makeList(QWidget* parent, const QString& name, int left, int top, int width,
-                    FontSpec font) {
+                    FontSpec font, const QStringList& entries) {
   auto* combo = new QComboBox(parent);
   combo->setObjectName(name);
-  combo->setEditable(true);
-  // Enter must not add the typed text to the list, and typing must not be
-  // completed from it: what the gardener types is what the board holds.
-  combo->setInsertPolicy(QComboBox::NoInsert);
-  combo->setCompleter(nullptr);
-  combo->setFont(planFont(font.points, font.bold));
+  // Lists born with their font need no change of font: a changed font makes a
+  // list build its drop-down part at once instead of when it first opens.
+  const QFont wanted = planFont(font.points, font.bold);
+  if (combo->font() != wanted) combo->setFont(wanted);
+  // Its height follows the font alone: measured while the list is empty, it
+  // costs no measuring of every entry for a width that the table fixes anyway.
   combo->setGeometry(px(left), px(top), px(width), combo->sizeHint().height());
+  // Filled before it becomes editable and with nothing chosen, as the board
+  // starts, so that the line edit never lays out an entry only to be emptied.
+  combo->addItems(entries);
+  combo->setCurrentIndex(-1);
+  // Typing must not be completed from the list: what the gardener types is
+  // what the board holds. A list only makes a completer of its own for a line
+  // edit that has none, and making one is most of what an editable list costs
+  // at start-up, so the line edit comes with a stand-in that is then dropped.
+  auto* edit = new QLineEdit(combo);
+  edit->setCompleter(noCompletion());
+  combo->setLineEdit(edit);
+  combo->setCompleter(nullptr);
+  // Enter must not add the typed text to the list.
+  combo->setInsertPolicy(QComboBox::NoInsert);
   return combo;
 }
 
@@ -143,18 +164,27 @@ void MainWindow::buildPlotLabels() {
 }
 
 void MainWindow::buildLists() {
+  // The lists lie on a see-through layer over the whole client area that
+  // carries the planting windows' font, above the labels and below the buttons.
+  auto* layer = new QWidget(canvas_);
+  layer->setObjectName(QStringLiteral("listLayer"));
+  layer->setGeometry(canvas_->rect());
+  layer->setFont(planFont(kComboFont.points, kComboFont.bold));
   for (const SelectionSpec& spec : selections()) {
-    QComboBox* combo = makeList(canvas_, QString::fromUtf8(spec.name), spec.rect.left,
-                                spec.rect.top, spec.rect.width, spec.font);
+    const bool season = spec.name == std::string_view("cbojikkou");
+    const SelectionId id = season ? SelectionId::Season : SelectionId::Vegetable;
+    QComboBox* combo =
+        makeList(layer, QString::fromUtf8(spec.name), spec.rect.left, spec.rect.top,
+                 spec.rect.width, spec.font, toStringList(state_.board.selection(id).entries()));
     combo->setToolTip(QString::fromUtf8(spec.toolTip));
-    (spec.name == std::string_view("cbojikkou") ? boardWidgets_.season : boardWidgets_.vegetable) =
-        combo;
+    (season ? boardWidgets_.season : boardWidgets_.vegetable) = combo;
   }
+  const QStringList crops = toStringList(state_.board.cropEntries());
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
     const PlotSpec& spec = plots()[static_cast<std::size_t>(p)];
     boardWidgets_.crops[static_cast<std::size_t>(p)] =
-        makeList(canvas_, QStringLiteral("Combo1(%1)").arg(p), spec.comboLeft, spec.comboTop,
-                 kComboWidth, kComboFont);
+        makeList(layer, QStringLiteral("Combo1(%1)").arg(p), spec.comboLeft, spec.comboTop,
+                 kComboWidth, kComboFont, crops);
   }
 }
 

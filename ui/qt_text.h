@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,14 @@ inline QString toQString(std::string_view utf8) {
 }
 
 inline std::string toStdString(const QString& text) { return text.toStdString(); }
+
+// The entries of one of the core's lists, for a drop-down list.
+template <typename Entries>
+QStringList toStringList(const Entries& entries) {
+  QStringList list;
+  for (const auto& entry : entries) list << toQString(entry);
+  return list;
+}
 
 inline QColor toQColor(Colour colour) { return QColor::fromRgb(static_cast<QRgb>(colour.rgb)); }
 

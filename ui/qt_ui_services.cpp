@@ -2,11 +2,12 @@
 #include "ui/qt_ui_services.h"
 
 #include <QApplication>
-#include <QDate>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <algorithm>
 
 #include "ui/file_dialogs.h"
 #include "ui/qt_text.h"
@@ -71,7 +72,17 @@ void QtUiServices::printWindow(PrintableWindow window) {
 }
 
 std::string QtUiServices::today() {
-  return toStdString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+  // Asked ten times a second by the clock, the date is only worked out anew
+  // when it may have changed: at the next local midnight, and at least once a
+  // minute in case the clock or the time zone was set meanwhile. Working it
+  // out reads the time zone file and formats through the locale each time.
+  if (todayExpires_.hasExpired()) {
+    const QDateTime now = QDateTime::currentDateTime();
+    today_ = toStdString(QLocale::system().toString(now.date(), QLocale::ShortFormat));
+    const qint64 untilMidnight = now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0)));
+    todayExpires_.setRemainingTime(std::clamp<qint64>(untilMidnight, 1, 60'000));
+  }
+  return today_;
 }
 
 }  // namespace unenowa

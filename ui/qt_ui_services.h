@@ -2,8 +2,10 @@
 // beep, printing a window and the date.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QString>
 #include <functional>
+#include <string>
 
 #include "board/ui_services.h"
 
@@ -31,6 +33,8 @@ class QtUiServices final : public UiServices {
  private:
   WindowLookup printableWindows_;
   QString lastChosenPath_;
+  std::string today_;
+  QDeadlineTimer todayExpires_{0};
 };
 
 }  // namespace unenowa

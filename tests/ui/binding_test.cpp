@@ -127,5 +127,27 @@ TEST_F(MainWindowTest, ClockShowsTodayAfterItsFirstTickSizedToTheText) {
   EXPECT_EQ(date->pos(), QPoint(184, 56));
 }
 
+// Ten ticks a second must cost nothing while the date stays the same: no new
+// text, no repaint and no new size for the label.
+TEST_F(MainWindowTest, ClockLeavesAnUnchangedDateAlone) {
+  auto* date = child<QLabel>(client(), "Label36");
+  services.setToday("2026/12/24");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return date->text() == q("2026/12/24"); }, 2000));
+  QTest::qWait(150);  // the repaint of the new text
+
+  struct Counter : QObject {
+    int events = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      const auto type = event->type();
+      events += type == QEvent::Paint || type == QEvent::Resize || type == QEvent::LayoutRequest;
+      return false;
+    }
+  } counter;
+  date->installEventFilter(&counter);
+  QTest::qWait(650);
+  date->removeEventFilter(&counter);
+  EXPECT_EQ(counter.events, 0);
+}
+
 }  // namespace
 }  // namespace unenowa::testing
