@@ -12,15 +12,19 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev \
 	qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev \
 	fonts-ipafont-gothic fonts-noto-cjk
-# The fuzzers need clang and its sanitizer runtime.
-FUZZ_PACKAGES := clang libclang-rt-14-dev
+# The fuzzers need clang and its sanitizer runtime; the benchmarks Google Benchmark.
+FUZZ_PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev
+BENCH_PACKAGES := $(PACKAGES) libbenchmark-dev
+BENCH_BUILD ?= build-bench
+BENCH_RUNS ?= 21
+IDLE_SECONDS ?= 10
 
-.PHONY: all deps fuzz-deps configure build test test-asan run fuzz clean
+.PHONY: all deps fuzz-deps bench-deps configure build test test-asan run fuzz bench clean
 
 all: build
 
-deps fuzz-deps: WANTED = $(if $(filter fuzz-deps,$@),$(FUZZ_PACKAGES),$(PACKAGES))
-deps fuzz-deps:
+deps fuzz-deps bench-deps: WANTED = $(if $(filter fuzz-deps,$@),$(FUZZ_PACKAGES),$(if $(filter bench-deps,$@),$(BENCH_PACKAGES),$(PACKAGES)))
+deps fuzz-deps bench-deps:
 	@missing=""; \
 	for p in $(WANTED); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
@@ -65,5 +69,13 @@ fuzz: fuzz-deps
 run: build
 	$(BUILD)/ui/unenowa
 
+# One table: the core against a plain read, start-up and memory against a bare
+# Qt window, idle cost; BENCH_RUNS start-ups of each, IDLE_SECONDS of idling.
+bench: bench-deps
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DUNENOWA_BENCH=ON \
+	  -DUNENOWA_BUILD_TESTS=OFF -DUNENOWA_BUILD_UI=ON -DUNENOWA_WERROR=ON
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	$(BENCH_BUILD)/bench/unenowa_bench $(BENCH_RUNS) $(IDLE_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

@@ -10,6 +10,7 @@
 // spends waiting with only a 100 ms timer running: the planner's clock, or an
 // empty timer in the floor.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -140,6 +141,13 @@ int runChild(int argc, char** argv, const std::string& which) {
 // wait behind another window, with only their timer running; "planner-front"
 // stays the active window, where the text cursor of the focused list blinks.
 int runIdle(int argc, char** argv, int seconds, const std::string& which) {
+  if (which == "sleep") {
+    // The machine's own floor: no toolkit, ten wake-ups a second.
+    const double start = cpuSeconds();
+    for (int i = 0; i < seconds * 10; ++i) poll(nullptr, 0, 100);
+    std::printf("%.6f\n", cpuSeconds() - start);
+    return 0;
+  }
   QApplication app(argc, argv);
   std::unique_ptr<QWidget> window;
   unenowa::QtUiServices services;
@@ -293,6 +301,7 @@ int runDriver(const char* self, int runs, int idleSeconds) {
   const double idlePercent = idleCpu("planner");
   const double idleFloorPercent = idleCpu("floor");
   const double idleFrontPercent = idleCpu("planner-front");
+  const double idleSleepPercent = idleCpu("sleep");
 
   std::printf("| %-34s | %12s | %12s | %6s | %8s | %-7s |\n", "measure", "planner", "floor",
               "ratio", "target", "verdict");
@@ -316,6 +325,7 @@ int runDriver(const char* self, int runs, int idleSeconds) {
       format("%.3f %%", idleFloorPercent), format("%.2f", idlePercent / idleFloorPercent), "< 0.2 %",
       ok(idlePercent < 0.2));
   row("idle CPU, in front, cursor blinking", format("%.3f %%", idleFrontPercent), "-", "-", "-", "-");
+  row("idle CPU, plain 100 ms sleeps, no Qt", "-", format("%.3f %%", idleSleepPercent), "-", "-", "-");
   std::printf("\nstart-up: %d runs of each, alternating, offscreen; idle: median of 3 runs of %d s "
               "each after 3 s to settle; core: CPU times from Google Benchmark.\n",
               runs, idleSeconds);
