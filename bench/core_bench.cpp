@@ -31,13 +31,15 @@ SeasonColumn fullSeason(int shift) {
 class SeasonFileOnDisk {
  public:
   SeasonFileOnDisk() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "unenowa-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "unenowa-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     dir_ = pattern;
     path_ = (dir_ / "season.txt").string();
     bytes_ = std::get<std::string>(formatSeasonFile(7, fullSeason(0)));
     int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0 || ::write(fd, bytes_.data(), bytes_.size()) != static_cast<ssize_t>(bytes_.size())) {
+    if (fd < 0 ||
+        ::write(fd, bytes_.data(), bytes_.size()) != static_cast<ssize_t>(bytes_.size())) {
       std::abort();
     }
     ::close(fd);

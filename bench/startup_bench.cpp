@@ -85,8 +85,9 @@ QWidget* buildFloor() {
     auto* label = new QLabel(QString::fromUtf8(text), window);
     label->move(8, 8);
   }
-  const char* captions[] = {"連作障害チェック", "障害畝のチェック", "データの保存", "画面のクリアー",
-                            "データの読込み",   "収穫月表示",       "播種定植月表示"};
+  const char* captions[] = {"連作障害チェック", "障害畝のチェック", "データの保存",
+                            "画面のクリアー",   "データの読込み",   "収穫月表示",
+                            "播種定植月表示"};
   int x = 544;
   for (const char* caption : captions) {
     auto* button = new QPushButton(QString::fromUtf8(caption), window);
@@ -209,7 +210,8 @@ ChildResult runSelf(const std::vector<std::string>& args) {
   close(pipeFd[1]);
   std::string output;
   char buffer[256];
-  for (ssize_t got; (got = read(pipeFd[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(got));
+  for (ssize_t got; (got = read(pipeFd[0], buffer, sizeof buffer)) > 0;)
+    output.append(buffer, static_cast<std::size_t>(got));
   close(pipeFd[0]);
   int status = 0;
   rusage usage{};
@@ -310,25 +312,31 @@ int runDriver(const char* self, int runs, int idleSeconds) {
               std::string(10, '-').c_str(), std::string(9, '-').c_str());
   auto ok = [](bool good) { return std::string(good ? "ok" : "MISSED"); };
   double read = core["BM_Inputpsd"], plain = core["BM_PlainRead"];
-  row("read a season file (inputpsd)", format("%.2f us", read / 1e3), format("%.2f us", plain / 1e3),
-      format("%.2f", read / plain), "<= 5", ok(read <= 5 * plain));
-  row("save a season (FileSave, fsync)", format("%.1f us", core["BM_FileSave"] / 1e3), "-", "-", "-", "-");
-  row("full check, 33 plots x 4 seasons", format("%.2f us", core["BM_FullCheck"] / 1e3), "-", "-", "-", "-");
-  row("causesInjury, all 39 x 39 pairs", format("%.2f us", core["BM_CausesInjuryAllPairs"] / 1e3), "-", "-", "-", "-");
+  row("read a season file (inputpsd)", format("%.2f us", read / 1e3),
+      format("%.2f us", plain / 1e3), format("%.2f", read / plain), "<= 5", ok(read <= 5 * plain));
+  row("save a season (FileSave, fsync)", format("%.1f us", core["BM_FileSave"] / 1e3), "-", "-",
+      "-", "-");
+  row("full check, 33 plots x 4 seasons", format("%.2f us", core["BM_FullCheck"] / 1e3), "-", "-",
+      "-", "-");
+  row("causesInjury, all 39 x 39 pairs", format("%.2f us", core["BM_CausesInjuryAllPairs"] / 1e3),
+      "-", "-", "-", "-");
   double pm = median(plannerMs), fm = median(floorMs);
   row("start-up to first frame (median)", format("%.1f ms", pm), format("%.1f ms", fm),
       format("%.2f", pm / fm), "<= 1.3", ok(pm <= 1.3 * fm));
   double pr = median(plannerMiB), fr = median(floorMiB);
   row("peak resident memory (median)", format("%.1f MiB", pr), format("%.1f MiB", fr),
       format("%.2f", pr / fr), "<= 1.2", ok(pr <= 1.2 * fr));
-  row("idle CPU, 100 ms clock (" + std::to_string(idleSeconds) + " s)", format("%.3f %%", idlePercent),
-      format("%.3f %%", idleFloorPercent), format("%.2f", idlePercent / idleFloorPercent), "< 0.2 %",
-      ok(idlePercent < 0.2));
-  row("idle CPU, in front, cursor blinking", format("%.3f %%", idleFrontPercent), "-", "-", "-", "-");
-  row("idle CPU, plain 100 ms sleeps, no Qt", "-", format("%.3f %%", idleSleepPercent), "-", "-", "-");
-  std::printf("\nstart-up: %d runs of each, alternating, offscreen; idle: median of 3 runs of %d s "
-              "each after 3 s to settle; core: CPU times from Google Benchmark.\n",
-              runs, idleSeconds);
+  row("idle CPU, 100 ms clock (" + std::to_string(idleSeconds) + " s)",
+      format("%.3f %%", idlePercent), format("%.3f %%", idleFloorPercent),
+      format("%.2f", idlePercent / idleFloorPercent), "< 0.2 %", ok(idlePercent < 0.2));
+  row("idle CPU, in front, cursor blinking", format("%.3f %%", idleFrontPercent), "-", "-", "-",
+      "-");
+  row("idle CPU, plain 100 ms sleeps, no Qt", "-", format("%.3f %%", idleSleepPercent), "-", "-",
+      "-");
+  std::printf(
+      "\nstart-up: %d runs of each, alternating, offscreen; idle: median of 3 runs of %d s "
+      "each after 3 s to settle; core: CPU times from Google Benchmark.\n",
+      runs, idleSeconds);
   return 0;
 }
 

@@ -78,8 +78,6 @@ std::optional<std::string> toCp932(std::string_view utf8) {
   return bytes;
 }
 
-std::optional<std::string> fromCp932(std::string_view bytes) {
-  return convert(decoder(), bytes);
-}
+std::optional<std::string> fromCp932(std::string_view bytes) { return convert(decoder(), bytes); }
 
 }  // namespace unenowa

@@ -47,7 +47,7 @@ enum class SelectionId { Season, Vegetable };
 struct BoardChange {
   enum class Kind { Plot, Selection };
   Kind kind;
-  PlotIndex plot = -1;                        // for Kind::Plot
+  PlotIndex plot = -1;                          // for Kind::Plot
   SelectionId selection = SelectionId::Season;  // for Kind::Selection
 };
 

@@ -133,7 +133,8 @@ std::string parseErrorMessage(const std::string& path, const ParseError& e) {
       return notSeason + "項目が" + std::to_string(e.fields) +
              "個しかありません（年度と33の作付窓で34個必要です）。";
     case ParseError::Kind::NotWholeNumber:
-      return notSeason + "最初の項目「" + shortText(e.text) + "」が年度の番号（整数）ではありません。";
+      return notSeason + "最初の項目「" + shortText(e.text) +
+             "」が年度の番号（整数）ではありません。";
     case ParseError::Kind::SeasonOutOfRange:
       return notSeason + "年度の番号 " + shortText(e.text) + " は範囲外です（0～21）。";
     case ParseError::Kind::BadBytes:
@@ -180,7 +181,8 @@ int readWhole(const std::string& path, std::string& out) {
       error = errno;
     } else if (got == 0) {
       break;
-    } else if (out.size() + static_cast<std::size_t>(got) > static_cast<std::size_t>(kMaxFileSize)) {
+    } else if (out.size() + static_cast<std::size_t>(got) >
+               static_cast<std::size_t>(kMaxFileSize)) {
       error = kTooLarge;  // grew while being read
     } else {
       out.append(buffer, static_cast<std::size_t>(got));

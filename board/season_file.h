@@ -22,8 +22,8 @@ struct SeasonRecord {
 // Why bytes are not a season file.
 struct ParseError {
   enum class Kind {
-    TooFewFields,    // `fields` is how many there were
-    NotWholeNumber,  // the first field; `text` holds it
+    TooFewFields,      // `fields` is how many there were
+    NotWholeNumber,    // the first field; `text` holds it
     SeasonOutOfRange,  // `text` holds the number as written
     BadBytes,          // `field` is the field (0 = the season index)
     UnclosedQuote,     // `field` is the field
@@ -37,8 +37,8 @@ struct ParseError {
 // Why a season cannot be written as a file.
 struct FormatError {
   enum class Kind {
-    NoCp932Form,        // a crop text has a character CP932 cannot hold
-    QuoteOrLineBreak,   // a crop text would break the file's fields
+    NoCp932Form,       // a crop text has a character CP932 cannot hold
+    QuoteOrLineBreak,  // a crop text would break the file's fields
   };
   Kind kind;
   PlotIndex plot;

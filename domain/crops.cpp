@@ -10,18 +10,19 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr std::array kPlantingCrops{
-    "いちご"sv,   "いんげん"sv,   "えんどう"sv, "かぶら"sv,     "かぼちゃ"sv,   "からし菜"sv,
-    "カリフラワー"sv, "きぬさや"sv, "キャベツ"sv, "きゅうり"sv,   "ごぼう"sv,     "小松菜"sv,
-    "ささげ"sv,   "さつまいも"sv, "里芋"sv,     "山東菜"sv,     "しし唐"sv,     "しゅんぎく"sv,
-    "西瓜"sv,     "スナック"sv,   "そら豆"sv,   "大根"sv,       "たまねぎ"sv,   "チンゲン菜"sv,
-    "とうもろこし"sv, "トマト"sv,   "なす"sv,     "人参"sv,       "ねぎ"sv,       "野沢菜"sv,
-    "白菜"sv,     "馬鈴薯"sv,     "ピーマン"sv, "ブロッコリー"sv, "ほうれん草"sv, "水菜"sv,
-    "メロン"sv,   "レタス"sv,     "わけぎ"sv,
+    "いちご"sv,   "いんげん"sv,     "えんどう"sv,   "かぶら"sv,       "かぼちゃ"sv,
+    "からし菜"sv, "カリフラワー"sv, "きぬさや"sv,   "キャベツ"sv,     "きゅうり"sv,
+    "ごぼう"sv,   "小松菜"sv,       "ささげ"sv,     "さつまいも"sv,   "里芋"sv,
+    "山東菜"sv,   "しし唐"sv,       "しゅんぎく"sv, "西瓜"sv,         "スナック"sv,
+    "そら豆"sv,   "大根"sv,         "たまねぎ"sv,   "チンゲン菜"sv,   "とうもろこし"sv,
+    "トマト"sv,   "なす"sv,         "人参"sv,       "ねぎ"sv,         "野沢菜"sv,
+    "白菜"sv,     "馬鈴薯"sv,       "ピーマン"sv,   "ブロッコリー"sv, "ほうれん草"sv,
+    "水菜"sv,     "メロン"sv,       "レタス"sv,     "わけぎ"sv,
 };
 
 constexpr std::array kInjuryCrops{
-    "いんげん"sv, "えんどう"sv, "きゅうり"sv, "ごぼう"sv, "ささげ"sv,     "里芋"sv,
-    "しし唐"sv,   "西瓜"sv,     "スナック"sv, "そら豆"sv, "トマト"sv,     "なす"sv,
+    "いんげん"sv, "えんどう"sv, "きゅうり"sv, "ごぼう"sv,     "ささげ"sv, "里芋"sv,
+    "しし唐"sv,   "西瓜"sv,     "スナック"sv, "そら豆"sv,     "トマト"sv, "なす"sv,
     "白菜"sv,     "馬鈴薯"sv,   "ピーマン"sv, "ほうれん草"sv, "メロン"sv, "レタス"sv,
 };
 
@@ -30,8 +31,8 @@ constexpr std::array kMutualGroup{"なす"sv, "トマト"sv, "ごぼう"sv, "馬
 
 // Each of these injures only itself.
 constexpr std::array kSelfGroup{
-    "里芋"sv,   "きゅうり"sv, "白菜"sv,   "ほうれん草"sv, "西瓜"sv,     "いんげん"sv, "ピーマン"sv,
-    "レタス"sv, "メロン"sv,   "ささげ"sv, "えんどう"sv,   "そら豆"sv,   "スナック"sv,
+    "里芋"sv,   "きゅうり"sv, "白菜"sv,   "ほうれん草"sv, "西瓜"sv,   "いんげん"sv, "ピーマン"sv,
+    "レタス"sv, "メロン"sv,   "ささげ"sv, "えんどう"sv,   "そら豆"sv, "スナック"sv,
 };
 
 constexpr std::array kSpringCarryOver{"ごぼう"sv, "えんどう"sv, "そら豆"sv, "ほうれん草"sv,

@@ -14,9 +14,11 @@ TEST(Cp932, RoundTripsWithExactBytes) {
   const Case cases[] = {
       {"なす", "\x82\xC8\x82\xB7"},
       {"～", "\x81\x60"},  // U+FF5E, the month range sign
-      {"7～9", "7\x81\x60" "9"},
+      {"7～9",
+       "7\x81\x60"
+       "9"},
       {"馬鈴薯", "\x94\x6E\x97\xE9\x8F\x92"},
-      {"ｶﾌﾞ", "\xB6\xCC\xDE"},  // half-width katakana: one byte each
+      {"ｶﾌﾞ", "\xB6\xCC\xDE"},     // half-width katakana: one byte each
       {"①Ⅰ", "\x87\x40\x87\x54"},  // NEC special characters
       {"髙", "\xFB\xFC"},          // IBM extension
       {"＼", "\x81\x5F"},

@@ -73,7 +73,8 @@ TEST_F(FileFaults, SavingIntoAFolderThatCannotBeWritten) {
     Strings calls = ui.takeCalls();
     return expectSame("calls", calls.size() == 2 ? calls[1] : "?",
                       "message[error] 保存エラー: 「" + path +
-                          "」に保存できませんでした。\nアクセスが許可されていません。\n元のファイルは変更されていません。") +
+                          "」に保存できませんでした。\nアクセスが許可されていません。\n元のファイル"
+                          "は変更されていません。") +
            expectSame("file", readBytes(path), old);
   });
   EXPECT_EQ(readBytes(path), old);
@@ -107,9 +108,11 @@ TEST_F(FileFaults, FileRemovedBetweenTheDialogAndTheRead) {
   state.board.syougai(0);
   ui.answerOpenFile(path, [&] { std::filesystem::remove(path); });
   cmdinputClick(state);
-  EXPECT_EQ(ui.takeCalls(), (Strings{"open テキストファイルを開く -> " + path,
-                                     "message[error] 読込みエラー: 「" + path +
-                                         "」を読み込めませんでした。\nファイルまたはフォルダーが見つかりません。"}));
+  EXPECT_EQ(
+      ui.takeCalls(),
+      (Strings{"open テキストファイルを開く -> " + path,
+               "message[error] 読込みエラー: 「" + path +
+                   "」を読み込めませんでした。\nファイルまたはフォルダーが見つかりません。"}));
   EXPECT_EQ(state.board.plot(0).crop, "トマト");
   EXPECT_EQ(state.board.plot(0).label, "トマト");
   EXPECT_EQ(state.board.season().index(), -1);
@@ -157,9 +160,10 @@ TEST_F(FileFaults, SpecialFilesAreNeitherReadNorReplaced) {
   state.board.setSelectionIndex(SelectionId::Season, 4);
   ui.answerSaveFile(fifo);
   cmdhozonClick(state);
-  EXPECT_EQ(ui.takeCalls(), (Strings{"save テキストファイルの保存 from  -> " + fifo,
-                                     "message[error] 保存エラー: 「" + fifo +
-                                         "」に保存できませんでした。\n通常のファイルではありません。"}));
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{"save テキストファイルの保存 from  -> " + fifo,
+                     "message[error] 保存エラー: 「" + fifo +
+                         "」に保存できませんでした。\n通常のファイルではありません。"}));
   struct stat st {};
   ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));

@@ -34,8 +34,8 @@ TEST_F(LoadSave, DialogsUseTheThreeFiltersInOrder) {
                              {"HTMLファイル(*.htm)", "*.htm"},
                              {"すべてのファイル(*.*)", "*.*"}};
   EXPECT_EQ(ui.dialogFilters(), (std::vector<FileFilters>{expected, expected}));
-  EXPECT_EQ(ui.takeCalls(), (Strings{"open テキストファイルを開く -> ",
-                                     "save テキストファイルの保存 from  -> "}));
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{"open テキストファイルを開く -> ", "save テキストファイルの保存 from  -> "}));
 }
 
 TEST_F(LoadSave, SaveWithoutSeasonIsRefusedBeforeAnyDialog) {
@@ -66,11 +66,11 @@ TEST_F(LoadSave, SaveWritesTheSelectedSeasonAndForgetsTheName) {
   cmdinputClick(state);
   ui.answerSaveFile("");
   cmdhozonClick(state);
-  EXPECT_EQ(ui.takeCalls(), (Strings{"save テキストファイルの保存 from  -> " + path,
-                                     "save テキストファイルの保存 from " + path + " -> ",
-                                     "save テキストファイルの保存 from " + path + " -> ",
-                                     "open テキストファイルを開く -> ",
-                                     "save テキストファイルの保存 from  -> "}));
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{"save テキストファイルの保存 from  -> " + path,
+                     "save テキストファイルの保存 from " + path + " -> ",
+                     "save テキストファイルの保存 from " + path + " -> ",
+                     "open テキストファイルを開く -> ", "save テキストファイルの保存 from  -> "}));
 }
 
 TEST_F(LoadSave, CancelledSaveStillStoresTheColumn) {
@@ -87,8 +87,10 @@ TEST_F(LoadSave, BoardTheFileCannotHoldIsRefusedBeforeTheDialog) {
   state.board.setSelectionIndex(SelectionId::Season, 9);
   state.board.setCrop(20, "7〜9");  // wave dash: no CP932 form of its own
   cmdhozonClick(state);
-  EXPECT_EQ(ui.takeCalls(),
-            (Strings{"message[error] 保存エラー: 作付窓21の「7〜9」には、Shift_JISのファイルに保存できない文字が含まれています。\nその作付窓を直してから保存してください。"}));
+  EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 保存エラー: "
+                                     "作付窓21の「7〜9」には、Shift_"
+                                     "JISのファイルに保存できない文字が含まれています。\nその作付窓"
+                                     "を直してから保存してください。"}));
 }
 
 TEST_F(LoadSave, LoadShowsTheFilesOwnSeasonWithMarksAndColoursCleared) {

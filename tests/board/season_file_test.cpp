@@ -32,8 +32,10 @@ std::string emptyPlots(int count) {
 
 TEST(SeasonFileFormat, WritesTheExactCp932Bytes) {
   auto bytes = formatSeasonFile(4, column({{0, "なす"}, {2, "7～9"}, {32, "a,b"}}));
-  std::string expected = "4\r\n\"\x82\xC8\x82\xB7\"\r\n\"\"\r\n\"7\x81\x60" "9\"\r\n" +
-                         emptyPlots(29) + "\"a,b\"\r\n";
+  std::string expected =
+      "4\r\n\"\x82\xC8\x82\xB7\"\r\n\"\"\r\n\"7\x81\x60"
+      "9\"\r\n" +
+      emptyPlots(29) + "\"a,b\"\r\n";
   EXPECT_EQ(std::get<std::string>(bytes), expected);
 
   auto empty = formatSeasonFile(21, SeasonColumn{});
@@ -46,9 +48,12 @@ TEST(SeasonFileFormat, RefusesTextsTheFileCannotHold) {
     FormatError::Kind kind;
   };
   const Case cases[] = {
-      {"な\"す", FormatError::Kind::QuoteOrLineBreak}, {"な\r\nす", FormatError::Kind::QuoteOrLineBreak},
-      {"なす\n", FormatError::Kind::QuoteOrLineBreak},  {"7〜9", FormatError::Kind::NoCp932Form},
-      {"トマト🍅", FormatError::Kind::NoCp932Form},      {"¥", FormatError::Kind::NoCp932Form},
+      {"な\"す", FormatError::Kind::QuoteOrLineBreak},
+      {"な\r\nす", FormatError::Kind::QuoteOrLineBreak},
+      {"なす\n", FormatError::Kind::QuoteOrLineBreak},
+      {"7〜9", FormatError::Kind::NoCp932Form},
+      {"トマト🍅", FormatError::Kind::NoCp932Form},
+      {"¥", FormatError::Kind::NoCp932Form},
   };
   for (const Case& c : cases) {
     auto result = formatSeasonFile(5, column({{0, "なす"}, {17, c.text}}));
@@ -59,7 +64,8 @@ TEST(SeasonFileFormat, RefusesTextsTheFileCannotHold) {
 }
 
 TEST(SeasonFileParse, ReadsBackWhatWasWritten) {
-  SeasonColumn crops = column({{0, "なす"}, {1, " 前後に空白 "}, {5, "a,b"}, {9, "ｶﾌﾞ①"}, {32, "7～9"}});
+  SeasonColumn crops =
+      column({{0, "なす"}, {1, " 前後に空白 "}, {5, "a,b"}, {9, "ｶﾌﾞ①"}, {32, "7～9"}});
   auto parsed = parseSeasonFile(std::get<std::string>(formatSeasonFile(9, crops)));
   ASSERT_TRUE(std::holds_alternative<SeasonRecord>(parsed));
   EXPECT_EQ(std::get<SeasonRecord>(parsed).season, 9);
@@ -77,23 +83,25 @@ TEST(SeasonFileParse, FieldRules) {
   };
   const Case cases[] = {
       {"\"なす\"", {"なす"}},
-      {"  \t \"なす\"", {"なす"}},                       // blanks and tabs before a field
-      {"\"なす\"  junk\r\n\"トマト\"", {"なす", "トマト"}},  // the rest of a quoted field is dropped
+      {"  \t \"なす\"", {"なす"}},  // blanks and tabs before a field
+      {"\"なす\"  junk\r\n\"トマト\"",
+       {"なす", "トマト"}},  // the rest of a quoted field is dropped
       {"\"なす\"junk,\"トマト\"", {"なす", "トマト"}},
-      {"\"a,b\"", {"a,b"}},                            // a comma inside quotes
-      {"\"a\"\"b\",c", {"a", "c"}},                    // a quote ends the text
-      {"  なす   \r\nトマト", {"なす", "トマト"}},        // unquoted: trailing blanks go
-      {"なす\t", {"なす\t"}},                           // ...but not a trailing tab
-      {"　なす", {"　なす"}},                             // a full-width blank is text
-      {"a\"b", {"a\"b"}},                              // a quote inside an unquoted field
+      {"\"a,b\"", {"a,b"}},                         // a comma inside quotes
+      {"\"a\"\"b\",c", {"a", "c"}},                 // a quote ends the text
+      {"  なす   \r\nトマト", {"なす", "トマト"}},  // unquoted: trailing blanks go
+      {"なす\t", {"なす\t"}},                       // ...but not a trailing tab
+      {"　なす", {"　なす"}},                       // a full-width blank is text
+      {"a\"b", {"a\"b"}},                           // a quote inside an unquoted field
       {"なす,トマト,,ピーマン", {"なす", "トマト", "", "ピーマン"}},
-      {"\r\n\"\"\r\nx", {"", "", "x"}},               // an empty line is an empty text
-      {"a\nb\rc\r\nd", {"a", "b", "c", "d"}},        // LF, lone CR and CR LF line ends
-      {"\"two\r\nlines\"", {"two\r\nlines"}},          // a quoted field runs to the next quote
-      {"a,\r\nb", {"a", "", "b"}},                     // a comma at the end of a line
+      {"\r\n\"\"\r\nx", {"", "", "x"}},        // an empty line is an empty text
+      {"a\nb\rc\r\nd", {"a", "b", "c", "d"}},  // LF, lone CR and CR LF line ends
+      {"\"two\r\nlines\"", {"two\r\nlines"}},  // a quoted field runs to the next quote
+      {"a,\r\nb", {"a", "", "b"}},             // a comma at the end of a line
   };
   for (const Case& c : cases) {
-    auto parsed = parseSeasonFile("7\r\n" + toCp932(c.body).value() + "\r\n" + std::string(40, '\n'));
+    auto parsed =
+        parseSeasonFile("7\r\n" + toCp932(c.body).value() + "\r\n" + std::string(40, '\n'));
     ASSERT_TRUE(std::holds_alternative<SeasonRecord>(parsed)) << c.body;
     const SeasonRecord& record = std::get<SeasonRecord>(parsed);
     EXPECT_EQ(record.season, 7);
@@ -110,8 +118,18 @@ TEST(SeasonFileParse, SeasonLineForms) {
     std::string first;
     int season;  // -1: refused
   };
-  const Case cases[] = {{"0", 0}, {"21", 21}, {"04", 4}, {"  5  ", 5}, {"\"6\"", 6}, {"22", -1},
-                        {"-1", -1}, {"4.0", -1}, {"4.5", -1}, {"", -1}, {"+4", -1}, {"四", -1},
+  const Case cases[] = {{"0", 0},
+                        {"21", 21},
+                        {"04", 4},
+                        {"  5  ", 5},
+                        {"\"6\"", 6},
+                        {"22", -1},
+                        {"-1", -1},
+                        {"4.0", -1},
+                        {"4.5", -1},
+                        {"", -1},
+                        {"+4", -1},
+                        {"四", -1},
                         {"99999999999999999999999", -1}};
   for (const Case& c : cases) {
     auto parsed = parseSeasonFile(c.first + "\r\n" + emptyPlots(33));
@@ -175,15 +193,21 @@ TEST_F(BadSeasonFile, EachProblemIsNamed) {
   };
   const std::string good = seasonBytes(5, {{0, "なす"}});
   // Plot 2 holds a lead byte with no valid trail byte.
-  const std::string badBytes = "5\r\n\"\x82\xC8\x82\xB7\"\r\n\"\"\r\n\"\x85\x40\"\r\n" + emptyPlots(30);
+  const std::string badBytes =
+      "5\r\n\"\x82\xC8\x82\xB7\"\r\n\"\"\r\n\"\x85\x40\"\r\n" + emptyPlots(30);
   const Case cases[] = {
-      {"empty.txt", "", "は作付データのファイルではありません。\n項目が0個しかありません（年度と33の作付窓で34個必要です）。"},
+      {"empty.txt", "",
+       "は作付データのファイルではありません。\n項目が0個しかありません（年度と33の作付窓で34個必要"
+       "です）。"},
       {"short.txt", "5\r\n" + emptyPlots(32),
-       "は作付データのファイルではありません。\n項目が33個しかありません（年度と33の作付窓で34個必要です）。"},
+       "は作付データのファイルではありません。\n項目が33個しかありません（年度と33の作付窓で34個必"
+       "要です）。"},
       {"word.txt", "\x82\xC8\x82\xB7\r\n" + emptyPlots(33),
-       "は作付データのファイルではありません。\n最初の項目「なす」が年度の番号（整数）ではありません。"},
+       "は作付データのファイルではありません。\n最初の項目「なす」が年度の番号（整数）ではありませ"
+       "ん。"},
       {"fraction.txt", "4.5\r\n" + emptyPlots(33),
-       "は作付データのファイルではありません。\n最初の項目「4.5」が年度の番号（整数）ではありません。"},
+       "は作付データのファイルではありません。\n最初の項目「4."
+       "5」が年度の番号（整数）ではありません。"},
       {"minus.txt", "-1\r\n" + emptyPlots(33),
        "は作付データのファイルではありません。\n年度の番号 -1 は範囲外です（0～21）。"},
       {"season22.txt", "22\r\n" + emptyPlots(33),
@@ -191,7 +215,8 @@ TEST_F(BadSeasonFile, EachProblemIsNamed) {
       {"bytes.txt", badBytes, "の4番目の項目に、Shift_JISとして読めない文字があります。"},
       {"bytes0.txt", "\x82\r\n" + emptyPlots(33),
        "の1番目の項目に、Shift_JISとして読めない文字があります。"},
-      {"quote.txt", "5\r\n" + emptyPlots(20) + "\"open\r\n", "の22番目の項目で、引用符（\"）が閉じていません。"},
+      {"quote.txt", "5\r\n" + emptyPlots(20) + "\"open\r\n",
+       "の22番目の項目で、引用符（\"）が閉じていません。"},
       {"big.txt", good + std::string(1 << 20, ' '),
        "を読み込めませんでした。\n作付データのファイルにしては大きすぎます。"},
   };
@@ -203,10 +228,12 @@ TEST_F(BadSeasonFile, EachProblemIsNamed) {
 }
 
 TEST_F(BadSeasonFile, PathsThatAreNoFile) {
-  expectRefused(dir.file("missing.txt"), "「" + dir.file("missing.txt") +
-                                             "」を読み込めませんでした。\nファイルまたはフォルダーが見つかりません。");
-  expectRefused(dir.path().string(), "「" + dir.path().string() +
-                                         "」を読み込めませんでした。\nファイルではなくフォルダーです。");
+  expectRefused(dir.file("missing.txt"),
+                "「" + dir.file("missing.txt") +
+                    "」を読み込めませんでした。\nファイルまたはフォルダーが見つかりません。");
+  expectRefused(
+      dir.path().string(),
+      "「" + dir.path().string() + "」を読み込めませんでした。\nファイルではなくフォルダーです。");
   std::string fifo = dir.file("fifo.txt");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   expectRefused(fifo, "「" + fifo + "」を読み込めませんでした。\n通常のファイルではありません。");
@@ -268,8 +295,13 @@ TEST_F(SaveSeason, ABoardTheFileCannotHoldWritesNothing) {
   store(8, {{12, "7〜9"}});
   EXPECT_FALSE(FileSave(state, path));
   EXPECT_EQ(ui.takeCalls(),
-            (Strings{"message[error] 保存エラー: 作付窓7の「ト\"マト」には、ファイルに保存できない引用符（\"）か改行が含まれています。\nその作付窓を直してから保存してください。",
-                     "message[error] 保存エラー: 作付窓13の「7〜9」には、Shift_JISのファイルに保存できない文字が含まれています。\nその作付窓を直してから保存してください。"}));
+            (Strings{"message[error] 保存エラー: "
+                     "作付窓7の「ト\"マト」には、ファイルに保存できない引用符（\"）か改行が含まれて"
+                     "います。\nその作付窓を直してから保存してください。",
+                     "message[error] 保存エラー: "
+                     "作付窓13の「7〜9」には、Shift_"
+                     "JISのファイルに保存できない文字が含まれています。\nその作付窓を直してから保存"
+                     "してください。"}));
   EXPECT_EQ(readBytes(path), "old");
   EXPECT_EQ(folderEntries(), Strings{"keep.txt"});
 }
@@ -290,7 +322,8 @@ TEST_F(SaveSeason, FailuresLeaveTheOldFileWhole) {
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
   EXPECT_FALSE(saved_ok);
   EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 保存エラー: 「" + path +
-                                     "」に保存できませんでした。\nファイルの大きさの上限を超えました。\n元のファイルは変更されていません。"}));
+                                     "」に保存できませんでした。\nファイルの大きさの上限を超えまし"
+                                     "た。\n元のファイルは変更されていません。"}));
   EXPECT_EQ(readBytes(path), old);
   EXPECT_EQ(folderEntries(), Strings{"old.txt"});
 

@@ -23,7 +23,7 @@ using testing::writeBytes;
 // Pieces typed texts are made of: Japanese of every width, ASCII with blanks
 // and commas, and the month signs.
 const std::vector<std::string> kPieces{"な", "す", "ト", "マ", "ﾄ", "ﾏ", "芋", "髙", "①", "～",
-                                       "　", " ", ",", "a", "Z", "7", "-", "\\", "~", "・"};
+                                       "　", " ",  ",",  "a",  "Z", "7", "-",  "\\", "~", "・"};
 // Pieces the file cannot hold, each refused with the plot named.
 const std::vector<std::string> kUnsaveable{"\"", "\n", "\r", "〜", "−", "🍅", "¥"};
 
@@ -34,7 +34,8 @@ std::string randomText(std::mt19937& rng) {
       return {};
     case 1: {
       auto crops = plantingCrops();
-      return std::string(crops[std::uniform_int_distribution<std::size_t>(0, crops.size() - 1)(rng)]);
+      return std::string(
+          crops[std::uniform_int_distribution<std::size_t>(0, crops.size() - 1)(rng)]);
     }
     default: {
       std::string text;
@@ -96,7 +97,9 @@ TEST(SeasonRoundTrip, BoardsTheFileCannotHoldAreRefusedAndWriteNothing) {
     }
     cmdhozonClick(state);  // refused before any dialog
     ASSERT_EQ(ui.calls().size(), 1u);
-    EXPECT_EQ(ui.calls()[0].rfind("message[error] 保存エラー: 作付窓" + std::to_string(first + 1) + "の「", 0), 0u)
+    EXPECT_EQ(ui.calls()[0].rfind(
+                  "message[error] 保存エラー: 作付窓" + std::to_string(first + 1) + "の「", 0),
+              0u)
         << ui.calls()[0];
     EXPECT_EQ(readBytes(path), "old season");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);

@@ -52,7 +52,9 @@ class CheckSequence : public ::testing::Test {
     return std::string("message[information] ") + title + ": " + (first ? "「" : "引続き「") +
            std::string(seasonName(season)) + "」のデータを読み込んでください。";
   }
-  static std::string open(const std::string& path) { return "open テキストファイルを開く -> " + path; }
+  static std::string open(const std::string& path) {
+    return "open テキストファイルを開く -> " + path;
+  }
 
   TempDir dir;
   ScriptedUiServices ui;
@@ -60,8 +62,14 @@ class CheckSequence : public ::testing::Test {
 };
 
 TEST_F(CheckSequence, TypicalRequestForAnAutumnPlan) {
-  plan(7, {{0, "なす"}, {1, "トマト"}, {2, "きゅうり"}, {3, "大根"}, {4, "なす"}, {5, "ピーマン"},
-           {6, "馬鈴薯"}, {7, "オクラ"}});
+  plan(7, {{0, "なす"},
+           {1, "トマト"},
+           {2, "きゅうり"},
+           {3, "大根"},
+           {4, "なす"},
+           {5, "ピーマン"},
+           {6, "馬鈴薯"},
+           {7, "オクラ"}});
   const std::string s3 = seasonFile(3, {{0, "ごぼう"}, {7, "オクラ"}});
   const std::string s4 = seasonFile(4, {{2, "きゅうり"}, {3, "大根"}});
   const std::string s5 = seasonFile(5, {{5, "なす"}});
@@ -77,7 +85,8 @@ TEST_F(CheckSequence, TypicalRequestForAnAutumnPlan) {
             (Strings{prompt("障害チェック", true, 3), open(s3), prompt("障害チェック", false, 4),
                      open(s4), prompt("障害チェック", false, 5), open(s5),
                      prompt("障害チェック", false, 6), open(s6), kInjuryVerdict}));
-  EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{0, "なす"}, {2, "きゅうり"}, {6, "馬鈴薯"}}));
+  EXPECT_EQ(marks(),
+            (std::map<PlotIndex, std::string>{{0, "なす"}, {2, "きゅうり"}, {6, "馬鈴薯"}}));
   for (PlotIndex p : {0, 1, 2, 4, 5, 6}) EXPECT_EQ(state.board.plot(p).cropColour, kBlue) << p;
   for (PlotIndex p : {3, 7, 8}) EXPECT_EQ(state.board.plot(p).cropColour, kBlack) << p;
   EXPECT_EQ(state.tables.jikkounendo, 7);
@@ -113,10 +122,11 @@ TEST_F(CheckSequence, ObstacleBedsForAChosenVegetable) {
 
   cmduneClick(state);
 
-  EXPECT_EQ(ui.takeCalls(),
-            (Strings{prompt("畝チェック", true, 4), open(s4), prompt("畝チェック", false, 5), open(s5),
-                     prompt("畝チェック", false, 6), open(s6), prompt("畝チェック", false, 7), open(s7),
-                     "beep", "message[error] 障害メッセージ: 赤字のところが障害畝です。"}));
+  EXPECT_EQ(
+      ui.takeCalls(),
+      (Strings{prompt("畝チェック", true, 4), open(s4), prompt("畝チェック", false, 5), open(s5),
+               prompt("畝チェック", false, 6), open(s6), prompt("畝チェック", false, 7), open(s7),
+               "beep", "message[error] 障害メッセージ: 赤字のところが障害畝です。"}));
   EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{1, "なす"}, {3, "なす"}, {4, "なす"}}));
   EXPECT_EQ(state.board.plot(0).cropColour, kBlack);  // this check colours nothing
 }
@@ -205,7 +215,8 @@ TEST_F(CheckSequence, Refusals) {
   };
   const std::string enterSeason = "message[exclamation] 年度確認: 実行年度を入れてください。";
   const std::string chooseVegetable = "message[exclamation] 野菜選択確認: 野菜を選択してください。";
-  const std::string clearVegetable = "message[exclamation] チェック前確認: 障害野菜名を消してください。";
+  const std::string clearVegetable =
+      "message[exclamation] チェック前確認: 障害野菜名を消してください。";
   const std::string noPastCheck =
       "message[exclamation] 連作チェック: 過去のデータがそろわないので障害チェックはできません。";
   const std::string noPastBeds =
@@ -231,7 +242,8 @@ TEST_F(CheckSequence, Refusals) {
     if (c.season >= 0) s.board.setSelectionIndex(SelectionId::Season, c.season);
     if (c.vegetable == Vegetable::Chosen) s.board.setSelectionIndex(SelectionId::Vegetable, 11);
     if (c.vegetable == Vegetable::Typed) s.board.setSelectionText(SelectionId::Vegetable, "オクラ");
-    if (c.vegetable == Vegetable::TypedEntry) s.board.setSelectionText(SelectionId::Vegetable, "なす");
+    if (c.vegetable == Vegetable::TypedEntry)
+      s.board.setSelectionText(SelectionId::Vegetable, "なす");
     s.board.setCrop(0, "なす");
     s.board.setLabel(1, "old mark");
     if (c.rensaku) {

@@ -92,17 +92,17 @@ std::set<std::pair<std::string, std::string>> expectedPairs(const Strings& mutua
 }
 
 TEST(InjuryRules, FullCheckMarksExactlyTheInjuryRelation) {
-  auto expected = expectedPairs({"なす", "トマト", "ごぼう", "馬鈴薯", "しし唐"},
-                                {"里芋", "きゅうり", "白菜", "ほうれん草", "西瓜", "いんげん",
-                                 "ピーマン", "レタス", "メロン", "ささげ", "えんどう", "そら豆",
-                                 "スナック"});
+  auto expected =
+      expectedPairs({"なす", "トマト", "ごぼう", "馬鈴薯", "しし唐"},
+                    {"里芋", "きゅうり", "白菜", "ほうれん草", "西瓜", "いんげん", "ピーマン",
+                     "レタス", "メロン", "ささげ", "えんどう", "そら豆", "スナック"});
   EXPECT_EQ(markedPairs(8, chkrensaku), expected);
 }
 
 TEST(InjuryRules, SpringMostRecentCheckLeavesOutSpringCarryOver) {
-  auto expected = expectedPairs({"なす", "トマト", "馬鈴薯", "しし唐"},
-                                {"里芋", "きゅうり", "白菜", "西瓜", "いんげん", "ピーマン",
-                                 "メロン", "ささげ", "スナック"});
+  auto expected = expectedPairs(
+      {"なす", "トマト", "馬鈴薯", "しし唐"},
+      {"里芋", "きゅうり", "白菜", "西瓜", "いんげん", "ピーマン", "メロン", "ささげ", "スナック"});
   EXPECT_EQ(markedPairs(8, chkrensaku1), expected);
   EXPECT_EQ(markedPairs(8, chkrensaku0), expected);
 }
@@ -230,8 +230,9 @@ TEST_F(InjuryChecks, TypicalRequestAgainstFourSeasonsInMemory) {
   EXPECT_EQ(state.board.plot(6).label, "馬鈴薯");
   for (PlotIndex p : {0, 1, 2, 4, 5, 6}) EXPECT_EQ(state.board.plot(p).cropColour, kBlue) << p;
   EXPECT_EQ(state.board.plot(3).cropColour, kBlack);
-  EXPECT_EQ(ui.takeCalls(),
-            (Strings{"message[error] 障害メッセージ: 連作障害です。当該作付をやり直してください。"}));
+  EXPECT_EQ(
+      ui.takeCalls(),
+      (Strings{"message[error] 障害メッセージ: 連作障害です。当該作付をやり直してください。"}));
 }
 
 }  // namespace

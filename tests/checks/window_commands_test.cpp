@@ -36,8 +36,9 @@ TEST(WindowCommands, ClearAsksAfterABeepAndEmptiesOnlyTheBoard) {
   EXPECT_EQ(state.board.vegetable().text(), "きゅうり");
   EXPECT_EQ(state.tables.kakodata(0, 5), "なす");
   EXPECT_EQ(state.tables.datanendo, 5);
-  EXPECT_EQ(ui.takeCalls(), (Strings{"beep", "yesno クリアー確認: 画面をクリアーしますか？ -> no",
-                                     "beep", "yesno クリアー確認: 画面をクリアーしますか？ -> yes"}));
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{"beep", "yesno クリアー確認: 画面をクリアーしますか？ -> no", "beep",
+                     "yesno クリアー確認: 画面をクリアーしますか？ -> yes"}));
 }
 
 TEST(WindowCommands, ExitEndsOnlyOnYes) {

@@ -26,9 +26,12 @@ TEST(Calendar, MonthTextsAsTabled) {
     const char* harvest;
   };
   const Row rows[] = {
-      {"いちご", "10", "5～6"},          {"馬鈴薯", "2～3,8", "6,11"},
-      {"小松菜", "3～6,9～11", "5～7,10～1"}, {"しゅんぎく", "3,9～10", "5～6,12～2"},
-      {"ほうれん草", "2～5,9～10", "11～3"}, {"レタス", "8～11", "3～4,11～12"},
+      {"いちご", "10", "5～6"},
+      {"馬鈴薯", "2～3,8", "6,11"},
+      {"小松菜", "3～6,9～11", "5～7,10～1"},
+      {"しゅんぎく", "3,9～10", "5～6,12～2"},
+      {"ほうれん草", "2～5,9～10", "11～3"},
+      {"レタス", "8～11", "3～4,11～12"},
       {"わけぎ", "8～9", "11～3"},
   };
   for (const Row& r : rows) {
@@ -39,7 +42,9 @@ TEST(Calendar, MonthTextsAsTabled) {
 
 TEST(Calendar, RangesUseFullWidthTildeAndRangesAsciiComma) {
   // "～" is U+FF5E (EF BD 9E), not the wave dash U+301C (E3 80 9C).
-  EXPECT_EQ(*harvestMonths("いちご"), "5\xEF\xBD\x9E" "6");
+  EXPECT_EQ(*harvestMonths("いちご"),
+            "5\xEF\xBD\x9E"
+            "6");
   for (std::string_view crop : plantingCrops()) {
     for (auto text : {*sowingMonths(crop), *harvestMonths(crop)}) {
       EXPECT_EQ(text.find("\xE3\x80\x9C"), std::string_view::npos) << crop;

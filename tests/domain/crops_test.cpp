@@ -49,8 +49,9 @@ TEST(CropCatalogue, PlantingListIsTheCatalogueInOrder) {
 
 TEST(CropCatalogue, InjuryListIsTheEighteenTargetsInItsOwnOrder) {
   const std::vector<std::string> expected{
-      "いんげん", "えんどう", "きゅうり", "ごぼう", "ささげ",     "里芋",   "しし唐", "西瓜",   "スナック",
-      "そら豆",   "トマト",   "なす",     "白菜",   "馬鈴薯",     "ピーマン", "ほうれん草", "メロン", "レタス"};
+      "いんげん", "えんどう", "きゅうり", "ごぼう",     "ささげ", "里芋",
+      "しし唐",   "西瓜",     "スナック", "そら豆",     "トマト", "なす",
+      "白菜",     "馬鈴薯",   "ピーマン", "ほうれん草", "メロン", "レタス"};
   auto list = injuryCrops();
   ASSERT_EQ(std::vector<std::string>(list.begin(), list.end()), expected);
   for (const auto& [name, group] : catalogue()) {
@@ -84,10 +85,11 @@ TEST(CropCatalogue, NamedInjuryCases) {
     bool injured;
   };
   const Case cases[] = {
-      {"馬鈴薯", "ごぼう", true},    {"ごぼう", "なす", true},      {"ピーマン", "なす", false},
-      {"なす", "ピーマン", false},   {"ピーマン", "ピーマン", true}, {"きぬさや", "きぬさや", false},
-      {"えんどう", "スナック", false}, {"なす ", "なす", false},    {"なす", "なす ", false},
-      {"", "", false},
+      {"馬鈴薯", "ごぼう", true},      {"ごぼう", "なす", true},
+      {"ピーマン", "なす", false},     {"なす", "ピーマン", false},
+      {"ピーマン", "ピーマン", true},  {"きぬさや", "きぬさや", false},
+      {"えんどう", "スナック", false}, {"なす ", "なす", false},
+      {"なす", "なす ", false},        {"", "", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(causesInjury(c.planned, c.past), c.injured) << c.planned << " after " << c.past;
@@ -96,7 +98,8 @@ TEST(CropCatalogue, NamedInjuryCases) {
 
 TEST(CropCatalogue, CarryOverLists) {
   const std::set<std::string> spring{"ごぼう", "えんどう", "そら豆", "ほうれん草", "レタス"};
-  const std::set<std::string> autumn{"なす", "トマト", "ごぼう", "しし唐", "ピーマン", "里芋", "ささげ"};
+  const std::set<std::string> autumn{"なす",     "トマト", "ごぼう", "しし唐",
+                                     "ピーマン", "里芋",   "ささげ"};
   for (const auto& [name, group] : catalogue()) {
     EXPECT_EQ(isCarryOverCrop(name, true), spring.count(name) == 1) << name;
     EXPECT_EQ(isCarryOverCrop(name, false), autumn.count(name) == 1) << name;

@@ -52,8 +52,7 @@ bool ScriptedUiServices::takeAnswer(AnswerKind kind, const std::string& call, An
   return true;
 }
 
-void ScriptedUiServices::message(std::string_view text, std::string_view title,
-                                 MessageIcon icon) {
+void ScriptedUiServices::message(std::string_view text, std::string_view title, MessageIcon icon) {
   calls_.push_back("message[" + iconName(icon) + "] " + std::string(title) + ": " +
                    std::string(text));
 }
@@ -66,8 +65,7 @@ bool ScriptedUiServices::askYesNo(std::string_view text, std::string_view title)
   return yes;
 }
 
-std::string ScriptedUiServices::chooseOpenFile(std::string_view title,
-                                               const FileFilters& filters) {
+std::string ScriptedUiServices::chooseOpenFile(std::string_view title, const FileFilters& filters) {
   dialogFilters_.push_back(filters);
   // The open dialog forgets the remembered name before it opens.
   lastChosenPath_.clear();
@@ -79,8 +77,7 @@ std::string ScriptedUiServices::chooseOpenFile(std::string_view title,
   return answer.path;
 }
 
-std::string ScriptedUiServices::chooseSaveFile(std::string_view title,
-                                               const FileFilters& filters) {
+std::string ScriptedUiServices::chooseSaveFile(std::string_view title, const FileFilters& filters) {
   dialogFilters_.push_back(filters);
   std::string call = "save " + std::string(title) + " from " + lastChosenPath_;
   Answer answer;

@@ -22,10 +22,12 @@ TEST(ScriptedUiServices, FailsOnCallsWithoutAnswerAndOnUnusedAnswers) {
         EXPECT_TRUE(ui.askYesNo("q", "t"));            // ...and it is still there
       },
       "unexpected call with no answer queued: open open");
-  EXPECT_NONFATAL_FAILURE({
-    ScriptedUiServices ui;
-    ui.answerSaveFile("/x");
-  }, "1 queued answer(s) never asked for");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        ScriptedUiServices ui;
+        ui.answerSaveFile("/x");
+      },
+      "1 queued answer(s) never asked for");
 }
 
 }  // namespace
