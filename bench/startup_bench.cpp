@@ -233,10 +233,13 @@ double median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// Runs the core benchmarks (a sibling program) and returns CPU ns by name.
+// Runs the core benchmarks (a sibling program) and returns the median CPU ns
+// of seven repetitions by name.
 std::map<std::string, double> coreBenchmarks(const std::string& program) {
   std::map<std::string, double> times;
-  std::string command = program + " --benchmark_format=csv 2>/dev/null";
+  std::string command = program +
+                        " --benchmark_format=csv --benchmark_repetitions=7"
+                        " --benchmark_report_aggregates_only=true 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return times;
   char line[512];
@@ -253,7 +256,13 @@ std::map<std::string, double> coreBenchmarks(const std::string& program) {
       }
     }
     cells.push_back(cell);
-    if (cells.size() < 5 || cells[0].rfind("BM_", 0) != 0) continue;
+    // Only the median of the repetitions: BM_Name_median.
+    const std::string suffix = "_median";
+    if (cells.size() < 5 || cells[0].rfind("BM_", 0) != 0 || cells[0].size() <= suffix.size() ||
+        cells[0].compare(cells[0].size() - suffix.size(), suffix.size(), suffix) != 0) {
+      continue;
+    }
+    cells[0].resize(cells[0].size() - suffix.size());
     double cpu = std::atof(cells[3].c_str());
     const std::string& unit = cells[4];
     double scale = unit == "us" ? 1e3 : unit == "ms" ? 1e6 : unit == "s" ? 1e9 : 1.0;
@@ -335,7 +344,7 @@ int runDriver(const char* self, int runs, int idleSeconds) {
       "-");
   std::printf(
       "\nstart-up: %d runs of each, alternating, offscreen; idle: median of 3 runs of %d s "
-      "each after 3 s to settle; core: CPU times from Google Benchmark.\n",
+      "each after 3 s to settle; core: median CPU times of 7 repetitions (Google Benchmark).\n",
       runs, idleSeconds);
   return 0;
 }

@@ -173,21 +173,27 @@ int readWhole(const std::string& path, std::string& out) {
   } else if (st.st_size > kMaxFileSize) {
     error = kTooLarge;
   }
-  char buffer[8192];
+  // Read straight into the text, one byte more than the file holds: a read
+  // that comes back short of the room given has reached the end, so a file
+  // that stays as it is takes one read. One that grows meanwhile is read on.
+  std::size_t have = 0;
+  if (error == 0) out.resize(static_cast<std::size_t>(st.st_size) + 1);
   while (error == 0) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    ssize_t got = ::read(fd, out.data() + have, out.size() - have);
     if (got < 0) {
       if (errno == EINTR) continue;
       error = errno;
-    } else if (got == 0) {
       break;
-    } else if (out.size() + static_cast<std::size_t>(got) >
-               static_cast<std::size_t>(kMaxFileSize)) {
+    }
+    have += static_cast<std::size_t>(got);
+    if (got == 0 || have < out.size()) break;
+    if (out.size() > static_cast<std::size_t>(kMaxFileSize)) {
       error = kTooLarge;  // grew while being read
     } else {
-      out.append(buffer, static_cast<std::size_t>(got));
+      out.resize(out.size() * 2);
     }
   }
+  out.resize(error == 0 ? have : 0);
   ::close(fd);
   return error;
 }
