@@ -141,24 +141,24 @@ void MainWindow::buildHeader() {
     widget->setGeometry(px(line.x1), px(line.y) - line.thickness / 2, px(line.x2) - px(line.x1),
                         line.thickness);
   }
-  for (const LabelSpec& spec : headerLabels()) {
-    QLabel* label = makeLabel(canvas_, QString::fromUtf8(spec.name), toPixels(spec.rect), spec.font,
-                              spec.align);
-    label->setText(QString::fromUtf8(spec.text));
+  for (const LabelSpec& row : headerLabels()) {
+    QLabel* label = makeLabel(canvas_, QString::fromUtf8(row.name), toPixels(row.rect), row.font,
+                              row.align);
+    label->setText(QString::fromUtf8(row.text));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, rgb(spec.colour));
+    palette.setColor(QPalette::WindowText, rgb(row.colour));
     label->setPalette(palette);
-    if (spec.opaque) paintBehind(label, kWindowBackground);
-    if (spec.rect.width == 0) dateLabel_ = label;
+    if (row.opaque) paintBehind(label, kWindowBackground);
+    if (row.rect.width == 0) dateLabel_ = label;
   }
 }
 
 void MainWindow::buildPlotLabels() {
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    const PlotSpec& spec = plots()[static_cast<std::size_t>(p)];
-    QLabel* label = makeLabel(canvas_, QStringLiteral("Label3(%1)").arg(p), toPixels(spec.label),
-                              kPlotLabelFont, spec.align);
-    if (spec.opaque) paintBehind(label, kBedFill);
+    const PlotSpec& row = plots()[static_cast<std::size_t>(p)];
+    QLabel* label = makeLabel(canvas_, QStringLiteral("Label3(%1)").arg(p), toPixels(row.label),
+                              kPlotLabelFont, row.align);
+    if (row.opaque) paintBehind(label, kBedFill);
     boardWidgets_.labels[static_cast<std::size_t>(p)] = label;
   }
 }
@@ -170,20 +170,20 @@ void MainWindow::buildLists() {
   layer->setObjectName(QStringLiteral("listLayer"));
   layer->setGeometry(canvas_->rect());
   layer->setFont(planFont(kComboFont.points, kComboFont.bold));
-  for (const SelectionSpec& spec : selections()) {
-    const bool season = spec.name == std::string_view("cbojikkou");
+  for (const SelectionSpec& row : selections()) {
+    const bool season = row.name == std::string_view("cbojikkou");
     const SelectionId id = season ? SelectionId::Season : SelectionId::Vegetable;
     QComboBox* combo =
-        makeList(layer, QString::fromUtf8(spec.name), spec.rect.left, spec.rect.top,
-                 spec.rect.width, spec.font, toStringList(state_.board.selection(id).entries()));
-    combo->setToolTip(QString::fromUtf8(spec.toolTip));
+        makeList(layer, QString::fromUtf8(row.name), row.rect.left, row.rect.top,
+                 row.rect.width, row.font, toStringList(state_.board.selection(id).entries()));
+    combo->setToolTip(QString::fromUtf8(row.toolTip));
     (season ? boardWidgets_.season : boardWidgets_.vegetable) = combo;
   }
   const QStringList crops = toStringList(state_.board.cropEntries());
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    const PlotSpec& spec = plots()[static_cast<std::size_t>(p)];
+    const PlotSpec& row = plots()[static_cast<std::size_t>(p)];
     boardWidgets_.crops[static_cast<std::size_t>(p)] =
-        makeList(layer, QStringLiteral("Combo1(%1)").arg(p), spec.comboLeft, spec.comboTop,
+        makeList(layer, QStringLiteral("Combo1(%1)").arg(p), row.comboLeft, row.comboTop,
                  kComboWidth, kComboFont, crops);
   }
 }
@@ -195,21 +195,21 @@ void MainWindow::buildButtons() {
       {"cmdcls", cmdclsClick},         {"cmdinput", cmdinputClick}, {"cmdcrop", cmdcropClick},
       {"cmdsowing", cmdsowingClick},
   };
-  for (const ButtonSpec& spec : buttons()) {
-    auto* button = new QPushButton(QString::fromUtf8(spec.caption), canvas_);
-    button->setObjectName(QString::fromUtf8(spec.name));
-    button->setToolTip(QString::fromUtf8(spec.toolTip));
+  for (const ButtonSpec& row : buttons()) {
+    auto* button = new QPushButton(QString::fromUtf8(row.caption), canvas_);
+    button->setObjectName(QString::fromUtf8(row.name));
+    button->setToolTip(QString::fromUtf8(row.toolTip));
     button->setFont(planFont(kButtonFont.points, kButtonFont.bold));
-    button->setGeometry(toPixels(spec.rect));
+    button->setGeometry(toPixels(row.rect));
     button->setAutoDefault(false);
     button->setDefault(false);
-    if (spec.face != 0) {
+    if (row.face != 0) {
       QPalette palette = button->palette();
-      palette.setColor(QPalette::Button, rgb(spec.face));
+      palette.setColor(QPalette::Button, rgb(row.face));
       button->setPalette(palette);
     }
     for (const auto& [name, command] : commands) {
-      if (name == spec.name) {
+      if (name == row.name) {
         connect(button, &QPushButton::clicked, this, [this, run = command] { run(state_); });
       }
     }

@@ -120,19 +120,19 @@ int pixels(int twips) { return (twips + 7) / 15; }
 class PlacementTest : public MainWindowTest, public ::testing::WithParamInterface<Placement> {};
 
 TEST_P(PlacementTest, StandsWhereThePlanPutsIt) {
-  const Placement& spec = GetParam();
-  QWidget* widget = child(client(), spec.name);
+  const Placement& row = GetParam();
+  QWidget* widget = child(client(), row.name);
   ASSERT_NE(widget, nullptr);
   const QRect r = widget->geometry();
-  EXPECT_EQ(r.left(), pixels(spec.left));
-  EXPECT_EQ(r.top(), pixels(spec.top));
-  EXPECT_EQ(r.width(), pixels(spec.width));
-  if (spec.height == kFollowsFont) {
+  EXPECT_EQ(r.left(), pixels(row.left));
+  EXPECT_EQ(r.top(), pixels(row.top));
+  EXPECT_EQ(r.width(), pixels(row.width));
+  if (row.height == kFollowsFont) {
     // Taller than at the 9 pt design font (300 twips), and tall enough for its font.
     EXPECT_GE(r.height(), pixels(300));
     EXPECT_GE(r.height(), widget->fontMetrics().height());
   } else {
-    EXPECT_EQ(r.height(), pixels(spec.height));
+    EXPECT_EQ(r.height(), pixels(row.height));
   }
 }
 
