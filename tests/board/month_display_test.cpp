@@ -17,21 +17,21 @@ TEST(MonthDisplay, WritesMonthsInTheButtonColourAndClearsEverythingElse) {
   state.board.setLabel(1, "old mark");
   state.board.setLabel(3, "old mark");
 
-  cmdcropClick(state);
-  EXPECT_EQ(state.board.plot(0).label, "6,11");
-  for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    EXPECT_EQ(state.board.plot(p).labelColour, kOrange);
-    if (p > 0) {
-      EXPECT_EQ(state.board.plot(p).label, "") << p;
-    }
-  }
-
-  cmdsowingClick(state);
-  EXPECT_EQ(state.board.plot(0).label, "2～3,8");
-  for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    EXPECT_EQ(state.board.plot(p).labelColour, kDarkGreen);
-    if (p > 0) {
-      EXPECT_EQ(state.board.plot(p).label, "") << p;
+  struct Display {
+    void (*command)(PlannerState&);
+    const char* months;  // of plot 0's 馬鈴薯
+    Colour colour;
+  };
+  for (const Display& d :
+       {Display{cmdcropClick, "6,11", kOrange}, Display{cmdsowingClick, "2～3,8", kDarkGreen}}) {
+    SCOPED_TRACE(d.months);
+    d.command(state);
+    EXPECT_EQ(state.board.plot(0).label, d.months);
+    for (PlotIndex p = 0; p < kPlotCount; ++p) {
+      EXPECT_EQ(state.board.plot(p).labelColour, d.colour);
+      if (p > 0) {
+        EXPECT_EQ(state.board.plot(p).label, "") << p;
+      }
     }
   }
   EXPECT_TRUE(ui.calls().empty());
