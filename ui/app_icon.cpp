@@ -3,8 +3,9 @@
 
 #include <QIconEngine>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
+#include <QPolygonF>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -12,71 +13,130 @@
 namespace unenowa {
 namespace {
 
+// The tree in units of a 32-unit square. Both the painter and the SVG writer
+// draw from these, so the scalable icon and the drawn sizes stay one picture.
+constexpr QRgb kTrunkColour = 0xFF804000;
+constexpr QRgb kBranchColour = 0xFF00A000;
+constexpr QRgb kBranchEdge = 0xFF006000;
+constexpr QRgb kStarColour = 0xFFFFE000;
+constexpr QRgb kStarEdge = 0xFFC08000;
+constexpr double kBranchEdgeWidth = 0.8;
+constexpr double kStarEdgeWidth = 0.5;
+constexpr double kOrnamentRadius = 1.6;
+
+const QRectF kTrunk(14, 26, 4, 5);
+
 // One tier of branches: a triangle from `top` down to `bottom`, `half` wide on
-// each side of the centre line, in units of a 32-unit square.
-void drawTier(QPainter& painter, double top, double bottom, double half) {
-  QPainterPath tier;
-  tier.moveTo(16, top);
-  tier.lineTo(16 + half, bottom);
-  tier.lineTo(16 - half, bottom);
-  tier.closeSubpath();
-  painter.drawPath(tier);
+// each side of the centre line; the lowest first, so the upper ones lie on top.
+struct Tier {
+  double top, bottom, half;
+};
+constexpr Tier kTiers[] = {{13, 27, 13}, {8, 20, 10}, {4, 13, 7}};
+
+struct Ornament {
+  double x, y;
+  QRgb colour;
+};
+constexpr Ornament kOrnaments[] = {
+    {13, 11, 0xFFFF0000}, {19, 15, 0xFFFFFF00}, {11, 18, 0xFF0000FF}, {17, 21, 0xFFFF0000},
+    {22, 24, 0xFF0000FF}, {8, 24, 0xFFFFFF00},  {14, 25, 0xFFFF00FF},
+};
+
+QPolygonF tierOutline(const Tier& tier) {
+  return QPolygonF({QPointF(16, tier.top), QPointF(16 + tier.half, tier.bottom),
+                    QPointF(16 - tier.half, tier.bottom)});
 }
 
-void drawStar(QPainter& painter, QPointF centre, double outer, double inner) {
-  QPainterPath star;
+// The five-pointed star on the top, point upwards.
+QPolygonF starOutline() {
+  const QPointF centre(16, 4);
+  const double outer = 3.6;
+  const double inner = 1.5;
+  QPolygonF star;
   for (int i = 0; i < 10; ++i) {
     const double radius = i % 2 == 0 ? outer : inner;
     const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-    const QPointF point(centre.x() + radius * std::cos(angle),
-                        centre.y() + radius * std::sin(angle));
-    if (i == 0) {
-      star.moveTo(point);
-    } else {
-      star.lineTo(point);
-    }
+    star << QPointF(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
   }
-  star.closeSubpath();
-  painter.drawPath(star);
+  return star;
+}
+
+QPen edge(QRgb colour, double width, bool small) {
+  // At 16 pixels a fractional edge only blurs the shape: draw it one pixel wide.
+  return QPen(QColor::fromRgb(colour), small ? 0.0 : width);
+}
+
+QString svgColour(QRgb colour) { return QColor::fromRgb(colour).name(); }
+
+QString svgNumber(double value) { return QString::number(value, 'g', 6); }
+
+QString svgPoints(const QPolygonF& outline) {
+  QStringList points;
+  for (const QPointF& point : outline) {
+    points << svgNumber(point.x()) + u',' + svgNumber(point.y());
+  }
+  return points.join(u' ');
 }
 
 }  // namespace
 
 QImage drawFirTree(int size) {
+  const bool small = size <= 16;
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing, size > 16);
+  painter.setRenderHint(QPainter::Antialiasing, !small);
   painter.scale(size / 32.0, size / 32.0);
 
   painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0x80, 0x40, 0x00));
-  painter.drawRect(QRectF(14, 26, 4, 5));
+  painter.setBrush(QColor::fromRgb(kTrunkColour));
+  painter.drawRect(kTrunk);
 
-  painter.setPen(QPen(QColor(0x00, 0x60, 0x00), size > 16 ? 0.8 : 0.0));
-  painter.setBrush(QColor(0x00, 0xA0, 0x00));
-  drawTier(painter, 13, 27, 13);
-  drawTier(painter, 8, 20, 10);
-  drawTier(painter, 4, 13, 7);
+  painter.setPen(edge(kBranchEdge, kBranchEdgeWidth, small));
+  painter.setBrush(QColor::fromRgb(kBranchColour));
+  for (const Tier& tier : kTiers) painter.drawPolygon(tierOutline(tier));
 
   painter.setPen(Qt::NoPen);
-  const struct {
-    double x, y;
-    QColor colour;
-  } ornaments[] = {
-      {13, 11, Qt::red},  {19, 15, Qt::yellow}, {11, 18, Qt::blue},    {17, 21, Qt::red},
-      {22, 24, Qt::blue}, {8, 24, Qt::yellow},  {14, 25, Qt::magenta},
-  };
-  for (const auto& ornament : ornaments) {
-    painter.setBrush(ornament.colour);
-    painter.drawEllipse(QPointF(ornament.x, ornament.y), 1.6, 1.6);
+  for (const Ornament& ornament : kOrnaments) {
+    painter.setBrush(QColor::fromRgb(ornament.colour));
+    painter.drawEllipse(QPointF(ornament.x, ornament.y), kOrnamentRadius, kOrnamentRadius);
   }
 
-  painter.setPen(QPen(QColor(0xC0, 0x80, 0x00), size > 16 ? 0.5 : 0.0));
-  painter.setBrush(QColor(0xFF, 0xE0, 0x00));
-  drawStar(painter, QPointF(16, 4), 3.6, 1.5);
+  painter.setPen(edge(kStarEdge, kStarEdgeWidth, small));
+  painter.setBrush(QColor::fromRgb(kStarColour));
+  painter.drawPolygon(starOutline());
   painter.end();
   return image;
+}
+
+QByteArray firTreeSvg() {
+  // Qt's pens join corners with a bevel; SVG's default is a mitre.
+  QString svg = QStringLiteral(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+      "viewBox=\"0 0 32 32\">\n");
+  svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
+             .arg(svgNumber(kTrunk.x()), svgNumber(kTrunk.y()), svgNumber(kTrunk.width()),
+                  svgNumber(kTrunk.height()), svgColour(kTrunkColour));
+  for (const Tier& tier : kTiers) {
+    svg += QStringLiteral(
+               "  <polygon points=\"%1\" fill=\"%2\" stroke=\"%3\" stroke-width=\"%4\" "
+               "stroke-linejoin=\"bevel\"/>\n")
+               .arg(svgPoints(tierOutline(tier)), svgColour(kBranchColour), svgColour(kBranchEdge),
+                    svgNumber(kBranchEdgeWidth));
+  }
+  for (const Ornament& ornament : kOrnaments) {
+    svg += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\"/>\n")
+               .arg(svgNumber(ornament.x), svgNumber(ornament.y), svgNumber(kOrnamentRadius),
+                    svgColour(ornament.colour));
+  }
+  svg += QStringLiteral(
+             "  <polygon points=\"%1\" fill=\"%2\" stroke=\"%3\" stroke-width=\"%4\" "
+             "stroke-linejoin=\"bevel\"/>\n")
+             .arg(svgPoints(starOutline()), svgColour(kStarColour), svgColour(kStarEdge),
+                  svgNumber(kStarEdgeWidth));
+  svg += QStringLiteral("</svg>\n");
+  return svg.toUtf8();
 }
 
 namespace {

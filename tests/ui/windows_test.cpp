@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include "tests/ui/main_window_fixture.h"
 #include "ui/app_icon.h"
@@ -175,6 +177,38 @@ TEST(AppIcon, IsAGreenTreeOnATransparentGroundInThreeSizes) {
   const QRgb middle = tree.pixel(128, 180);
   EXPECT_GT(qGreen(middle), 2 * std::max(qRed(middle), qBlue(middle))) << "green branches";
   EXPECT_EQ(QApplication::windowIcon().availableSizes(), sizes);
+}
+
+// Drawn by another renderer, the scalable icon must be the tree the program
+// draws: differences only where the two smooth edges differently.
+TEST(AppIcon, ScalableIconIsTheSameTree) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString svgPath = folder.filePath(QStringLiteral("tree.svg"));
+  const QString pngPath = folder.filePath(QStringLiteral("tree.png"));
+  QFile svg(svgPath);
+  ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+  svg.write(firTreeSvg());
+  svg.close();
+  ASSERT_EQ(QProcess::execute(QStringLiteral("rsvg-convert"),
+                              {QStringLiteral("-w"), QStringLiteral("256"), QStringLiteral("-h"),
+                               QStringLiteral("256"), QStringLiteral("-o"), pngPath, svgPath}),
+            0);
+
+  const QImage rendered = QImage(pngPath).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QImage drawn = drawFirTree(256);
+  ASSERT_EQ(rendered.size(), drawn.size());
+  int differing = 0;
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 0; x < 256; ++x) {
+      const QRgb a = rendered.pixel(x, y);
+      const QRgb b = drawn.pixel(x, y);
+      const int most = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                 std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+      if (most > 48) ++differing;
+    }
+  }
+  EXPECT_LT(differing, 256 * 256 / 1000) << differing << " pixels differ";
 }
 
 }  // namespace
