@@ -8,18 +8,22 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-# What the build and the tests need; the program itself needs the same.
+# What the build and the tests need; the program itself needs the same. The
+# second line builds and checks the Debian package and the desktop files, and
+# draws the scalable icon for comparing.
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev \
 	qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev \
-	fonts-ipafont-gothic fonts-noto-cjk
+	fonts-ipafont-gothic fonts-noto-cjk fontconfig \
+	dpkg-dev file desktop-file-utils appstream librsvg2-bin
 # The fuzzers need clang and its sanitizer runtime; the benchmarks Google Benchmark.
 FUZZ_PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev
 BENCH_PACKAGES := $(PACKAGES) libbenchmark-dev
 BENCH_BUILD ?= build-bench
+PACKAGE_BUILD ?= build-package
 BENCH_RUNS ?= 21
 IDLE_SECONDS ?= 10
 
-.PHONY: all deps fuzz-deps bench-deps configure build test test-asan run fuzz bench clean
+.PHONY: all deps fuzz-deps bench-deps configure build test test-asan run package fuzz bench clean
 
 all: build
 
@@ -52,6 +56,14 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The Debian package from a release build:
+# $(PACKAGE_BUILD)/unenowa_<version>_<architecture>.deb, for apt-get install ./…
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DUNENOWA_BUILD_TESTS=OFF \
+	  -DUNENOWA_WERROR=ON
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+
 # Runs each fuzzer for FUZZ_SECONDS on a scratch copy of the seed corpus.
 fuzz: fuzz-deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DUNENOWA_FUZZ=ON \
@@ -78,4 +90,4 @@ bench: bench-deps
 	$(BENCH_BUILD)/bench/unenowa_bench $(BENCH_RUNS) $(IDLE_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)

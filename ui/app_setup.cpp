@@ -23,10 +23,12 @@ QFont planFont(double points, bool bold) {
 void configureApplication(QApplication& app) {
   app.setApplicationName(QStringLiteral("unenowa"));
   app.setApplicationDisplayName(QStringLiteral("ウネノワ"));
+  // Lets the desktop match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(UNENOWA_APP_ID));
   // Without this, fontconfig hands the unknown family to a Latin face and every
   // Japanese glyph comes from a fallback with other metrics.
-  QFont::insertSubstitutions(planFamily(),
-                             {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+  QFont::insertSubstitutions(
+      planFamily(), {QStringLiteral(UNENOWA_FIRST_FACE), QStringLiteral(UNENOWA_FALLBACK_FACE)});
   // Fusion draws the palette's button colour, so the coloured button faces show
   // on every platform.
   app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

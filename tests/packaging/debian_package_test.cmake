@@ -1,0 +1,46 @@
+# Builds the Debian package from the build and checks what apt will see: the
+# files in it, and dependencies that cover the Qt libraries, the faces and Qt's
+# Japanese texts.
+cmake_minimum_required(VERSION 3.25)
+
+file(REMOVE_RECURSE "${OUT}")
+execute_process(COMMAND cpack -G DEB -B "${OUT}" --config "${BUILD_DIR}/CPackConfig.cmake"
+                OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "cpack failed:\n${log}")
+endif()
+file(GLOB packages "${OUT}/unenowa_${VERSION}_*.deb")
+list(LENGTH packages count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one unenowa_${VERSION}_*.deb in ${OUT}, found: ${packages}")
+endif()
+
+execute_process(COMMAND dpkg-deb -f "${packages}" Package Version Depends Recommends
+                OUTPUT_VARIABLE control COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND dpkg-deb -c "${packages}"
+                OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)
+message(STATUS "${control}")
+
+function(expect_in text what)
+  foreach(wanted IN LISTS ARGN)
+    string(REGEX MATCH "${wanted}" found "${text}")
+    if(NOT found)
+      message(SEND_ERROR "${what} lacks ${wanted}")
+    endif()
+  endforeach()
+endfunction()
+
+expect_in("${control}" "the control file"
+          "Package: unenowa\n" "Version: ${VERSION}\n"
+          "Depends:[^\n]*libqt6widgets6 \\(>= " "Depends:[^\n]*libqt6printsupport6 \\(>= "
+          "Depends:[^\n]*libqt6gui6 \\(>= " "Depends:[^\n]*libc6 \\(>= "
+          "Depends:[^\n]*fonts-ipafont-gothic" "Depends:[^\n]*qt6-translations-l10n"
+          "Recommends: fonts-noto-cjk")
+string(REPLACE "." "\\." id "${APP_ID}")
+expect_in("${contents}" "the package"
+          " \\./usr/bin/unenowa\n"
+          " \\./usr/share/applications/${id}\\.desktop\n"
+          " \\./usr/share/metainfo/${id}\\.metainfo\\.xml\n"
+          " \\./usr/share/icons/hicolor/16x16/apps/${id}\\.png\n"
+          " \\./usr/share/icons/hicolor/256x256/apps/${id}\\.png\n"
+          " \\./usr/share/icons/hicolor/scalable/apps/${id}\\.svg\n")
