@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "ui/app_setup.h"
 
@@ -11,6 +12,11 @@ int main(int argc, char** argv) {
   // Dates and Qt's own texts as a Japanese desktop shows them, whatever the shell's locale.
   qputenv("LANG", "ja_JP.UTF-8");
   qputenv("LC_ALL", "ja_JP.UTF-8");
+  // Qt's file dialog keeps its history in the user's configuration; the tests'
+  // dialogs keep theirs in a folder of their own that goes with the run.
+  QTemporaryDir config;
+  if (!config.isValid()) return 1;
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   QApplication app(argc, argv);
   unenowa::configureApplication(app);
   ::testing::InitGoogleTest(&argc, argv);
