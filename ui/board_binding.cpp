@@ -47,8 +47,14 @@ void BoardBinding::bindSelection(SelectionId id) {
   // typing sets the text, and with it the index to -1.
   connect(combo, &QComboBox::activated, this,
           [this, id](int index) { board_.setSelectionIndex(id, index); });
-  connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+  QLineEdit* edit = combo->lineEdit();
+  connect(edit, &QLineEdit::textEdited, this,
           [this, id](const QString& text) { board_.setSelectionText(id, toStdString(text)); });
+  // A list finishes an edit (Enter, or the focus leaving it) by choosing the
+  // entry that equals the typed text. Here typed text stays typed text: only
+  // the drop-down list chooses.
+  disconnect(edit, &QLineEdit::returnPressed, combo, nullptr);
+  disconnect(edit, &QLineEdit::editingFinished, combo, nullptr);
 }
 
 void BoardBinding::bindPlot(PlotIndex p) {
@@ -68,8 +74,13 @@ void BoardBinding::showSelection(SelectionId id) {
   const QString text = toQString(selection.text());
   if (selection.index() >= 0 && combo->currentIndex() != selection.index()) {
     combo->setCurrentIndex(selection.index());
-  } else if (selection.index() < 0 && combo->currentText() != text) {
+  } else if (selection.index() < 0 && combo->currentIndex() != -1) {
+    // Leaving the entry empties the edit field; the typed text and the cursor
+    // come back below.
+    const int cursor = combo->lineEdit()->cursorPosition();
     combo->setCurrentIndex(-1);
+    combo->setEditText(text);
+    combo->lineEdit()->setCursorPosition(cursor);
   }
   if (combo->currentText() != text) combo->setEditText(text);
 }

@@ -112,7 +112,7 @@ MainWindow::MainWindow(UiServices& services, QWidget* parent)
   buildLists();
   buildButtons();
   buildMenus();
-  new BoardBinding(state_.board, boardWidgets_, this);
+  binding_ = std::make_unique<BoardBinding>(state_.board, boardWidgets_);
   orderTabs();
   startClock();
 

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
 #include "board/planner_state.h"
 #include "ui/board_binding.h"
@@ -45,6 +46,9 @@ class MainWindow : public QMainWindow {
   void exitIfConfirmed();
 
   PlannerState state_;
+  // Declared after the board it binds, so that it goes first: the widgets,
+  // which the window deletes last, must not report into a board that is gone.
+  std::unique_ptr<BoardBinding> binding_;
   GardenCanvas* canvas_ = nullptr;
   QLabel* dateLabel_ = nullptr;
   BoardWidgets boardWidgets_;

@@ -1,7 +1,9 @@
 // The widgets and the board agree: the gardener's choices and typing reach the
 // board at once, and every change of the board shows in the widgets.
+#include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
+#include <functional>
 
 #include "tests/support/season_bytes.h"
 #include "tests/support/temp_dir.h"
@@ -32,6 +34,76 @@ TEST_F(MainWindowTest, ChoosingFromAListSetsTheIndexAndTypingClearsIt) {
   typeInto(vegetable, q("オクラ"));
   EXPECT_EQ(board().vegetable().index(), -1);
   EXPECT_EQ(board().vegetable().text(), board().vegetable().entries()[0] + "オクラ");
+}
+
+// Typed text that equals an entry stays typed text: finishing the edit by
+// Enter, Tab or a click elsewhere never turns it into a choice, so the checks
+// refuse as they do for any typed text.
+struct FinishTyping {
+  const char* how;
+  std::function<void(QComboBox*, QWidget* client)> finish;
+};
+
+const FinishTyping kFinishes[] = {
+    {"Enter", [](QComboBox* combo, QWidget*) { QTest::keyClick(combo->lineEdit(), Qt::Key_Return); }},
+    {"Tab", [](QComboBox* combo, QWidget*) { QTest::keyClick(combo->lineEdit(), Qt::Key_Tab); }},
+    {"focus elsewhere",
+     [](QComboBox*, QWidget* client) { plotCombo(client, 20)->setFocus(Qt::MouseFocusReason); }},
+    {"nothing", [](QComboBox*, QWidget*) {}},
+};
+
+TEST_F(MainWindowTest, TypedSeasonEqualToAnEntryIsRefusedHoweverTheEditEnds) {
+  auto* season = child<QComboBox>(client(), "cbojikkou");
+  for (const FinishTyping& finish : kFinishes) {
+    SCOPED_TRACE(finish.how);
+    season->setFocus(Qt::MouseFocusReason);
+    season->lineEdit()->clear();
+    typeInto(season, q("平成13年秋播き"));
+    finish.finish(season, client());
+    QApplication::processEvents();
+    EXPECT_EQ(board().season().index(), -1);
+    EXPECT_EQ(season->currentIndex(), -1);
+    EXPECT_EQ(season->currentText(), q("平成13年秋播き"));
+    click(child(client(), "cmdrensaku"));
+    EXPECT_EQ(withoutClock(services.takeCalls()),
+              (std::vector<std::string>{"message[exclamation] 年度確認: 実行年度を入れてください。"}));
+  }
+}
+
+TEST_F(MainWindowTest, TypedVegetableEqualToAnEntryIsRefusedHoweverTheEditEnds) {
+  chooseEntry(child<QComboBox>(client(), "cbojikkou"), 7);
+  auto* vegetable = child<QComboBox>(client(), "cboyasai");
+  for (const FinishTyping& finish : kFinishes) {
+    SCOPED_TRACE(finish.how);
+    vegetable->setFocus(Qt::MouseFocusReason);
+    vegetable->lineEdit()->clear();
+    typeInto(vegetable, q("なす"));
+    finish.finish(vegetable, client());
+    QApplication::processEvents();
+    EXPECT_EQ(board().vegetable().index(), -1);
+    EXPECT_EQ(vegetable->currentIndex(), -1);
+    click(child(client(), "cmdune"));
+    EXPECT_EQ(withoutClock(services.takeCalls()),
+              (std::vector<std::string>{"message[exclamation] 野菜選択確認: 野菜を選択してください。"}));
+  }
+}
+
+// A window closed while a list holds typed text that equals an entry: the
+// focus leaving the list on the way out must not reach the board, which the
+// window takes with it.
+TEST(MainWindowLifetime, DestroyingAVisibleWindowWithTypedTextInAListIsSafe) {
+  ScriptedUiServices services;
+  for (const char* name : {"cbojikkou", "cboyasai"}) {
+    SCOPED_TRACE(name);
+    auto window = std::make_unique<MainWindow>(services);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* combo = child<QComboBox>(window.get(), name);
+    combo->setFocus(Qt::MouseFocusReason);
+    typeInto(combo, std::string_view(name) == "cbojikkou" ? q("平成13年秋播き") : q("なす"));
+    window.reset();
+  }
 }
 
 TEST_F(MainWindowTest, PlantingWindowsReportChoicesAndTypingAtOnce) {
