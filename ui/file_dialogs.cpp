@@ -2,6 +2,9 @@
 #include "ui/file_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 
 #include "ui/qt_text.h"
 
@@ -18,6 +21,28 @@ QString qtPatterns(const std::string& patterns) {
   }
   return result.join(QLatin1Char(' '));
 }
+
+// The file list's sizes and dates in the default (Japanese) locale; the file
+// system model itself formats them in the desktop's locale.
+class JapaneseFileColumns : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || files == nullptr) return QIdentityProxyModel::data(index, role);
+    const QModelIndex source = mapToSource(index);
+    constexpr int kSizeColumn = 1;
+    constexpr int kDateColumn = 3;
+    if (index.column() == kSizeColumn && !files->isDir(source)) {
+      return QLocale().formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
+    }
+    if (index.column() == kDateColumn) {
+      return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+};
 
 }  // namespace
 
@@ -37,6 +62,7 @@ void configureFileDialog(QFileDialog& dialog, FileDialogKind kind, const QString
                          const FileFilters& filters, const QString& startPath) {
   dialog.setWindowTitle(title);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setProxyModel(new JapaneseFileColumns(&dialog));
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   if (kind == FileDialogKind::Open) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

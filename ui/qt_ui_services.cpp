@@ -78,7 +78,8 @@ std::string QtUiServices::today() {
   // out reads the time zone file and formats through the locale each time.
   if (todayExpires_.hasExpired()) {
     const QDateTime now = QDateTime::currentDateTime();
-    today_ = toStdString(QLocale::system().toString(now.date(), QLocale::ShortFormat));
+    // The default locale is Japanese: year/month/day, whatever the desktop's.
+    today_ = toStdString(QLocale().toString(now.date(), QLocale::ShortFormat));
     const qint64 untilMidnight = now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0)));
     todayExpires_.setRemainingTime(std::clamp<qint64>(untilMidnight, 1, 60'000));
   }
