@@ -8,13 +8,14 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-# What the build and the tests need; the program itself needs the same. The
-# second line builds and checks the Debian package and the desktop files, and
+# What the build and the tests need; the program itself needs the same. Qt's
+# CMake files look for libxkbcommon-dev and say "Could NOT find XKB" without it.
+# The last line builds and checks the Debian package and the desktop files, and
 # draws the scalable icon for comparing.
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev \
-	qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev \
+	qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libxkbcommon-dev \
 	fonts-ipafont-gothic fonts-noto-cjk fontconfig \
-	dpkg-dev file desktop-file-utils appstream librsvg2-bin
+	dpkg-dev file desktop-file-utils appstream librsvg2-bin lintian
 # The fuzzers need clang and its sanitizer runtime; the benchmarks Google Benchmark.
 FUZZ_PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev
 BENCH_PACKAGES := $(PACKAGES) libbenchmark-dev
@@ -56,11 +57,14 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The Debian package from a release build:
+# The Debian package from a release build with Debian's hardening flags:
 # $(PACKAGE_BUILD)/unenowa_<version>_<architecture>.deb, for apt-get install ./…
 package: deps
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
 	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DUNENOWA_BUILD_TESTS=OFF \
-	  -DUNENOWA_WERROR=ON
+	  -DUNENOWA_WERROR=ON \
+	  "-DCMAKE_CXX_FLAGS=$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=$$(dpkg-buildflags --get LDFLAGS)"
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 

@@ -2,7 +2,8 @@
 # no library names: the face it was laid out with, the face that covers what the
 # first lacks, and Qt's Japanese texts for its dialogs. The packages holding
 # them on this machine become the package's dependencies; the fallback face is
-# recommended only.
+# recommended only. Qt's Wayland plugin is recommended by name: it is seldom on
+# the building machine, and without it the planner runs through XWayland.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
@@ -42,8 +43,9 @@ face_package("${CPACK_UNENOWA_FALLBACK_FACE}" fallback_face)
 owning_package("${CPACK_UNENOWA_QT_TEXTS}" qt_texts)
 
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${first_face}, ${qt_texts}")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 if(NOT fallback_face STREQUAL first_face)
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${fallback_face}")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${fallback_face}, ${CPACK_DEBIAN_PACKAGE_RECOMMENDS}")
 endif()
 message(STATUS "Depends (besides libraries): ${CPACK_DEBIAN_PACKAGE_DEPENDS}")
 message(STATUS "Recommends: ${CPACK_DEBIAN_PACKAGE_RECOMMENDS}")

@@ -35,7 +35,7 @@ expect_in("${control}" "the control file"
           "Depends:[^\n]*libqt6widgets6 \\(>= " "Depends:[^\n]*libqt6printsupport6 \\(>= "
           "Depends:[^\n]*libqt6gui6 \\(>= " "Depends:[^\n]*libc6 \\(>= "
           "Depends:[^\n]*fonts-ipafont-gothic" "Depends:[^\n]*qt6-translations-l10n"
-          "Recommends: fonts-noto-cjk")
+          "Recommends:[^\n]*fonts-noto-cjk" "Recommends:[^\n]*qt6-wayland")
 string(REPLACE "." "\\." id "${APP_ID}")
 expect_in("${contents}" "the package"
           " \\./usr/bin/unenowa\n"
@@ -43,4 +43,8 @@ expect_in("${contents}" "the package"
           " \\./usr/share/metainfo/${id}\\.metainfo\\.xml\n"
           " \\./usr/share/icons/hicolor/16x16/apps/${id}\\.png\n"
           " \\./usr/share/icons/hicolor/256x256/apps/${id}\\.png\n"
-          " \\./usr/share/icons/hicolor/scalable/apps/${id}\\.svg\n")
+          " \\./usr/share/icons/hicolor/scalable/apps/${id}\\.svg\n"
+          " \\./usr/share/man/man1/unenowa\\.1\\.gz\n"
+          " \\./usr/share/man/ja/man1/unenowa\\.1\\.gz\n"
+          " \\./usr/share/doc/unenowa/copyright\n"
+          " \\./usr/share/doc/unenowa/changelog\\.gz\n")

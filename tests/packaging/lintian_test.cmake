@@ -1,0 +1,31 @@
+# Builds the package the way `make package` does and has lintian judge it as
+# Debian would: any error or warning, and any hardening tag, fails.
+cmake_minimum_required(VERSION 3.25)
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MAKELEVEL --unset=MFLAGS
+                        make -C "${SOURCE_DIR}" package "PACKAGE_BUILD=${OUT}"
+                OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "make package failed:\n${log}")
+endif()
+file(GLOB packages "${OUT}/unenowa_${VERSION}_*.deb")
+list(LENGTH packages count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one unenowa_${VERSION}_*.deb in ${OUT}, found: ${packages}")
+endif()
+
+# Its exit status then says only whether it ran; the tags are judged below.
+execute_process(COMMAND lintian --pedantic -I --fail-on none ${packages}
+                OUTPUT_VARIABLE report ERROR_VARIABLE errors RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "lintian did not run:\n${errors}")
+endif()
+message(STATUS "lintian --pedantic -I:\n${report}")
+string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" faults "${report}")
+string(REGEX MATCHALL "(^|\n)[A-Z]: [^\n]* hardening-[^\n]*" hardening "${report}")
+list(APPEND faults ${hardening})
+if(faults)
+  list(TRANSFORM faults STRIP)
+  list(JOIN faults "\n  " faults)
+  message(SEND_ERROR "lintian finds:\n  ${faults}")
+endif()
