@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <ostream>
+#include <string>
 
 #include "domain/calendar.h"
 #include "domain/crops.h"
@@ -21,6 +23,12 @@ struct Placement {
   const char* name;
   int left, top, width, height;  // twips; height kFollowsFont for lists
 };
+
+// A failing row names its control instead of showing gtest's byte dump.
+void PrintTo(const Placement& p, std::ostream* os) {
+  *os << p.name << " at " << p.left << ", " << p.top << " size " << p.width << " x "
+      << (p.height == kFollowsFont ? std::string("font") : std::to_string(p.height)) << " twips";
+}
 
 // Positions as the garden plan gives them, in twips.
 constexpr Placement kPlacements[] = {
