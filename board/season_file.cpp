@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
@@ -24,24 +25,33 @@ constexpr off_t kMaxFileSize = 1 << 20;
 // Failures of our own, beside the errno codes.
 constexpr int kNotRegularFile = -1;
 constexpr int kTooLarge = -2;
+constexpr int kReadOnly = -3;
 
 bool isDelimiter(char c) { return c == ',' || c == '\r' || c == '\n'; }
+
+enum class LineEnd { None, CrLf, Cr, Lf };
 
 // The fields of a file, as views into its bytes, and where the last one ended.
 struct Fields {
   std::array<std::string_view, kSeasonFileFields> text;
   int count = 0;
   std::size_t end = 0;
+  // The first field ended by a different kind of line end than the fields
+  // before it; -1 while they all agree.
+  int mixedLineEnd = -1;
 };
 
 // Splits the bytes into at most kSeasonFileFields fields. Line ends are CR LF,
-// LF or a lone CR. Every byte the rules look at is ASCII, and in CP932 no
-// ASCII byte is ever part of a two-byte character, so the same split serves
-// for the raw bytes and for their UTF-8 text.
+// LF or a lone CR, one kind throughout a file: CR CR LF, what a second
+// conversion of the line ends makes, must not read as an extra empty line.
+// Every byte the rules look at is ASCII, and in CP932 no ASCII byte is ever
+// part of a two-byte character, so the same split serves for the raw bytes
+// and for their UTF-8 text.
 std::variant<Fields, ParseError> splitFields(std::string_view b) {
   Fields fields;
   std::size_t i = 0;
   const std::size_t n = b.size();
+  LineEnd seen = LineEnd::None;
   while (fields.count < kSeasonFileFields && i < n) {
     while (i < n && (b[i] == ' ' || b[i] == '\t')) ++i;
     std::string_view field;
@@ -62,8 +72,16 @@ std::variant<Fields, ParseError> splitFields(std::string_view b) {
     }
     fields.end = i;
     if (i < n) {
-      if (b[i] == '\r' && i + 1 < n && b[i + 1] == '\n') ++i;
+      LineEnd kind = b[i] == ',' ? LineEnd::None : b[i] == '\n' ? LineEnd::Lf : LineEnd::Cr;
+      if (b[i] == '\r' && i + 1 < n && b[i + 1] == '\n') {
+        kind = LineEnd::CrLf;
+        ++i;
+      }
       ++i;
+      if (kind != LineEnd::None) {
+        if (seen == LineEnd::None) seen = kind;
+        if (kind != seen && fields.mixedLineEnd < 0) fields.mixedLineEnd = fields.count;
+      }
     }
     fields.text[static_cast<std::size_t>(fields.count++)] = field;
   }
@@ -85,6 +103,10 @@ std::string reason(int error) {
       return "通常のファイルではありません。";
     case kTooLarge:
       return "作付データのファイルにしては大きすぎます。";
+    case kReadOnly:
+      return std::string(texts::kReadOnlyFile);
+    case ELOOP:
+      return std::string(texts::kLinkLoop);
     case ENOENT:
       return "ファイルまたはフォルダーが見つかりません。";
     case EACCES:
@@ -124,7 +146,60 @@ std::string shortText(std::string_view text, std::size_t limit = 20) {
 
 std::string quotedPath(const std::string& path) { return "「" + path + "」"; }
 
-std::string plotName(PlotIndex p) { return "作付窓" + std::to_string(p + 1); }
+std::string plotName(PlotIndex p) {
+  return std::string(texts::kPlotPlacePrefix) + std::to_string(p + 1);
+}
+
+// A field of the file as the gardener knows it: the season line, or the
+// planting window whose text it holds.
+std::string fieldName(int field) {
+  return field == 0 ? std::string(texts::kSeasonLinePlace) : plotName(field - 1);
+}
+
+// The code points of UTF-8 text: the number of characters, and whether one
+// needs three bytes or more, as every kana and kanji does. Nothing when the
+// bytes are not UTF-8.
+struct Utf8Shape {
+  std::size_t characters = 0;
+  bool wide = false;
+};
+
+std::optional<Utf8Shape> utf8Shape(std::string_view b) {
+  Utf8Shape shape;
+  std::size_t i = 0;
+  while (i < b.size()) {
+    const auto c = static_cast<unsigned char>(b[i]);
+    std::size_t length = 1;
+    unsigned min = 0;
+    unsigned code = c;
+    if (c >= 0xF0 && c <= 0xF4) {
+      length = 4, min = 0x10000, code = c & 0x07u;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      length = 3, min = 0x800, code = c & 0x0Fu;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      length = 2, min = 0x80, code = c & 0x1Fu;
+    } else if (c >= 0x80) {
+      return std::nullopt;
+    }
+    if (b.size() - i < length) return std::nullopt;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(b[i + k]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      code = (code << 6) | (next & 0x3Fu);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
+    shape.wide = shape.wide || length >= 3;
+    ++shape.characters;
+    i += length;
+  }
+  return shape;
+}
+
+std::size_t characterCount(std::string_view utf8) {
+  std::size_t count = 0;
+  for (char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
 
 std::string parseErrorMessage(const std::string& path, const ParseError& e) {
   const std::string notSeason = quotedPath(path) + "は作付データのファイルではありません。\n";
@@ -138,11 +213,15 @@ std::string parseErrorMessage(const std::string& path, const ParseError& e) {
     case ParseError::Kind::SeasonOutOfRange:
       return notSeason + "年度の番号 " + shortText(e.text) + " は範囲外です（0～21）。";
     case ParseError::Kind::BadBytes:
-      return quotedPath(path) + "の" + std::to_string(e.field + 1) +
-             "番目の項目に、Shift_JISとして読めない文字があります。";
+      return quotedPath(path) + "の" + fieldName(e.field) +
+             "に、Shift_JISとして読めない文字があります。";
     case ParseError::Kind::UnclosedQuote:
-      return quotedPath(path) + "の" + std::to_string(e.field + 1) +
-             "番目の項目で、引用符（\"）が閉じていません。";
+      return quotedPath(path) + "の" + fieldName(e.field) + "で、引用符（\"）が閉じていません。";
+    case ParseError::Kind::Utf8:
+      return quotedPath(path) + std::string(texts::kUtf8File);
+    case ParseError::Kind::MixedLineEnds:
+      return quotedPath(path) + std::string(texts::kMixedLineEndsBefore) + fieldName(e.field) +
+             std::string(texts::kMixedLineEndsAfter);
   }
   return notSeason;
 }
@@ -210,37 +289,106 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// A new, empty file in the folder under a short name of its own, so that it
+// fits wherever the target's name fits, up to the longest name the folder takes.
+int createTemporary(int dirFd, std::string& name) {
+  static unsigned counter = 0;
+  const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    unsigned long long seed = (static_cast<unsigned long long>(::getpid()) << 32) ^
+                              static_cast<unsigned long long>(
+                                  std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                              (++counter * 0x9E3779B97F4A7C15ull);
+    name = ".unenowa-";
+    for (int k = 0; k < 6; ++k, seed /= 36) name += digits[seed % 36];
+    int fd = ::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 // Writes `bytes` to a new file beside `target` and renames it over `target`.
 // Returns 0 or an errno-style code; the old file is untouched on failure.
 int replaceFile(const std::string& target, const std::string& bytes, mode_t mode) {
   std::size_t slash = target.rfind('/');
   std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
   std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string temp = (slash == std::string::npos ? std::string() : dir) + "." + base + ".XXXXXX";
-  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return errno;
+  int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return errno;
+  std::string temp;
+  int fd = createTemporary(dirFd, temp);
+  if (fd < 0) {
+    int error = errno;
+    ::close(dirFd);
+    return error;
+  }
   int error = 0;
   if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error == 0 && ::renameat(dirFd, temp.c_str(), dirFd, base.c_str()) != 0) error = errno;
   if (error != 0) {
-    ::unlink(temp.c_str());
-    return error;
-  }
-  int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
+    ::unlinkat(dirFd, temp.c_str(), 0);
+  } else {
     ::fsync(dirFd);
-    ::close(dirFd);
   }
-  return 0;
+  ::close(dirFd);
+  return error;
+}
+
+// The path a save through `path` writes: the end of its chain of symbolic
+// links, which need not exist yet. Folders on the way are the system's to
+// follow. Returns 0 or an errno-style code.
+int saveTarget(const std::string& path, std::string& target) {
+  target = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+    std::string link(static_cast<std::size_t>(PATH_MAX), '\0');
+    ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+    if (length < 0) return errno;
+    link.resize(static_cast<std::size_t>(length));
+    std::size_t slash = target.rfind('/');
+    target = link.starts_with('/') || slash == std::string::npos
+                 ? link
+                 : target.substr(0, slash + 1) + link;
+  }
+  return ELOOP;
 }
 
 }  // namespace
 
+bool looksLikeUtf8(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return true;
+  const std::optional<Utf8Shape> shape = utf8Shape(bytes);
+  if (!shape || !shape->wide) return false;
+  // Text with a character CP932 lacks was never a file of ours.
+  if (!toCp932(bytes)) return false;
+  // Valid both ways: as CP932, UTF-8 kana and kanji come apart into kanji
+  // and half-width katakana, more characters than the UTF-8 reading has.
+  // A gardener's CP932 text that is also UTF-8 reads as no more characters.
+  const std::optional<std::string> asCp932 = fromCp932(bytes);
+  return !asCp932 || characterCount(*asCp932) > shape->characters;
+}
+
 std::variant<SeasonRecord, ParseError> parseSeasonFile(std::string_view bytes) {
+  const ParseError utf8{ParseError::Kind::Utf8, 0, 0, {}};
   auto split = splitFields(bytes);
-  if (auto* error = std::get_if<ParseError>(&split)) return *error;
+  if (auto* error = std::get_if<ParseError>(&split)) {
+    return looksLikeUtf8(bytes) ? utf8 : *error;
+  }
   const Fields& fields = std::get<Fields>(split);
+  // Judged on the texts the fields keep, which are what the file holds again
+  // once written back; anything dropped around them does not count.
+  std::string kept = bytes.starts_with("\xEF\xBB\xBF") ? "\xEF\xBB\xBF" : "";
+  for (int f = 0; f < fields.count; ++f) {
+    kept += fields.text[static_cast<std::size_t>(f)];
+    kept += '\n';
+  }
+  if (looksLikeUtf8(kept)) return utf8;
+  if (fields.mixedLineEnd >= 0) {
+    return ParseError{ParseError::Kind::MixedLineEnds, 0, fields.mixedLineEnd, {}};
+  }
   if (fields.count < kSeasonFileFields) {
     return ParseError{ParseError::Kind::TooFewFields, fields.count, 0, {}};
   }
@@ -320,18 +468,28 @@ bool FileSave(PlannerState& s, const std::string& path) {
     s.ui.message(formatErrorMessage(*error, crops), texts::kSaveErrorTitle, MessageIcon::Error);
     return false;
   }
-  // Through a link, the file it points to is replaced and the link kept.
-  std::string target = path;
-  if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-    target = resolved;
-    std::free(resolved);
+  // Through a link, the file it points to is written and the link kept, as
+  // when the gardener's editor saves through it; a link to a file not yet
+  // made makes it.
+  std::string target;
+  if (int error = saveTarget(path, target)) {
+    tellSaveError(s, path, error, false);
+    return false;
   }
   struct stat st {};
-  const bool exists = ::stat(target.c_str(), &st) == 0;
+  const bool exists = ::lstat(target.c_str(), &st) == 0;
   // Only a regular file is replaced: never a folder, and never a device or
   // other special file that the rename would put a plain file in place of.
   if (exists && !S_ISREG(st.st_mode)) {
     tellSaveError(s, path, S_ISDIR(st.st_mode) ? EISDIR : kNotRegularFile, false);
+    return false;
+  }
+  // The rename needs no right on the file itself, so a protected file is
+  // refused here. Root may write anything; a file without a write bit for
+  // anyone was still protected on purpose.
+  if (exists &&
+      ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)) {
+    tellSaveError(s, path, (st.st_mode & 0222) == 0 || errno == EACCES ? kReadOnly : errno, true);
     return false;
   }
   mode_t mode = 0;

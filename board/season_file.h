@@ -27,6 +27,8 @@ struct ParseError {
     SeasonOutOfRange,  // `text` holds the number as written
     BadBytes,          // `field` is the field (0 = the season index)
     UnclosedQuote,     // `field` is the field
+    Utf8,              // an editor saved the file as UTF-8
+    MixedLineEnds,     // `field` is the first field whose line end differs
   };
   Kind kind;
   int fields = 0;
@@ -51,10 +53,19 @@ std::variant<std::string, FormatError> formatSeasonFile(SeasonIndex season,
 // The gardener's message for a season that cannot be written.
 std::string formatErrorMessage(const FormatError& error, const SeasonColumn& crops);
 
+// Whether the bytes are UTF-8 text that an editor made of a season file: they
+// start with a byte-order mark, or they hold Japanese as UTF-8 that CP932
+// could hold too, and read as CP932 they would fall apart into more
+// characters than they are. Pure ASCII is not taken for UTF-8.
+bool looksLikeUtf8(std::string_view bytes);
+
 // Writes datanendo and its kakodata column to `path`, through a temporary file
 // in the same folder renamed over the old one, so that a failed save leaves the
-// old file whole. An empty path writes nothing. Reports any failure to the
-// gardener and returns false.
+// old file whole. A file that nobody may write, or that this process may not
+// write, is refused rather than replaced. Through a symbolic link, the file the
+// link points to is written, and created if its folder exists; the link stays.
+// An empty path writes nothing. Reports any failure to the gardener and
+// returns false.
 bool FileSave(PlannerState& s, const std::string& path);
 
 // Reads the file at fname into a season, or tells the gardener why it cannot.

@@ -55,4 +55,25 @@ inline constexpr auto kFilterAllPatterns = "*.*"sv;
 inline constexpr auto kReadErrorTitle = "読込みエラー"sv;
 inline constexpr auto kSaveErrorTitle = "保存エラー"sv;
 
+// Where in a season file a problem lies: the season line, or a planting
+// window by its number (作付窓1 is the second line), as in the save messages.
+inline constexpr auto kSeasonLinePlace = "1行目の年度"sv;
+inline constexpr auto kPlotPlacePrefix = "作付窓"sv;
+
+// Season files an editor has changed.
+inline constexpr auto kUtf8File =
+    "はUTF-8で保存されているため読み込めません。\n"
+    "作付データのファイルはShift_JISで保存します。テキストエディターで文字コードを"
+    "Shift_JISにして保存し直してから、もう一度読み込んでください。"sv;
+inline constexpr auto kMixedLineEndsBefore = "は改行の種類がそろっていません（"sv;
+inline constexpr auto kMixedLineEndsAfter =
+    "の行末が、それより前の行と違います）。\n"
+    "テキストエディターで改行をCR LFにそろえて保存し直してから、もう一度読み込んでください。"sv;
+
+// Why a season cannot be saved at the chosen path.
+inline constexpr auto kReadOnlyFile =
+    "ファイルが読み取り専用になっています。\n"
+    "ファイルへの書き込みを許可するか、別の名前で保存してください。"sv;
+inline constexpr auto kLinkLoop = "リンクをたどりきれません（リンクが循環しています）。"sv;
+
 }  // namespace unenowa::texts

@@ -12,6 +12,7 @@
 #include "board/load_save.h"
 #include "board/season_file.h"
 #include "checks/check_sequence.h"
+#include "domain/texts.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/season_bytes.h"
 #include "tests/support/temp_dir.h"
@@ -80,6 +81,63 @@ TEST_F(FileFaults, SavingIntoAFolderThatCannotBeWritten) {
   EXPECT_EQ(readBytes(path), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
+
+// A file the gardener protected is never replaced, though the folder would
+// allow the rename: as root when the file has no write bit at all, as anyone
+// else when it may not be written by them.
+struct ProtectedCase {
+  const char* name;
+  mode_t fileMode;
+  bool asUnprivileged;
+  bool refused;
+};
+void PrintTo(const ProtectedCase& c, std::ostream* out) { *out << c.name; }
+
+class ProtectedFile : public FileFaults, public ::testing::WithParamInterface<ProtectedCase> {};
+
+TEST_P(ProtectedFile, IsRefusedAndStaysByteForByte) {
+  const ProtectedCase& c = GetParam();
+  if (c.asUnprivileged && ::geteuid() != 0) GTEST_SKIP() << "acting as another user needs root";
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);  // anyone may rename in the folder
+  const std::string path = dir.file("平成15年春播き.txt");
+  const std::string old = seasonBytes(10, {{0, "古い"}});
+  writeBytes(path, old);
+  ASSERT_EQ(::chmod(path.c_str(), c.fileMode), 0);
+  const std::string expected =
+      c.refused ? "message[error] 保存エラー: 「" + path + "」に保存できませんでした。\n" +
+                      std::string(texts::kReadOnlyFile) + "\n元のファイルは変更されていません。"
+                : "";
+  auto body = [&] {
+    ScriptedUiServices ui;
+    PlannerState state{ui};
+    state.board.setSelectionIndex(SelectionId::Season, 10);
+    state.board.setCrop(0, "新しい");
+    ui.answerSaveFile(path);
+    cmdhozonClick(state);
+    Strings calls = ui.takeCalls();
+    return expectSame("message", calls.size() == 2 ? calls[1] : "", expected) +
+           expectSame("file", readBytes(path), c.refused ? old : seasonBytes(10, {{0, "新しい"}}));
+  };
+  if (c.asUnprivileged) {
+    expectAsUnprivileged(body);
+  } else {
+    EXPECT_EQ(body(), "");
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, c.fileMode);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+const ProtectedCase kProtectedCases[] = {
+    {"NoWriteBitByRoot", 0444, false, true},      {"OwnerReadOnlyByRoot", 0400, false, true},
+    {"NoWriteBitByOthers", 0444, true, true},     {"OwnerWritableOnlyByOthers", 0644, true, true},
+    {"WritableByAllByOthers", 0666, true, false}, {"OwnerWritableByRoot", 0644, false, false},
+};
+INSTANTIATE_TEST_SUITE_P(Modes, ProtectedFile, ::testing::ValuesIn(kProtectedCases),
+                         [](const ::testing::TestParamInfo<ProtectedCase>& row) {
+                           return std::string(row.param.name);
+                         });
 
 TEST_F(FileFaults, LoadingAFileThatCannotBeRead) {
   const std::string path = dir.file("secret.txt");

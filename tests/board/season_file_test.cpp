@@ -24,6 +24,12 @@ using testing::TempDir;
 using testing::writeBytes;
 using Strings = std::vector<std::string>;
 
+std::string emptyLines(int count) {
+  std::string lines;
+  for (int i = 0; i < count; ++i) lines += "\r\n";
+  return lines;
+}
+
 std::string emptyPlots(int count) {
   std::string lines;
   for (int i = 0; i < count; ++i) lines += "\"\"\r\n";
@@ -75,7 +81,7 @@ TEST(SeasonFileParse, ReadsBackWhatWasWritten) {
 
 // Each row: the text after the season line (written in CP932), and the first
 // plots it gives. Empty lines are added after each body, so missing plots read
-// as empty texts.
+// as empty texts. Line ends are CR LF throughout; other kinds are in LineEnds.
 TEST(SeasonFileParse, FieldRules) {
   struct Case {
     std::string body;
@@ -95,13 +101,11 @@ TEST(SeasonFileParse, FieldRules) {
       {"a\"b", {"a\"b"}},                           // a quote inside an unquoted field
       {"なす,トマト,,ピーマン", {"なす", "トマト", "", "ピーマン"}},
       {"\r\n\"\"\r\nx", {"", "", "x"}},        // an empty line is an empty text
-      {"a\nb\rc\r\nd", {"a", "b", "c", "d"}},  // LF, lone CR and CR LF line ends
       {"\"two\r\nlines\"", {"two\r\nlines"}},  // a quoted field runs to the next quote
       {"a,\r\nb", {"a", "", "b"}},             // a comma at the end of a line
   };
   for (const Case& c : cases) {
-    auto parsed =
-        parseSeasonFile("7\r\n" + toCp932(c.body).value() + "\r\n" + std::string(40, '\n'));
+    auto parsed = parseSeasonFile("7\r\n" + toCp932(c.body).value() + "\r\n" + emptyLines(40));
     ASSERT_TRUE(std::holds_alternative<SeasonRecord>(parsed)) << c.body;
     const SeasonRecord& record = std::get<SeasonRecord>(parsed);
     EXPECT_EQ(record.season, 7);
@@ -143,7 +147,7 @@ TEST(SeasonFileParse, SeasonLineForms) {
 }
 
 TEST(SeasonFileParse, IgnoresEverythingAfterTheLastPlot) {
-  auto parsed = parseSeasonFile("3\n" + emptyPlots(32) + "\"last\",\"extra\"\r\n\x80\x82 junk\"");
+  auto parsed = parseSeasonFile("3\r\n" + emptyPlots(32) + "\"last\",\"extra\"\r\n\x80\x82 junk\"");
   ASSERT_TRUE(std::holds_alternative<SeasonRecord>(parsed));
   EXPECT_EQ(std::get<SeasonRecord>(parsed).crops[32], "last");
 
@@ -212,11 +216,11 @@ TEST_F(BadSeasonFile, EachProblemIsNamed) {
        "は作付データのファイルではありません。\n年度の番号 -1 は範囲外です（0～21）。"},
       {"season22.txt", "22\r\n" + emptyPlots(33),
        "は作付データのファイルではありません。\n年度の番号 22 は範囲外です（0～21）。"},
-      {"bytes.txt", badBytes, "の4番目の項目に、Shift_JISとして読めない文字があります。"},
+      {"bytes.txt", badBytes, "の作付窓3に、Shift_JISとして読めない文字があります。"},
       {"bytes0.txt", "\x82\r\n" + emptyPlots(33),
-       "の1番目の項目に、Shift_JISとして読めない文字があります。"},
+       "の1行目の年度に、Shift_JISとして読めない文字があります。"},
       {"quote.txt", "5\r\n" + emptyPlots(20) + "\"open\r\n",
-       "の22番目の項目で、引用符（\"）が閉じていません。"},
+       "の作付窓21で、引用符（\"）が閉じていません。"},
       {"big.txt", good + std::string(1 << 20, ' '),
        "を読み込めませんでした。\n作付データのファイルにしては大きすぎます。"},
   };

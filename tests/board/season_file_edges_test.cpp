@@ -1,0 +1,455 @@
+// Season files at their edges: files an editor saved as UTF-8 or whose line
+// ends it converted twice, very long names, links, and the place a message
+// names. Each refusal leaves the tables, the board and the files as they were.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "board/cp932.h"
+#include "board/load_save.h"
+#include "board/season_file.h"
+#include "checks/check_sequence.h"
+#include "domain/crops.h"
+#include "domain/texts.h"
+#include "tests/support/scripted_ui_services.h"
+#include "tests/support/season_bytes.h"
+#include "tests/support/temp_dir.h"
+
+namespace unenowa {
+namespace {
+
+using testing::column;
+using testing::readBytes;
+using testing::ScriptedUiServices;
+using testing::seasonBytes;
+using testing::TempDir;
+using testing::writeBytes;
+using Strings = std::vector<std::string>;
+
+template <typename Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+// A season file laid out as the planner writes it, but with the texts left as
+// UTF-8, as an editor saves it.
+std::string utf8SeasonFile(SeasonIndex season, const SeasonColumn& crops, bool bom) {
+  std::string out = bom ? "\xEF\xBB\xBF" : "";
+  out += std::to_string(season) + "\r\n";
+  for (const std::string& crop : crops) out += "\"" + crop + "\"\r\n";
+  return out;
+}
+
+std::string entries(const std::filesystem::path& dir) {
+  Strings names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  std::string joined;
+  for (const std::string& name : names) joined += name + "|";
+  return joined;
+}
+
+// Loading a file that must be refused: the message, and nothing changed.
+class RefusedLoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state.board.setSelectionIndex(SelectionId::Season, 3);
+    state.board.setCrop(0, "トマト");
+    state.tables.datanendo = 3;
+    state.tables.setKakodata(0, 3, "トマト");
+  }
+  void expectRefused(const std::string& bytes, const std::string& problem) {
+    const std::string path = dir.file("season.txt");
+    writeBytes(path, bytes);
+    ui.answerOpenFile(path);
+    cmdinputClick(state);
+    EXPECT_EQ(ui.takeCalls(), (Strings{"open テキストファイルを開く -> " + path,
+                                       "message[error] 読込みエラー: 「" + path + "」" + problem}));
+    EXPECT_EQ(state.board.season().index(), 3);
+    EXPECT_EQ(state.board.plot(0).crop, "トマト");
+    EXPECT_EQ(state.tables.datanendo, 3);
+    for (SeasonIndex k = 0; k < kTableSeasons; ++k) {
+      for (PlotIndex p = 0; p < kTablePlots; ++p) {
+        EXPECT_EQ(state.tables.kakodata(p, k), p == 0 && k == 3 ? "トマト" : "") << p << "," << k;
+      }
+    }
+    EXPECT_EQ(readBytes(path), bytes);
+  }
+
+  TempDir dir;
+  ScriptedUiServices ui;
+  PlannerState state{ui};
+};
+
+// --- UTF-8 ---------------------------------------------------------------
+
+struct Utf8Case {
+  const char* name;
+  const char* crop;
+  bool bom;
+};
+void PrintTo(const Utf8Case& c, std::ostream* out) { *out << c.name; }
+
+class Utf8FileIsRefused : public RefusedLoad, public ::testing::WithParamInterface<Utf8Case> {};
+
+TEST_P(Utf8FileIsRefused, WithOneMessageThatNamesUtf8) {
+  const Utf8Case& c = GetParam();
+  expectRefused(utf8SeasonFile(6, column({{0, c.crop}}), c.bom), std::string(texts::kUtf8File));
+  // The bytes alone, however they came, are known for UTF-8.
+  EXPECT_TRUE(looksLikeUtf8(utf8SeasonFile(6, column({{5, c.crop}}), c.bom)));
+}
+
+// The ten names whose UTF-8 bytes are valid CP932 too, others that are not,
+// and byte-order marks, also before a file that holds only ASCII.
+const Utf8Case kUtf8Cases[] = {
+    {"Karashina", "からし菜", false},
+    {"Karifurawa", "カリフラワー", false},
+    {"Kinusaya", "きぬさや", false},
+    {"Kyabetsu", "キャベツ", false},
+    {"Satoimo", "里芋", false},
+    {"Sunakku", "スナック", false},
+    {"Daikon", "大根", false},
+    {"Bareisho", "馬鈴薯", false},
+    {"Meron", "メロン", false},
+    {"Retasu", "レタス", false},
+    {"Tomato", "トマト", false},
+    {"Kabu", "かぶ", false},
+    {"KyabetsuWithBom", "キャベツ", true},
+    {"TomatoWithBom", "トマト", true},
+    {"AsciiWithBom", "", true},
+};
+INSTANTIATE_TEST_SUITE_P(EditorSaved, Utf8FileIsRefused, ::testing::ValuesIn(kUtf8Cases),
+                         caseName<Utf8Case>);
+
+TEST_F(RefusedLoad, ACheckAgainstAUtf8FileEndsWithoutAVerdict) {
+  // In CP932 this file gives "連作障害です。"; as UTF-8 it must give no verdict at all.
+  const std::string past = dir.file("平成12年秋播き.txt");
+  writeBytes(past, utf8SeasonFile(5, column({{0, "キャベツ"}}), false));
+  state.board.setSelectionIndex(SelectionId::Season, 9);
+  state.board.setCrop(0, "キャベツ");
+  ui.answerOpenFile(past);
+  cmdrensakuClick(state);
+  Strings calls = ui.takeCalls();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[2],
+            "message[error] 読込みエラー: 「" + past + "」" + std::string(texts::kUtf8File));
+  EXPECT_EQ(state.board.plot(0).label, "");
+}
+
+// Texts a gardener types or picks: a file the planner wrote with any of them
+// reads back, never taken for UTF-8.
+struct PlannerText {
+  const char* name;
+  std::string text;
+};
+void PrintTo(const PlannerText& c, std::ostream* out) { *out << c.name; }
+
+class PlannerFileIsNotUtf8 : public ::testing::TestWithParam<PlannerText> {};
+
+TEST_P(PlannerFileIsNotUtf8, ReadsBackAsWritten) {
+  const std::string& text = GetParam().text;
+  for (const SeasonColumn& crops : {column({{0, text}}), column({{7, text}, {8, text}})}) {
+    const std::string bytes = std::get<std::string>(formatSeasonFile(12, crops));
+    EXPECT_FALSE(looksLikeUtf8(bytes));
+    auto parsed = parseSeasonFile(bytes);
+    ASSERT_TRUE(std::holds_alternative<SeasonRecord>(parsed));
+    EXPECT_EQ(std::get<SeasonRecord>(parsed).crops, crops);
+  }
+}
+
+std::vector<PlannerText> plannerTexts() {
+  std::vector<PlannerText> rows = {
+      {"Hiragana",
+       "ぁあぃいぅうぇえぉおかがきぎくぐけげこごさざしじすずせぜそぞただちぢっつづてでとど"
+       "なにぬねのはばぱひびぴふぶぷへべぺほぼぽまみむめもゃやゅゆょよらりるれろゎわゐゑをん"},
+      {"Katakana",
+       "ァアィイゥウェエォオカガキギクグケゲコゴサザシジスズセゼソゾタダチヂッツヅテデトド"
+       "ナニヌネノハバパヒビピフブプヘベペホボポマミムメモャヤュユョヨラリルレロヮワヰヱヲンヴヵヶ"
+       "ー"},
+      {"TypedKana", "きゃべつ"},
+      {"Kanji", "茄子胡瓜南瓜玉葱人参牛蒡蕪韮葱蒟蒻茗荷蕗薤苺蓮根"},
+      {"KanjiAndDigits", "大根2列目"},
+      {"HalfWidthNasu", "ﾅｽ"},
+      {"HalfWidthTomato", "ﾄﾏﾄ"},
+      {"HalfWidthKabu", "ｶﾌﾞ"},
+      {"HalfWidthDegree", "ﾂｰ"},
+      {"HalfWidthAll", "｡｢｣､･ｦｧｨｩｪｫｬｭｮｯｰｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓﾔﾕﾖﾗﾘﾙﾚﾛﾜﾝﾞﾟ"},
+      {"NecSpecial", "①②⑳ⅠⅡⅩ㈱㈲№℡∑"},
+      {"IbmExtension", "髙﨑德彅ⅰⅱ￢"},
+      {"Symbols", "×÷±°§¶ΑΩαωАЯая"},
+      {"FullWidth", "ＡＢＣ１２３（）"},
+      {"Ascii", "tomato 1"},
+  };
+  std::size_t i = 0;
+  static std::vector<std::string> names;  // the rows keep pointers into these
+  names.reserve(plantingCrops().size());
+  for (std::string_view crop : plantingCrops()) {
+    names.push_back("Catalogue" + std::to_string(i++));
+    rows.push_back({names.back().c_str(), std::string(crop)});
+  }
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(GardenerTexts, PlannerFileIsNotUtf8, ::testing::ValuesIn(plannerTexts()),
+                         caseName<PlannerText>);
+
+// Every character CP932 has, alone, doubled, and before the characters that
+// most often follow one, as the field of a written file.
+TEST(PlannerFileIsNotUtf8Exhaustive, NoCp932CharacterOrCommonPairIsTakenForUtf8) {
+  std::vector<std::string> characters;
+  for (int b = 0xA1; b <= 0xDF; ++b) characters.push_back(std::string(1, static_cast<char>(b)));
+  for (int lead = 0x81; lead <= 0xFC; ++lead) {
+    if (lead > 0x9F && lead < 0xE0) continue;
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      if (trail == 0x7F) continue;
+      std::string bytes{static_cast<char>(lead), static_cast<char>(trail)};
+      std::optional<std::string> text = fromCp932(bytes);
+      if (text && toCp932(*text) == bytes) characters.push_back(bytes);
+    }
+  }
+  ASSERT_GT(characters.size(), 9000u);
+  const std::string followers[] = {"",
+                                   toCp932("ー").value(),
+                                   toCp932("あ").value(),
+                                   toCp932("ア").value(),
+                                   toCp932("菜").value(),
+                                   toCp932("①").value(),
+                                   "1"};
+  int mistaken = 0;
+  for (const std::string& c : characters) {
+    for (const std::string& next : followers) {
+      for (const std::string& field : {c + next, c + c + next}) {
+        if (looksLikeUtf8("\"" + field + "\"\r\n") && ++mistaken <= 5) {
+          ADD_FAILURE() << "taken for UTF-8: " << fromCp932(field).value_or("?");
+        }
+      }
+    }
+  }
+  EXPECT_EQ(mistaken, 0);
+}
+
+// --- Line ends -----------------------------------------------------------
+
+struct LineEndCase {
+  const char* name;
+  std::string bytes;
+  std::string place;  // empty: reads as the CR LF file does
+};
+void PrintTo(const LineEndCase& c, std::ostream* out) { *out << c.name; }
+
+// The CR LF file with every line ended by `lineEnd`, except line `line`
+// (1 = the season line), which ends with `other`.
+std::string withLineEnds(const std::string& crlfFile, const std::string& lineEnd, int line = 0,
+                         const std::string& other = "") {
+  std::string out;
+  int number = 1;
+  for (std::size_t i = 0; i < crlfFile.size(); ++i) {
+    if (crlfFile.compare(i, 2, "\r\n") == 0) {
+      out += number++ == line ? other : lineEnd;
+      ++i;
+    } else {
+      out += crlfFile[i];
+    }
+  }
+  return out;
+}
+
+const std::string kCrLfFile = seasonBytes(8, {{0, "なす"}, {1, "トマト"}, {32, "キャベツ"}});
+
+std::vector<LineEndCase> lineEndCases() {
+  return {
+      {"CrLf", kCrLfFile, ""},
+      {"Lf", withLineEnds(kCrLfFile, "\n"), ""},
+      {"Cr", withLineEnds(kCrLfFile, "\r"), ""},
+      {"CrCrLfConvertedTwice", withLineEnds(kCrLfFile, "\r\r\n"), "作付窓1"},
+      {"LfFileWithOneCrLf", withLineEnds(kCrLfFile, "\n", 6, "\r\n"), "作付窓5"},
+      {"CrFileWithOneLf", withLineEnds(kCrLfFile, "\r", 20, "\n"), "作付窓19"},
+      {"CrLfFileWithOneLf", withLineEnds(kCrLfFile, "\r\n", 2, "\n"), "作付窓1"},
+      {"CrLfFileWithOneCr", withLineEnds(kCrLfFile, "\r\n", 34, "\r"), "作付窓33"},
+      {"LfSeasonLineThenCrLf", withLineEnds(kCrLfFile, "\r\n", 1, "\n"), "作付窓1"},
+  };
+}
+
+class LineEnds : public RefusedLoad, public ::testing::WithParamInterface<LineEndCase> {};
+
+TEST_P(LineEnds, OneKindReadsAsCrLfAndMixedKindsAreRefused) {
+  const LineEndCase& c = GetParam();
+  if (c.place.empty()) {
+    auto parsed = parseSeasonFile(c.bytes);
+    ASSERT_TRUE(std::holds_alternative<SeasonRecord>(parsed));
+    EXPECT_EQ(std::get<SeasonRecord>(parsed).season, 8);
+    EXPECT_EQ(std::get<SeasonRecord>(parsed).crops,
+              column({{0, "なす"}, {1, "トマト"}, {32, "キャベツ"}}));
+    return;
+  }
+  expectRefused(c.bytes, std::string(texts::kMixedLineEndsBefore) + c.place +
+                             std::string(texts::kMixedLineEndsAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LineEnds, ::testing::ValuesIn(lineEndCases()),
+                         caseName<LineEndCase>);
+
+// --- Saving: names and links ---------------------------------------------
+
+class SaveTo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state.tables.setKakodataColumn(10, column({{0, "なす"}, {32, "大根"}}));
+    state.tables.datanendo = 10;
+  }
+  std::string saved() const { return seasonBytes(10, {{0, "なす"}, {32, "大根"}}); }
+
+  TempDir dir;
+  ScriptedUiServices ui;
+  PlannerState state{ui};
+};
+
+struct NameCase {
+  const char* name;
+  std::string fileName;
+};
+void PrintTo(const NameCase& c, std::ostream* out) { *out << c.name; }
+
+class LongNames : public SaveTo, public ::testing::WithParamInterface<NameCase> {};
+
+std::string kana(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "あ";
+  return text;
+}
+
+TEST_P(LongNames, EveryNameTheFolderHoldsSaves) {
+  const std::string path = dir.file(GetParam().fileName);
+  for (const char* old : {"", "old"}) {  // a new file, then one replaced
+    if (*old != '\0') writeBytes(path, old);
+    EXPECT_TRUE(FileSave(state, path));
+    EXPECT_EQ(ui.takeCalls(), Strings{});
+    EXPECT_EQ(readBytes(path), saved());
+    EXPECT_EQ(entries(dir.path()), GetParam().fileName + "|");
+  }
+}
+
+const NameCase kNameCases[] = {
+    {"Ascii247", std::string(243, 'a') + ".txt"},
+    {"Ascii248", std::string(244, 'a') + ".txt"},
+    {"Ascii251", std::string(247, 'a') + ".txt"},
+    {"Ascii255", std::string(251, 'a') + ".txt"},
+    {"Kana250Bytes", kana(82) + ".txt"},
+    {"Kana255Bytes", kana(83) + "ab.txt"},
+    {"OneLetter", "a"},
+};
+INSTANTIATE_TEST_SUITE_P(UpTo255Bytes, LongNames, ::testing::ValuesIn(kNameCases),
+                         caseName<NameCase>);
+
+TEST_F(SaveTo, ANameLongerThanTheFolderTakesIsRefused) {
+  const std::string path = dir.file(std::string(252, 'a') + ".txt");
+  EXPECT_FALSE(FileSave(state, path));
+  EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 保存エラー: 「" + path +
+                                     "」に保存できませんでした。\nパスが長すぎます。"}));
+  EXPECT_EQ(entries(dir.path()), "");
+}
+
+// A save through a link writes the file at its end, made if it does not exist
+// yet but its folder does, and leaves the link a link.
+struct LinkCase {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> links;  // link name -> what it holds
+  bool targetExists;
+  std::string target;   // relative to the folder; empty: refused
+  std::string problem;  // the refusal's reason
+};
+void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.name; }
+
+class Links : public SaveTo, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(Links, SaveWritesTheFileAtTheEndOfTheLinks) {
+  const LinkCase& c = GetParam();
+  std::filesystem::create_directory(dir.path() / "sub");
+  if (c.targetExists) writeBytes(dir.file(c.target), "old");
+  for (const auto& [link, to] : c.links) {
+    const std::string holds = to.starts_with("/") ? dir.path().string() + to : to;
+    ASSERT_EQ(::symlink(holds.c_str(), dir.file(link).c_str()), 0);
+  }
+  const std::string path = dir.file(c.links.front().first);
+  const std::string before = entries(dir.path());
+  if (c.target.empty()) {
+    EXPECT_FALSE(FileSave(state, path));
+    EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 保存エラー: 「" + path +
+                                       "」に保存できませんでした。\n" + c.problem}));
+    EXPECT_EQ(entries(dir.path()), before);
+  } else {
+    EXPECT_TRUE(FileSave(state, path));
+    EXPECT_EQ(ui.takeCalls(), Strings{});
+    EXPECT_EQ(readBytes(dir.file(c.target)), saved());
+  }
+  for (const auto& [link, to] : c.links) {
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file(link))) << link;
+  }
+  EXPECT_EQ(entries(dir.path() / "sub"), c.target == "sub/t.txt" ? "t.txt|" : "");
+}
+
+std::vector<LinkCase> linkCases() {
+  return {
+      {"LiveRelative", {{"l.txt", "t.txt"}}, true, "t.txt", ""},
+      {"LiveAbsolute", {{"l.txt", "/t.txt"}}, true, "t.txt", ""},
+      {"DanglingRelative", {{"l.txt", "t.txt"}}, false, "t.txt", ""},
+      {"DanglingIntoSubfolder", {{"l.txt", "sub/t.txt"}}, false, "sub/t.txt", ""},
+      {"DanglingAbsolute", {{"l.txt", "/sub/t.txt"}}, false, "sub/t.txt", ""},
+      {"ChainOfTwo", {{"l.txt", "m.txt"}, {"m.txt", "sub/t.txt"}}, false, "sub/t.txt", ""},
+      {"IntoAMissingFolder",
+       {{"l.txt", "gone/t.txt"}},
+       false,
+       "",
+       "ファイルまたはフォルダーが見つかりません。"},
+      {"Loop", {{"l.txt", "m.txt"}, {"m.txt", "l.txt"}}, false, "", std::string(texts::kLinkLoop)},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Links, ::testing::ValuesIn(linkCases()), caseName<LinkCase>);
+
+// --- One numbering -------------------------------------------------------
+
+// A plot that cannot be read and a plot that cannot be saved carry the same
+// name in their messages, the one the window shows.
+struct PlaceCase {
+  const char* name;
+  PlotIndex plot;
+  std::string place;
+};
+void PrintTo(const PlaceCase& c, std::ostream* out) { *out << c.name; }
+
+class OneNumbering : public SaveTo, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(OneNumbering, ReadAndSaveMessagesNameTheSamePlace) {
+  const PlaceCase& c = GetParam();
+  const std::string path = dir.file("s.txt");
+  std::string bytes = seasonBytes(4, {});
+  const std::size_t at =
+      bytes.find("\"\"", bytes.find("\r\n") + static_cast<std::size_t>(c.plot) * 4);
+  writeBytes(path, bytes.substr(0, at) + "\"\x85\x40\"" + bytes.substr(at + 2));
+  state.tables.fname = path;
+  EXPECT_FALSE(inputpsd(state));
+  state.tables.setKakodata(c.plot, 10, "7〜9");
+  EXPECT_FALSE(FileSave(state, dir.file("t.txt")));
+  Strings calls = ui.takeCalls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0], "message[error] 読込みエラー: 「" + path + "」の" + c.place +
+                          "に、Shift_JISとして読めない文字があります。");
+  EXPECT_EQ(calls[1].rfind("message[error] 保存エラー: " + c.place + "の「7〜9」", 0), 0u)
+      << calls[1];
+}
+
+const PlaceCase kPlaceCases[] = {
+    {"FirstPlot", 0, "作付窓1"},
+    {"MiddlePlot", 16, "作付窓17"},
+    {"LastPlot", 32, "作付窓33"},
+};
+INSTANTIATE_TEST_SUITE_P(Plots, OneNumbering, ::testing::ValuesIn(kPlaceCases),
+                         caseName<PlaceCase>);
+
+}  // namespace
+}  // namespace unenowa
