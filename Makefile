@@ -81,8 +81,10 @@ fuzz: fuzz-deps
 	    -artifact_prefix=$(FUZZ_BUILD)/crashes/$$f/ $(FUZZ_BUILD)/corpus/$$f || exit 1; \
 	done
 
-# Opens the planner; on a machine without a display: xvfb-run make run
-run: build
+# Opens the planner; on a machine without a display: xvfb-run make run. Builds
+# the program only, not the tests, so that the window comes up sooner.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target unenowa
 	$(BUILD)/ui/unenowa
 
 # One table: the core against a plain read, start-up and memory against a bare
