@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QResizeEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "ui/layout_tables.h"
 #include "ui/qt_text.h"
@@ -54,6 +56,23 @@ void LineWidget::setColour(QColor colour) {
 void LineWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), colour_);
+}
+
+FaceButton::FaceButton(const QString& caption, QColor face, QWidget* parent)
+    : QPushButton(caption, parent), face_(face) {}
+
+void FaceButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  // The style's bevel gives the frame and the focus mark; the face inside them
+  // is painted over its shading.
+  painter.drawControl(QStyle::CE_PushButtonBevel, option);
+  const bool pressed = option.state & (QStyle::State_Sunken | QStyle::State_On);
+  constexpr int kFrame = 2;
+  painter.fillRect(rect().adjusted(kFrame, kFrame, -kFrame, -kFrame),
+                   pressed ? face_.darker(115) : face_);
+  painter.drawControl(QStyle::CE_PushButtonLabel, option);
 }
 
 }  // namespace unenowa

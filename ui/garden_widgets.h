@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPushButton>
 #include <QWidget>
 
 namespace unenowa {
@@ -44,6 +45,19 @@ class LineWidget : public QWidget {
 
  private:
   QColor colour_;
+};
+
+// A command button whose face is one flat colour, inside the style's usual
+// frame and focus mark; a pressed button shows a darker face.
+class FaceButton : public QPushButton {
+ public:
+  FaceButton(const QString& caption, QColor face, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor face_;
 };
 
 }  // namespace unenowa

@@ -14,17 +14,20 @@ constexpr std::uint32_t kBlackText = 0x000000;
 
 // clang-format off
 constexpr LabelSpec kHeaderLabels[] = {
-    {"Label1", {0, 240, 3735, 495}, "ウ ネ ノ ワ", {20.25, true}, kGreen, TextAlign::Centre, false},
-    {"Label36", {2760, 840, 0, 0}, "", {11.25, true}, kBlueText, TextAlign::Left, false},
+    {"Label1", {0, 240, 3735, 495}, "ウ ネ ノ ワ", {20.25, true}, kGreen, TextAlign::Centre, false,
+     "ウネノワ"},
+    {"Label36", {2760, 840, 0, 0}, "", {11.25, true}, kBlueText, TextAlign::Left, false,
+     "今日の日付"},
     {"Label2", {4200, 120, 1575, 375}, "実行年度：", {14.25, true}, kBlackText, TextAlign::Centre,
-     true},
+     true, "実行年度："},
     {"Label4", {4320, 600, 1575, 375}, "障害野菜：", {14.25, true}, kBlackText, TextAlign::Left,
-     false},
+     false, "障害野菜："},
 };
 
 constexpr SelectionSpec kSelections[] = {
-    {"cbojikkou", {5760, 120, 2175, 315}, {12, true}, "実行年度を選択してください。"},
-    {"cboyasai", {5760, 600, 2175, 315}, {14, true}, "障害畝の野菜を選択してください。"},
+    {"cbojikkou", {5760, 120, 2175, 315}, {12, true}, "実行年度を選択してください。", "実行年度"},
+    {"cboyasai", {5760, 600, 2175, 315}, {14, true}, "障害畝の野菜を選択してください。",
+     "障害野菜"},
 };
 
 constexpr LineSpec kJoinLines[] = {

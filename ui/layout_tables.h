@@ -53,6 +53,7 @@ struct LabelSpec {
   std::uint32_t colour;
   TextAlign align;
   bool opaque;  // paints kWindowBackground behind its text
+  const char* accessibleName;
 };
 
 // An editable drop-down list; its height follows its font.
@@ -61,6 +62,7 @@ struct SelectionSpec {
   TwipsRect rect;
   FontSpec font;
   const char* toolTip;
+  const char* accessibleName;
 };
 
 // A horizontal line; `thickness` in pixels.

@@ -1,7 +1,6 @@
 // ウネノワ: the planner's entry. Sets up the application, opens the main window
 // centred on the screen and runs until its last window closes.
 #include <QApplication>
-#include <QScreen>
 
 #include "ui/app_setup.h"
 #include "ui/main_window.h"
@@ -16,9 +15,6 @@ int main(int argc, char* argv[]) {
   services.setPrintableWindows(
       [&window](unenowa::PrintableWindow which) { return window.printableClient(which); });
 
-  window.adjustSize();
-  const QRect screen = window.screen()->availableGeometry();
-  window.move(screen.center() - window.rect().center());
-  window.show();
+  window.showCentred();
   return app.exec();
 }

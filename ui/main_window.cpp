@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QCompleter>
 #include <QLabel>
@@ -11,8 +13,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "board/load_save.h"
 #include "board/month_display.h"
@@ -55,6 +59,12 @@ void paintBehind(QLabel* label, std::uint32_t colour) {
   label->setAutoFillBackground(true);
 }
 
+// A plot as the gardener counts them, from 1.
+QString plotName(PlotIndex p) { return QStringLiteral("作付窓 %1").arg(p + 1); }
+
+// One pixel of frame above the text and one below.
+constexpr int kListFrame = 2;
+
 QCompleter* noCompletion() {
   static QCompleter* const standIn = new QCompleter(qApp);
   return standIn;
@@ -70,9 +80,10 @@ QComboBox* makeList(QWidget* parent, const QString& name, int left, int top, int
   // list build its drop-down part at once instead of when it first opens.
   const QFont wanted = planFont(font.points, font.bold);
   if (combo->font() != wanted) combo->setFont(wanted);
-  // Its height follows the font alone: measured while the list is empty, it
-  // costs no measuring of every entry for a width that the table fixes anyway.
-  combo->setGeometry(px(left), px(top), px(width), combo->sizeHint().height());
+  // As tall as an edit box of its font: the text's line height and a thin
+  // frame. The style's own height for a list is taller and would cover the
+  // top of the labels that lie just below the planting windows.
+  combo->setGeometry(px(left), px(top), px(width), combo->fontMetrics().height() + kListFrame);
   // Filled before it becomes editable and with nothing chosen, as the board
   // starts, so that the line edit never lays out an entry only to be emptied.
   combo->addItems(entries);
@@ -99,6 +110,11 @@ MainWindow::MainWindow(UiServices& services, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
+
+  // The garden is a fixed picture: its controls keep the style's standard light
+  // colours under any desktop theme, so that their fixed text colours stay
+  // readable.
+  setPalette(style()->standardPalette());
 
   canvas_ = new GardenCanvas(this);
   canvas_->setFixedSize(px(kMainClient.width), px(kMainClient.height));
@@ -149,6 +165,7 @@ void MainWindow::buildHeader() {
     palette.setColor(QPalette::WindowText, rgb(row.colour));
     label->setPalette(palette);
     if (row.opaque) paintBehind(label, kWindowBackground);
+    label->setAccessibleName(QString::fromUtf8(row.accessibleName));
     if (row.rect.width == 0) dateLabel_ = label;
   }
 }
@@ -159,6 +176,7 @@ void MainWindow::buildPlotLabels() {
     QLabel* label = makeLabel(canvas_, QStringLiteral("Label3(%1)").arg(p), toPixels(row.label),
                               kPlotLabelFont, row.align);
     if (row.opaque) paintBehind(label, kBedFill);
+    label->setAccessibleName(plotName(p) + QStringLiteral(" の表示"));
     boardWidgets_.labels[static_cast<std::size_t>(p)] = label;
   }
 }
@@ -177,14 +195,16 @@ void MainWindow::buildLists() {
         makeList(layer, QString::fromUtf8(row.name), row.rect.left, row.rect.top,
                  row.rect.width, row.font, toStringList(state_.board.selection(id).entries()));
     combo->setToolTip(QString::fromUtf8(row.toolTip));
+    combo->setAccessibleName(QString::fromUtf8(row.accessibleName));
     (season ? boardWidgets_.season : boardWidgets_.vegetable) = combo;
   }
   const QStringList crops = toStringList(state_.board.cropEntries());
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
     const PlotSpec& row = plots()[static_cast<std::size_t>(p)];
-    boardWidgets_.crops[static_cast<std::size_t>(p)] =
-        makeList(layer, QStringLiteral("Combo1(%1)").arg(p), row.comboLeft, row.comboTop,
-                 kComboWidth, kComboFont, crops);
+    QComboBox* combo = makeList(layer, QStringLiteral("Combo1(%1)").arg(p), row.comboLeft,
+                                row.comboTop, kComboWidth, kComboFont, crops);
+    combo->setAccessibleName(plotName(p));
+    boardWidgets_.crops[static_cast<std::size_t>(p)] = combo;
   }
 }
 
@@ -196,18 +216,16 @@ void MainWindow::buildButtons() {
       {"cmdsowing", cmdsowingClick},
   };
   for (const ButtonSpec& row : buttons()) {
-    auto* button = new QPushButton(QString::fromUtf8(row.caption), canvas_);
+    const QString caption = QString::fromUtf8(row.caption);
+    QPushButton* button = row.face == 0 ? new QPushButton(caption, canvas_)
+                                        : new FaceButton(caption, rgb(row.face), canvas_);
     button->setObjectName(QString::fromUtf8(row.name));
     button->setToolTip(QString::fromUtf8(row.toolTip));
     button->setFont(planFont(kButtonFont.points, kButtonFont.bold));
     button->setGeometry(toPixels(row.rect));
     button->setAutoDefault(false);
     button->setDefault(false);
-    if (row.face != 0) {
-      QPalette palette = button->palette();
-      palette.setColor(QPalette::Button, rgb(row.face));
-      button->setPalette(palette);
-    }
+    button->setAccessibleName(caption);
     for (const auto& [name, command] : commands) {
       if (name == row.name) {
         connect(button, &QPushButton::clicked, this, [this, run = command] { run(state_); });
@@ -269,8 +287,42 @@ void MainWindow::startClock() {
 
 void MainWindow::exitIfConfirmed() {
   if (!mnuExitClick(state_)) return;
+  exiting_ = true;
   QApplication::closeAllWindows();
   QCoreApplication::quit();
+}
+
+// The close box asks as the exit command does; a Yes closes this window only,
+// and the program ends with its last window.
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (exiting_ || mnuExitClick(state_)) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void MainWindow::showCentred() {
+  adjustSize();
+  const QRect area = screen()->availableGeometry();
+  auto centre = [this, area] {
+    QRect frame = frameGeometry();
+    frame.moveCenter(area.center());
+    move(frame.topLeft());
+  };
+  centre();
+  show();
+  // The window manager adds the frame only once the window is shown: centre
+  // the whole window again as soon as the frame is known.
+  auto* wait = new QTimer(this);
+  auto started = std::make_shared<QElapsedTimer>();
+  started->start();
+  connect(wait, &QTimer::timeout, this, [this, wait, started, centre] {
+    const bool framed = frameGeometry() != geometry();
+    if (framed) centre();
+    if (framed || started->hasExpired(2000)) wait->deleteLater();
+  });
+  wait->start(10);
 }
 
 QWidget* MainWindow::printableClient(PrintableWindow window) const {

@@ -30,9 +30,15 @@ class MainWindow : public QMainWindow {
   // The client area of a printable window, or null while it is not open.
   QWidget* printableClient(PrintableWindow window) const;
 
+  // Shows the window, frame included, in the middle of its screen's free area.
+  void showCentred();
+
   // Opens the window, or brings the open one to the front.
   void showHelp();
   void showVersion();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void buildHeader();
@@ -54,6 +60,7 @@ class MainWindow : public QMainWindow {
   BoardWidgets boardWidgets_;
   QPointer<HelpWindow> help_;
   QPointer<VersionWindow> version_;
+  bool exiting_ = false;  // the exit command has asked already
 };
 
 }  // namespace unenowa

@@ -136,9 +136,8 @@ TEST_P(PlacementTest, StandsWhereThePlanPutsIt) {
   EXPECT_EQ(r.top(), pixels(row.top));
   EXPECT_EQ(r.width(), pixels(row.width));
   if (row.height == kFollowsFont) {
-    // Taller than at the 9 pt design font (300 twips), and tall enough for its font.
-    EXPECT_GE(r.height(), pixels(300));
-    EXPECT_GE(r.height(), widget->fontMetrics().height());
+    // As tall as an edit box of its font: the line height and a thin frame.
+    EXPECT_EQ(r.height(), widget->fontMetrics().height() + 2);
   } else {
     EXPECT_EQ(r.height(), pixels(row.height));
   }
@@ -225,12 +224,16 @@ TEST_F(MainWindowTest, FontsAndColoursFollowTheTables) {
     if (!isButton) {
       EXPECT_EQ(widget->palette().color(textRole).rgba(), looks.text);
     }
-    if (looks.face != kNone) {
-      const QPalette::ColorRole faceRole = isButton ? QPalette::Button : QPalette::Window;
-      EXPECT_EQ(widget->palette().color(faceRole).rgba(), looks.face);
-      if (!isButton) {
-        EXPECT_TRUE(widget->autoFillBackground());
+    if (looks.face != kNone && isButton) {
+      // The face as drawn: one flat colour from the frame to the caption.
+      const QImage face = widget->grab().toImage();
+      for (const QPoint at : {QPoint(4, 4), QPoint(4, face.height() / 2),
+                              QPoint(face.width() - 5, face.height() - 5)}) {
+        EXPECT_EQ(face.pixel(at), looks.face) << at.x() << "," << at.y();
       }
+    } else if (looks.face != kNone) {
+      EXPECT_EQ(widget->palette().color(QPalette::Window).rgba(), looks.face);
+      EXPECT_TRUE(widget->autoFillBackground());
     } else if (!isButton && !isList) {
       EXPECT_FALSE(widget->autoFillBackground()) << "should be transparent";
     }

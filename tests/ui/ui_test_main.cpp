@@ -9,9 +9,13 @@
 int main(int argc, char** argv) {
   // Listing the tests also builds the application, so it must never need a display.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Dates and Qt's own texts as a Japanese desktop shows them, whatever the shell's locale.
-  qputenv("LANG", "ja_JP.UTF-8");
-  qputenv("LC_ALL", "ja_JP.UTF-8");
+  // A Japanese desktop, whatever the shell's locale, unless a run asks for
+  // another to show that the planner stays Japanese under it.
+  const QByteArray locale = qEnvironmentVariableIsSet("UNENOWA_TEST_LOCALE")
+                                ? qgetenv("UNENOWA_TEST_LOCALE")
+                                : QByteArray("ja_JP.UTF-8");
+  qputenv("LANG", locale);
+  qputenv("LC_ALL", locale);
   // Qt's file dialog keeps its history in the user's configuration; the tests'
   // dialogs keep theirs in a folder of their own that goes with the run.
   QTemporaryDir config;

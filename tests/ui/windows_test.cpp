@@ -153,11 +153,25 @@ TEST_F(WindowsTest, AltWithTheUnderlinedLetterRunsTheMenuCommand) {
   EXPECT_TRUE(child<QComboBox>(window->centralWidget(), "cbojikkou")->currentText().isEmpty());
 }
 
-TEST_F(WindowsTest, ClosingTheMainWindowLeavesTheOthersOpen) {
+// The close box asks as the exit command does. No keeps the window and the
+// plan; Yes closes the main window only, the others stay open.
+TEST_F(WindowsTest, ClosingTheMainWindowAsksAndLeavesTheOthersOpen) {
   menuCommand(window.get(), "mnuHelp")->trigger();
-  window->close();
+  window->state().board.setCrop(3, "なす");
+
+  services.answerYesNo(false);
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->state().board.plot(3).crop, "なす");
+
+  services.answerYesNo(true);
+  EXPECT_TRUE(window->close());
   flushDeletes();
+  EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(openWindows("frmHelp").size(), 1);
+  EXPECT_EQ(withoutClock(services.takeCalls()),
+            (std::vector<std::string>{"beep", "yesno 終了確認: 終了しますか？ -> no", "beep",
+                                      "yesno 終了確認: 終了しますか？ -> yes"}));
 }
 
 TEST_F(WindowsTest, PrintMenuPrintsTheMainWindowsClientArea) {
