@@ -16,6 +16,9 @@ class SilentUiServices : public UiServices {
   bool askYesNo(std::string_view text, std::string_view) override { fail(text); }
   std::string chooseOpenFile(std::string_view title, const FileFilters&) override { fail(title); }
   std::string chooseSaveFile(std::string_view title, const FileFilters&) override { fail(title); }
+  std::string choosePdfFile(std::string_view title, const FileFilters&, PrintableWindow) override {
+    fail(title);
+  }
   void beep() override {}
   void printWindow(PrintableWindow) override {}
   std::string today() override { return "2026/12/12"; }

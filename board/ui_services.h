@@ -32,10 +32,16 @@ class UiServices {
   virtual bool askYesNo(std::string_view text, std::string_view title) = 0;
   // An open dialog for an existing file; the full path, or empty when cancelled.
   virtual std::string chooseOpenFile(std::string_view title, const FileFilters& filters) = 0;
-  // A save dialog that confirms overwriting and starts from the last path
-  // chosen in either dialog (an open dialog forgets it first); the full path,
-  // or empty when cancelled.
+  // A save dialog that confirms overwriting, takes a name only in a folder
+  // that exists, and starts from the last path chosen in either dialog (an
+  // open dialog forgets it first); the full path, or empty when cancelled.
   virtual std::string chooseSaveFile(std::string_view title, const FileFilters& filters) = 0;
+  // A save dialog for a PDF file of `window`'s picture. It keeps its own last
+  // path for each window, apart from the season dialogs' and without changing
+  // it, and starts from a name of its own; the full path, or empty when
+  // cancelled.
+  virtual std::string choosePdfFile(std::string_view title, const FileFilters& filters,
+                                    PrintableWindow window) = 0;
   virtual void beep() = 0;
   // Prints the window's client area; tells the gardener itself when it cannot.
   virtual void printWindow(PrintableWindow window) = 0;

@@ -1,12 +1,16 @@
 // The set-up of the open and save dialogs.
 #include "ui/file_dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QMessageBox>
 
 #include "ui/qt_text.h"
+#include "ui/ui_texts.h"
 
 namespace unenowa {
 namespace {
@@ -35,7 +39,8 @@ class JapaneseFileColumns : public QIdentityProxyModel {
     constexpr int kSizeColumn = 1;
     constexpr int kDateColumn = 3;
     if (index.column() == kSizeColumn && !files->isDir(source)) {
-      return QLocale().formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
+      return QLocale().formattedDataSize(files->size(source), 1,
+                                         QLocale::DataSizeTraditionalFormat);
     }
     if (index.column() == kDateColumn) {
       return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
@@ -76,6 +81,20 @@ void configureFileDialog(QFileDialog& dialog, FileDialogKind kind, const QString
   dialog.setNameFilters(names);
   if (!names.isEmpty()) dialog.selectNameFilter(names.first());
   if (!startPath.isEmpty()) dialog.selectFile(startPath);
+}
+
+void PlannerFileDialog::accept() {
+  const QStringList files = selectedFiles();
+  if (acceptMode() == AcceptSave && !files.isEmpty()) {
+    const QFileInfo chosen(files.first());
+    if (!chosen.isDir() && !chosen.absoluteDir().exists()) {
+      QMessageBox::warning(
+          this, windowTitle(),
+          toQString(ui_texts::kFolderMissing).arg(QDir::toNativeSeparators(chosen.absolutePath())));
+      return;
+    }
+  }
+  QFileDialog::accept();
 }
 
 }  // namespace unenowa

@@ -2,12 +2,11 @@
 // exactly as labelled, the first in force, and the starting name.
 #pragma once
 
+#include <QFileDialog>
 #include <QString>
 #include <QStringList>
 
 #include "board/ui_services.h"
-
-class QFileDialog;
 
 namespace unenowa {
 
@@ -21,5 +20,13 @@ QStringList nameFilters(const FileFilters& filters);
 // shown verbatim.
 void configureFileDialog(QFileDialog& dialog, FileDialogKind kind, const QString& title,
                          const FileFilters& filters, const QString& startPath);
+
+// Qt's own dialog lets a save name stand in a folder that does not exist;
+// this one tells the gardener and stays open instead.
+class PlannerFileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+  void accept() override;
+};
 
 }  // namespace unenowa

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 
 #include "ui/file_dialogs.h"
 #include "ui/qt_text.h"
+#include "ui/ui_texts.h"
 #include "ui/window_printer.h"
 
 namespace unenowa {
@@ -56,11 +58,27 @@ std::string QtUiServices::chooseOpenFile(std::string_view title, const FileFilte
 }
 
 std::string QtUiServices::chooseSaveFile(std::string_view title, const FileFilters& filters) {
-  QFileDialog dialog(dialogParent());
+  PlannerFileDialog dialog(dialogParent());
   configureFileDialog(dialog, FileDialogKind::Save, toQString(title), filters, lastChosenPath_);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   lastChosenPath_ = dialog.selectedFiles().first();
   return toStdString(lastChosenPath_);
+}
+
+std::string QtUiServices::choosePdfFile(std::string_view title, const FileFilters& filters,
+                                        PrintableWindow window) {
+  QString& last = lastPdfPath_[window == PrintableWindow::Main ? 0 : 1];
+  const QString start =
+      !last.isEmpty()
+          ? last
+          : QDir::home().filePath(toQString(
+                window == PrintableWindow::Main ? ui_texts::kPdfMainName : ui_texts::kPdfHelpName));
+  PlannerFileDialog dialog(dialogParent());
+  configureFileDialog(dialog, FileDialogKind::Save, toQString(title), filters, start);
+  dialog.setDefaultSuffix(toQString(ui_texts::kPdfSuffix));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  last = dialog.selectedFiles().first();
+  return toStdString(last);
 }
 
 void QtUiServices::beep() { QApplication::beep(); }
@@ -68,7 +86,7 @@ void QtUiServices::beep() { QApplication::beep(); }
 void QtUiServices::printWindow(PrintableWindow window) {
   QWidget* client = printableWindows_ ? printableWindows_(window) : nullptr;
   if (client == nullptr) return;
-  printOrOfferPdf(client->grab().toImage(), QPrinterInfo::defaultPrinter(), *this);
+  printOrOfferPdf(client->grab().toImage(), QPrinterInfo::defaultPrinter(), window, *this);
 }
 
 std::string QtUiServices::today() {

@@ -26,6 +26,8 @@ class QtUiServices final : public UiServices {
   bool askYesNo(std::string_view text, std::string_view title) override;
   std::string chooseOpenFile(std::string_view title, const FileFilters& filters) override;
   std::string chooseSaveFile(std::string_view title, const FileFilters& filters) override;
+  std::string choosePdfFile(std::string_view title, const FileFilters& filters,
+                            PrintableWindow window) override;
   void beep() override;
   void printWindow(PrintableWindow window) override;
   std::string today() override;
@@ -33,6 +35,8 @@ class QtUiServices final : public UiServices {
  private:
   WindowLookup printableWindows_;
   QString lastChosenPath_;
+  // The PDF dialogs' own memory, one per printable window.
+  QString lastPdfPath_[2];
   std::string today_;
   QDeadlineTimer todayExpires_{0};
 };

@@ -40,5 +40,14 @@ inline constexpr auto kPdfSaveTitle = "PDFファイルの保存"sv;
 inline constexpr auto kPdfFilterLabel = "PDFファイル(*.pdf)"sv;
 inline constexpr auto kPdfFilterPatterns = "*.pdf"sv;
 inline constexpr auto kPdfFailed = "PDFファイルを保存できませんでした。"sv;
+// The name the PDF dialog first offers, in the home folder, per window.
+inline constexpr auto kPdfMainName = "ウネノワ.pdf"sv;
+inline constexpr auto kPdfHelpName = "ヘルプ.pdf"sv;
+inline constexpr auto kPdfSuffix = "pdf"sv;
+
+// A save dialog's answer in a folder that does not exist; %1 is the folder.
+inline constexpr auto kFolderMissing =
+    "フォルダー「%1」が見つかりません。\n"
+    "既にあるフォルダーを選んでから保存してください。"sv;
 
 }  // namespace unenowa::ui_texts

@@ -14,10 +14,10 @@ namespace {
 
 constexpr double kScreenDpi = 96.0;
 
-void savePdf(const QImage& image, UiServices& ui) {
+void savePdf(const QImage& image, PrintableWindow window, UiServices& ui) {
   const FileFilters filters{
       {std::string(ui_texts::kPdfFilterLabel), std::string(ui_texts::kPdfFilterPatterns)}};
-  const std::string path = ui.chooseSaveFile(ui_texts::kPdfSaveTitle, filters);
+  const std::string path = ui.choosePdfFile(ui_texts::kPdfSaveTitle, filters, window);
   if (path.empty()) return;
   QPrinter pdf(QPrinter::HighResolution);
   pdf.setOutputFormat(QPrinter::PdfFormat);
@@ -45,14 +45,15 @@ bool printImage(const QImage& image, QPrinter& printer) {
   return ended && printer.printerState() != QPrinter::Error;
 }
 
-void printOrOfferPdf(const QImage& image, const QPrinterInfo& printerInfo, UiServices& ui) {
+void printOrOfferPdf(const QImage& image, const QPrinterInfo& printerInfo, PrintableWindow window,
+                     UiServices& ui) {
   std::string_view question = ui_texts::kNoPrinter;
   if (!printerInfo.isNull()) {
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     if (printImage(image, printer)) return;
     question = ui_texts::kPrintFailed;
   }
-  if (ui.askYesNo(question, ui_texts::kPrintTitle)) savePdf(image, ui);
+  if (ui.askYesNo(question, ui_texts::kPrintTitle)) savePdf(image, window, ui);
 }
 
 }  // namespace unenowa

@@ -15,8 +15,10 @@ namespace unenowa {
 // page where it is larger; false when the printer refuses.
 bool printImage(const QImage& image, QPrinter& printer);
 
-// Prints the image on `printer`. Where there is no printer or printing fails,
-// asks the gardener through `ui` whether to save it as a PDF file instead.
-void printOrOfferPdf(const QImage& image, const QPrinterInfo& printer, UiServices& ui);
+// Prints the image of `window` on `printer`. Where there is no printer or
+// printing fails, asks the gardener through `ui` whether to save it as a PDF
+// file instead.
+void printOrOfferPdf(const QImage& image, const QPrinterInfo& printer, PrintableWindow window,
+                     UiServices& ui);
 
 }  // namespace unenowa

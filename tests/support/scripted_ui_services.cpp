@@ -35,6 +35,10 @@ void ScriptedUiServices::answerSaveFile(std::string path, std::function<void()> 
   answers_.push_back({AnswerKind::SaveFile, false, std::move(path), std::move(whileOpen)});
 }
 
+void ScriptedUiServices::answerPdfFile(std::string path) {
+  answers_.push_back({AnswerKind::PdfFile, false, std::move(path), {}});
+}
+
 std::vector<std::string> ScriptedUiServices::takeCalls() {
   std::vector<std::string> taken;
   taken.swap(calls_);
@@ -83,6 +87,23 @@ std::string ScriptedUiServices::chooseSaveFile(std::string_view title, const Fil
   Answer answer;
   takeAnswer(AnswerKind::SaveFile, call, answer);
   if (!answer.path.empty()) lastChosenPath_ = answer.path;
+  calls_.push_back(call + " -> " + answer.path);
+  return answer.path;
+}
+
+std::string ScriptedUiServices::pdfStartPath(PrintableWindow window) const {
+  const std::string& last = lastPdfPath_[window == PrintableWindow::Main ? 0 : 1];
+  if (!last.empty()) return last;
+  return window == PrintableWindow::Main ? "ウネノワ.pdf" : "ヘルプ.pdf";
+}
+
+std::string ScriptedUiServices::choosePdfFile(std::string_view title, const FileFilters& filters,
+                                              PrintableWindow window) {
+  dialogFilters_.push_back(filters);
+  std::string call = "pdf " + std::string(title) + " from " + pdfStartPath(window);
+  Answer answer;
+  takeAnswer(AnswerKind::PdfFile, call, answer);
+  if (!answer.path.empty()) lastPdfPath_[window == PrintableWindow::Main ? 0 : 1] = answer.path;
   calls_.push_back(call + " -> " + answer.path);
   return answer.path;
 }

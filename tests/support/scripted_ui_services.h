@@ -24,13 +24,15 @@ class ScriptedUiServices : public UiServices {
   void answerYesNo(bool yes);
   void answerOpenFile(std::string path, std::function<void()> whileOpen = {});
   void answerSaveFile(std::string path, std::function<void()> whileOpen = {});
+  void answerPdfFile(std::string path);
   void setToday(std::string date) { today_ = std::move(date); }
   // Runs instead of recording only, when the planner prints.
   void onPrint(std::function<void(PrintableWindow)> action) { onPrint_ = std::move(action); }
 
   // Each call as one line, e.g. "message[exclamation] 年度確認: 実行年度を入れてください。",
   // "open テキストファイルを開く -> /tmp/a.txt", "save テキストファイルの保存 from /tmp/a.txt -> ",
-  // "yesno 終了確認: 終了しますか？ -> yes", "beep", "print main", "today".
+  // "yesno 終了確認: 終了しますか？ -> yes", "beep", "print main", "today",
+  // "pdf PDFファイルの保存 from ウネノワ.pdf -> /tmp/a.pdf".
   const std::vector<std::string>& calls() const { return calls_; }
   // The calls so far, forgetting them.
   std::vector<std::string> takeCalls();
@@ -38,18 +40,22 @@ class ScriptedUiServices : public UiServices {
   const std::vector<FileFilters>& dialogFilters() const { return dialogFilters_; }
   // The path a save dialog would start from now.
   const std::string& lastChosenPath() const { return lastChosenPath_; }
+  // The path the PDF dialog of `window` would start from now.
+  std::string pdfStartPath(PrintableWindow window) const;
   std::size_t pendingAnswers() const { return answers_.size(); }
 
   void message(std::string_view text, std::string_view title, MessageIcon icon) override;
   bool askYesNo(std::string_view text, std::string_view title) override;
   std::string chooseOpenFile(std::string_view title, const FileFilters& filters) override;
   std::string chooseSaveFile(std::string_view title, const FileFilters& filters) override;
+  std::string choosePdfFile(std::string_view title, const FileFilters& filters,
+                            PrintableWindow window) override;
   void beep() override;
   void printWindow(PrintableWindow window) override;
   std::string today() override;
 
  private:
-  enum class AnswerKind { YesNo, OpenFile, SaveFile };
+  enum class AnswerKind { YesNo, OpenFile, SaveFile, PdfFile };
   struct Answer {
     AnswerKind kind;
     bool yes = false;
@@ -62,6 +68,7 @@ class ScriptedUiServices : public UiServices {
   std::vector<std::string> calls_;
   std::vector<FileFilters> dialogFilters_;
   std::string lastChosenPath_;
+  std::string lastPdfPath_[2];
   std::string today_ = "2026/12/12";
   std::function<void(PrintableWindow)> onPrint_;
 };

@@ -1,6 +1,9 @@
 // The Qt services themselves: what their boxes and dialogs show, the path the
 // save dialog starts from, the date, and printing's way out to a PDF file.
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
@@ -9,6 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include "board/load_save.h"
 #include "tests/support/scripted_ui_services.h"
@@ -213,14 +217,14 @@ TEST(Printing, WithoutAPrinterOffersToSaveThePictureAsPdf) {
   const std::string pdf = dir.file("画面.pdf");
   ScriptedUiServices services;
   services.answerYesNo(true);
-  services.answerSaveFile(pdf);
-  printOrOfferPdf(testPicture(), QPrinterInfo(), services);
+  services.answerPdfFile(pdf);
+  printOrOfferPdf(testPicture(), QPrinterInfo(), PrintableWindow::Main, services);
 
   EXPECT_EQ(
       services.takeCalls(),
       (std::vector<std::string>{"yesno 印刷: 既定のプリンターが見つからないため印刷できません。\n"
                                 "画面の画像をPDFファイルとして保存しますか？ -> yes",
-                                "save PDFファイルの保存 from  -> " + pdf}));
+                                "pdf PDFファイルの保存 from ウネノワ.pdf -> " + pdf}));
   EXPECT_EQ(services.dialogFilters().back(), (FileFilters{{"PDFファイル(*.pdf)", "*.pdf"}}));
   EXPECT_EQ(readBytes(pdf).substr(0, 5), "%PDF-");
 }
@@ -228,10 +232,10 @@ TEST(Printing, WithoutAPrinterOffersToSaveThePictureAsPdf) {
 TEST(Printing, DecliningThePdfOrCancellingItsDialogWritesNothing) {
   ScriptedUiServices services;
   services.answerYesNo(false);
-  printOrOfferPdf(testPicture(), QPrinterInfo(), services);
+  printOrOfferPdf(testPicture(), QPrinterInfo(), PrintableWindow::Main, services);
   services.answerYesNo(true);
-  services.answerSaveFile("");
-  printOrOfferPdf(testPicture(), QPrinterInfo(), services);
+  services.answerPdfFile("");
+  printOrOfferPdf(testPicture(), QPrinterInfo(), PrintableWindow::Help, services);
   EXPECT_EQ(services.takeCalls().size(), 3u);
 }
 
@@ -239,11 +243,176 @@ TEST(Printing, APdfThatCannotBeWrittenIsReported) {
   TempDir dir;
   ScriptedUiServices services;
   services.answerYesNo(true);
-  services.answerSaveFile(dir.file("no-such-folder/画面.pdf"));
-  printOrOfferPdf(testPicture(), QPrinterInfo(), services);
+  services.answerPdfFile(dir.file("no-such-folder/画面.pdf"));
+  printOrOfferPdf(testPicture(), QPrinterInfo(), PrintableWindow::Main, services);
   EXPECT_EQ(services.takeCalls().back(),
             "message[error] 印刷: PDFファイルを保存できませんでした。");
 }
+
+// Answers the next message box shown over an open dialog, keeping its text.
+void answerNextBox(QString& text) {
+  auto clock = std::make_shared<QElapsedTimer>();
+  clock->start();
+  auto* poll = new QTimer();
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, clock, &text] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box != nullptr && box->isVisible()) {
+      text = box->text();
+      box->accept();
+    } else if (clock->elapsed() < 5000) {
+      return;
+    } else {
+      ADD_FAILURE() << "no message box appeared";
+    }
+    poll->stop();
+    poll->deleteLater();
+  });
+  poll->start();
+}
+
+// What a save dialog started from, and what became of the path typed into it
+// (empty: cancelled at once). A dialog that refuses the path stays open, with
+// a message, and is then cancelled.
+struct SaveDialogSeen {
+  QString folder;
+  QString startName;
+  QString refusal;
+  bool stayedOpen = false;
+};
+
+void answerSaveDialog(SaveDialogSeen& seen, const QString& path, bool refused = false) {
+  answerNextModal([&seen, path, refused](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (dialog == nullptr) {
+      modal->close();
+      return;
+    }
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    seen.folder = dialog->directory().absolutePath();
+    seen.startName = name->text();
+    if (path.isEmpty()) {
+      dialog->reject();
+      return;
+    }
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return model->rowCount(model->index(dialog->directory().absolutePath())) > 0; },
+        3000));
+    QCoreApplication::processEvents();
+    name->setText(path);
+    if (refused) answerNextBox(seen.refusal);
+    static_cast<QDialog*>(dialog)->accept();
+    seen.stayedOpen = dialog->isVisible();
+    if (seen.stayedOpen) dialog->reject();
+  });
+}
+
+// The PDF dialog starts from a PDF name of its own, remembers its own path
+// for each window, adds ".pdf" to a name without an extension, and leaves
+// the season dialogs' start as it was.
+struct PdfNameCase {
+  const char* name;
+  const char* typed;
+  const char* saved;
+};
+
+void PrintTo(const PdfNameCase& c, std::ostream* out) { *out << c.name; }
+
+class PdfDialog : public ::testing::TestWithParam<PdfNameCase> {};
+
+TEST_P(PdfDialog, KeepsItsOwnMemoryApartFromTheSeasonDialogs) {
+  TempDir dir;
+  const std::string season = dir.file("平成13年秋播き.txt");
+  writeBytes(dir.file("平成13年春播き.txt"), "6\r\n");  // a folder that lists something
+  QtUiServices services;
+  SaveDialogSeen seen;
+  answerSaveDialog(seen, QString::fromStdString(season));
+  ASSERT_EQ(services.chooseSaveFile("テキストファイルの保存", seasonFileFilters()), season);
+
+  const FileFilters pdfFilters{{"PDFファイル(*.pdf)", "*.pdf"}};
+  answerSaveDialog(seen, QString::fromStdString(dir.file(GetParam().typed)));
+  EXPECT_EQ(services.choosePdfFile("PDFファイルの保存", pdfFilters, PrintableWindow::Main),
+            dir.file(GetParam().saved));
+  EXPECT_EQ(seen.startName, q("ウネノワ.pdf"));
+  EXPECT_EQ(seen.folder, QDir::home().absolutePath());
+
+  answerSaveDialog(seen, QString());
+  EXPECT_EQ(services.chooseSaveFile("テキストファイルの保存", seasonFileFilters()), "");
+  EXPECT_EQ(seen.startName, q("平成13年秋播き.txt"));
+  EXPECT_EQ(services.lastChosenPath(), QString::fromStdString(season));
+
+  answerSaveDialog(seen, QString());
+  services.choosePdfFile("PDFファイルの保存", pdfFilters, PrintableWindow::Main);
+  EXPECT_EQ(seen.startName, QString::fromUtf8(GetParam().saved));
+  answerSaveDialog(seen, QString());
+  services.choosePdfFile("PDFファイルの保存", pdfFilters, PrintableWindow::Help);
+  EXPECT_EQ(seen.startName, q("ヘルプ.pdf"));
+  EXPECT_EQ(seen.folder, QDir::home().absolutePath());
+}
+
+const PdfNameCase kPdfNames[] = {
+    {"NoExtension", "画面", "画面.pdf"},
+    {"PdfExtension", "画面.pdf", "画面.pdf"},
+    {"UpperCasePdf", "画面.PDF", "画面.PDF"},
+    {"OtherExtension", "画面.png", "画面.png"},
+};
+INSTANTIATE_TEST_SUITE_P(TypedNames, PdfDialog, ::testing::ValuesIn(kPdfNames),
+                         [](const ::testing::TestParamInfo<PdfNameCase>& row) {
+                           return std::string(row.param.name);
+                         });
+
+// A save dialog answered with a path whose folder does not exist stays open
+// and says so; nothing is returned and nothing remembered.
+struct MissingFolderCase {
+  const char* name;
+  const char* typed;   // relative to a scratch folder
+  const char* folder;  // the folder the message names, relative to it
+  bool pdf;
+};
+
+void PrintTo(const MissingFolderCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveDialogFolder : public ::testing::TestWithParam<MissingFolderCase> {};
+
+TEST_P(SaveDialogFolder, MustExist) {
+  const MissingFolderCase& c = GetParam();
+  TempDir dir;
+  writeBytes(dir.file("plain.txt"), "x");
+  const std::string start = dir.file("平成12年春播き.txt");
+  QtUiServices services;
+  SaveDialogSeen seen;
+  answerSaveDialog(seen, QString::fromStdString(start));
+  ASSERT_EQ(services.chooseSaveFile("テキストファイルの保存", seasonFileFilters()), start);
+
+  answerSaveDialog(seen, QString::fromStdString(dir.file(c.typed)), true);
+  const std::string chosen =
+      c.pdf ? services.choosePdfFile("PDFファイルの保存", {{"PDFファイル(*.pdf)", "*.pdf"}},
+                                     PrintableWindow::Main)
+            : services.chooseSaveFile("テキストファイルの保存", seasonFileFilters());
+  EXPECT_EQ(chosen, "");
+  EXPECT_TRUE(seen.stayedOpen);
+  EXPECT_EQ(seen.refusal, q("フォルダー「") + QString::fromStdString(dir.file(c.folder)) +
+                              q("」が見つかりません。\n既にあるフォルダーを選んでから保存して"
+                                "ください。"));
+  EXPECT_EQ(services.lastChosenPath(), QString::fromStdString(start));
+
+  answerSaveDialog(seen, QString());
+  services.chooseSaveFile("テキストファイルの保存", seasonFileFilters());
+  EXPECT_EQ(seen.startName, q("平成12年春播き.txt"));
+  EXPECT_EQ(seen.folder, QString::fromStdString(dir.path().string()));
+}
+
+const MissingFolderCase kMissingFolders[] = {
+    {"MissingFolder", "no-such/平成12年秋播き.txt", "no-such", false},
+    {"MissingNestedFolders", "a/b/c/平成12年秋播き.txt", "a/b/c", false},
+    {"FileInPlaceOfAFolder", "plain.txt/平成12年秋播き.txt", "plain.txt", false},
+    {"PdfInAMissingFolder", "no-such/画面.pdf", "no-such", true},
+};
+INSTANTIATE_TEST_SUITE_P(Paths, SaveDialogFolder, ::testing::ValuesIn(kMissingFolders),
+                         [](const ::testing::TestParamInfo<MissingFolderCase>& row) {
+                           return std::string(row.param.name);
+                         });
 
 }  // namespace
 }  // namespace unenowa::testing
