@@ -73,7 +73,7 @@ fuzz: fuzz-deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DUNENOWA_FUZZ=ON \
 	  -DUNENOWA_BUILD_UI=OFF -DUNENOWA_BUILD_TESTS=OFF -DUNENOWA_WERROR=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	@for f in season_file_fuzzer round_trip_fuzzer; do \
+	@for f in season_file_fuzzer round_trip_fuzzer sequence_fuzzer; do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$f $(FUZZ_BUILD)/crashes/$$f && \
 	  cp -n fuzz/corpus/* $(FUZZ_BUILD)/corpus/$$f/ && \
 	  echo "== $$f for $(FUZZ_SECONDS) s" && \
