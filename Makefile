@@ -10,12 +10,14 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # What the build and the tests need; the program itself needs the same. Qt's
 # CMake files look for libxkbcommon-dev and say "Could NOT find XKB" without it.
-# The last line builds and checks the Debian package and the desktop files, and
-# draws the scalable icon for comparing.
+# The next line builds and checks the Debian package and the desktop files, and
+# draws the scalable icon for comparing; the last gives the desktop tests an X11
+# desktop of their own (Xvfb, openbox, xdotool, xcb) and a dark GTK theme.
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev \
 	qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libxkbcommon-dev \
 	fonts-ipafont-gothic fonts-noto-cjk fontconfig \
-	dpkg-dev file desktop-file-utils appstream librsvg2-bin lintian
+	dpkg-dev file desktop-file-utils appstream librsvg2-bin lintian \
+	xvfb xauth openbox xdotool libxcb1-dev qt6-gtk-platformtheme
 # The fuzzers need clang and its sanitizer runtime; the benchmarks Google Benchmark.
 FUZZ_PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev
 BENCH_PACKAGES := $(PACKAGES) libbenchmark-dev

@@ -59,6 +59,10 @@ void paintBehind(QLabel* label, std::uint32_t colour) {
   label->setAutoFillBackground(true);
 }
 
+// The face of standard buttons and menus; the palette made from it has black
+// text on white edit fields.
+constexpr QRgb kControlFace = 0xEFEFEF;
+
 // A plot as the gardener counts them, from 1.
 QString plotName(PlotIndex p) { return QStringLiteral("作付窓 %1").arg(p + 1); }
 
@@ -111,10 +115,11 @@ MainWindow::MainWindow(UiServices& services, QWidget* parent)
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
 
-  // The garden is a fixed picture: its controls keep the style's standard light
-  // colours under any desktop theme, so that their fixed text colours stay
-  // readable.
-  setPalette(style()->standardPalette());
+  // The garden is a fixed picture: its controls keep standard light colours
+  // under any desktop theme, so that their fixed text colours stay readable.
+  // The style's own standard palette follows the desktop theme on some
+  // platforms, so the colours are the window's own.
+  setPalette(QPalette(QColor::fromRgb(kControlFace), QColor::fromRgb(kControlFace)));
 
   canvas_ = new GardenCanvas(this);
   canvas_->setFixedSize(px(kMainClient.width), px(kMainClient.height));

@@ -1,0 +1,273 @@
+// The planner on a real X11 desktop, as the gardener meets it: the captions the
+// window manager shows, typed text under real focus changes, the close box,
+// where the window opens, and its pixels under light and dark themes and
+// under a Japanese and a C locale.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+#include "tests/ui/desktop/x11_desktop.h"
+
+// Readable QStrings in the failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+
+namespace unenowa::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Centres of controls in the garden picture, in pixels from its top left.
+constexpr QPoint kSeasonList{440, 17};
+constexpr QPoint kVegetableList{440, 50};
+constexpr QPoint kCheckButton{604, 20};      // cmdrensaku
+constexpr QPoint kBedsButton{604, 52};       // cmdune
+constexpr QPoint kLoadButton{728, 20};       // cmdinput
+constexpr QPoint kClearButton{476, 84};      // cmdcls
+constexpr QPoint kPlantingWindow20{440, 449};
+constexpr QRect kSeasonListArea{384, 8, 145, 19};
+constexpr QSize kGardenSize{794, 556};
+
+QProcessEnvironment environment(std::initializer_list<std::pair<const char*, const char*>> vars) {
+  QProcessEnvironment env;
+  for (const auto& [name, value] : vars) {
+    env.insert(QString::fromUtf8(name), QString::fromUtf8(value));
+  }
+  return env;
+}
+
+class DesktopTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { desktop_ = new X11Desktop(); }
+  static void TearDownTestSuite() {
+    delete desktop_;
+    desktop_ = nullptr;
+  }
+
+  void SetUp() override {
+    // Without a desktop nothing here can be shown: that is a failure, not a skip.
+    ASSERT_TRUE(desktop_->ok()) << desktop_->error().toStdString();
+    ASSERT_TRUE(home_.isValid());
+  }
+
+  // The planner with a home of its own, in the given locale and theme.
+  std::unique_ptr<PlannerProcess> start(QProcessEnvironment env = {}) {
+    env.insert(QStringLiteral("HOME"), home_.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral(".config")));
+    if (!env.contains(QStringLiteral("LANG"))) env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    auto planner = std::make_unique<PlannerProcess>(*desktop_, env);
+    EXPECT_TRUE(planner->mainWindow().has_value()) << planner->output().toStdString();
+    return planner;
+  }
+
+  // The garden picture's top left within the main window's client area,
+  // below the menu bar.
+  QPoint garden(xcb_window_t window) const {
+    const QRect client = desktop_->clientGeometry(window);
+    return QPoint(0, client.height() - kGardenSize.height());
+  }
+
+  void clickGarden(xcb_window_t window, QPoint at) const {
+    desktop_->click(window, garden(window) + at);
+  }
+
+  // The caption of the box the last action opened, after closing it with `close`.
+  QString answerBox(const char* caption, const char* close = "Escape") {
+    const auto box = desktop_->waitForWindow(QString::fromUtf8(caption), 10s);
+    if (!box) {
+      return QStringLiteral("none; windows: ") + desktop_->captions().join(QStringLiteral(" | "));
+    }
+    desktop_->xdotool({QStringLiteral("windowactivate"),
+                       QString::number(*box)});
+    desktop_->key(QString::fromUtf8(close));
+    desktop_->waitUntilGone(*box, 5s);
+    return desktop_->caption(*box).isEmpty() ? QString::fromUtf8(caption) : QStringLiteral("open");
+  }
+
+  static X11Desktop* desktop_;
+  QTemporaryDir home_;
+};
+
+X11Desktop* DesktopTest::desktop_ = nullptr;
+
+// Every window, box and dialog shows exactly its own title: nothing added.
+TEST_F(DesktopTest, EveryCaptionIsExactlyItsTitle) {
+  auto planner = start();
+  ASSERT_TRUE(planner->mainWindow());
+  const xcb_window_t main = *planner->mainWindow();
+  EXPECT_EQ(desktop_->caption(main), QStringLiteral("ウネノワ"));
+  EXPECT_EQ(desktop_->windowClass(main), QStringLiteral("unenowa,unenowa"));
+
+  struct Step {
+    const char* what;
+    std::function<void()> open;
+    const char* caption;
+    const char* close;
+  };
+  const Step steps[] = {
+      {"check with no season", [&] { clickGarden(main, kCheckButton); }, "年度確認", "Return"},
+      {"load", [&] { clickGarden(main, kLoadButton); }, "テキストファイルを開く", "Escape"},
+      {"clear", [&] { clickGarden(main, kClearButton); }, "クリアー確認", "Escape"},
+      {"exit menu", [&] { desktop_->key(QStringLiteral("alt+e")); }, "終了確認", "Escape"},
+      {"print menu", [&] { desktop_->key(QStringLiteral("alt+p")); }, "印刷", "Return"},
+      {"its PDF dialog", [] {}, "PDFファイルの保存", "Escape"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    desktop_->xdotool({QStringLiteral("windowactivate"),
+                       QString::number(main)});
+    step.open();
+    EXPECT_EQ(answerBox(step.caption, step.close), QString::fromUtf8(step.caption));
+  }
+
+  // The help and version windows stay open beside the main window.
+  for (const auto& [keys, caption] : {std::pair{"alt+h", "ヘルプ"}, std::pair{"alt+v", "Version情報"}}) {
+    desktop_->xdotool({QStringLiteral("windowactivate"),
+                       QString::number(main)});
+    desktop_->key(QString::fromUtf8(keys));
+    EXPECT_TRUE(desktop_->waitForWindow(QString::fromUtf8(caption), 10s))
+        << caption << "; windows: " << desktop_->captions().join(QStringLiteral(" | ")).toStdString();
+  }
+  for (const QString& shown : desktop_->captions()) {
+    EXPECT_FALSE(shown.contains(QStringLiteral("—"))) << shown.toStdString();
+  }
+}
+
+// Typed text that equals an entry stays typed however the edit ends, so the
+// checks refuse it: Tab, Enter, a click into another control, or none.
+TEST_F(DesktopTest, TypedTextStaysTypedWhenTheFocusMoves) {
+  auto planner = start();
+  ASSERT_TRUE(planner->mainWindow());
+  const xcb_window_t main = *planner->mainWindow();
+  const std::pair<const char*, std::function<void()>> endings[] = {
+      {"Tab", [&] { desktop_->key(QStringLiteral("Tab")); }},
+      {"Enter", [&] { desktop_->key(QStringLiteral("Return")); }},
+      {"click elsewhere", [&] { clickGarden(main, kPlantingWindow20); }},
+      {"button only", [] {}},
+  };
+  for (const auto& [how, end] : endings) {
+    SCOPED_TRACE(how);
+    clickGarden(main, kSeasonList);
+    desktop_->key(QStringLiteral("ctrl+a BackSpace"));
+    desktop_->type(QStringLiteral("平成13年秋播き"));
+    end();
+    clickGarden(main, kCheckButton);
+    EXPECT_EQ(answerBox("年度確認", "Return"), QStringLiteral("年度確認"));
+  }
+
+  // With a season chosen from its list, typed "なす" is not a chosen vegetable.
+  clickGarden(main, kSeasonList);
+  desktop_->key(QStringLiteral("ctrl+a BackSpace"));
+  desktop_->key(QStringLiteral("Down Down Down Down Down Down Down Down"));
+  for (const auto& [how, end] : endings) {
+    SCOPED_TRACE(how);
+    clickGarden(main, kVegetableList);
+    desktop_->key(QStringLiteral("ctrl+a BackSpace"));
+    desktop_->type(QStringLiteral("なす"));
+    end();
+    clickGarden(main, kBedsButton);
+    EXPECT_EQ(answerBox("野菜選択確認", "Return"), QStringLiteral("野菜選択確認"));
+  }
+}
+
+// The window manager's close request asks first; No keeps the planner, Yes ends it.
+TEST_F(DesktopTest, CloseBoxAsksBeforeTheProgramEnds) {
+  auto planner = start();
+  ASSERT_TRUE(planner->mainWindow());
+  const xcb_window_t main = *planner->mainWindow();
+  clickGarden(main, kPlantingWindow20);
+  desktop_->type(QStringLiteral("なす"));
+
+  desktop_->requestClose(main);
+  EXPECT_EQ(answerBox("終了確認", "Escape"), QStringLiteral("終了確認"));
+  EXPECT_FALSE(planner->waitForExit(500ms));
+  EXPECT_EQ(desktop_->caption(main), QStringLiteral("ウネノワ"));
+
+  desktop_->requestClose(main);
+  EXPECT_EQ(answerBox("終了確認", "Return"), QStringLiteral("終了確認"));
+  EXPECT_TRUE(planner->waitForExit(10s));
+  EXPECT_EQ(planner->exitCode(), 0);
+}
+
+QColor at(const QImage& image, QPoint point) { return QColor::fromRgb(image.pixel(point)); }
+
+// Pixels of the garden that differ between two pictures, the season list
+// (whose cursor blinks) left out.
+int differences(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return a.width() * a.height();
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (kSeasonListArea.adjusted(-2, -2, 2, 2).contains(x, y)) continue;
+      count += a.pixel(x, y) != b.pixel(x, y);
+    }
+  }
+  return count;
+}
+
+// The garden as the screen shows it: flat button faces, labels clear of the
+// planting windows, the whole window centred, and the same picture under a
+// dark theme and under any locale (the date label included).
+TEST_F(DesktopTest, TheGardenLooksTheSameUnderAnyThemeAndLocale) {
+  const std::pair<const char*, QProcessEnvironment> desktops[] = {
+      {"Japanese locale", environment({{"LANG", "ja_JP.UTF-8"}})},
+      {"C locale", environment({{"LANG", "C.UTF-8"}})},
+      {"dark GTK theme",
+       environment({{"LANG", "C.UTF-8"}, {"QT_QPA_PLATFORMTHEME", "gtk3"}, {"GTK_THEME", "Adwaita:dark"}})},
+  };
+  QImage first;
+  const QString artifacts = QStringLiteral(UNENOWA_UI_ARTIFACTS);
+  QDir().mkpath(artifacts);
+  for (const auto& [name, env] : desktops) {
+    SCOPED_TRACE(name);
+    auto planner = start(env);
+    ASSERT_TRUE(planner->mainWindow());
+    const xcb_window_t main = *planner->mainWindow();
+    QThread::msleep(500);
+
+    // Centred as a whole, frame included, on the free area of the screen.
+    const QRect frame = desktop_->frameGeometry(main);
+    const QRect area = desktop_->workArea();
+    EXPECT_NE(frame, desktop_->clientGeometry(main)) << "the window manager framed it";
+    EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1) << frame.x();
+    EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1) << frame.y();
+
+    const QImage client = desktop_->grab(main);
+    ASSERT_FALSE(client.isNull());
+    const QImage picture = client.copy(QRect(garden(main), kGardenSize));
+    picture.save(artifacts + QStringLiteral("/desktop_%1.png").arg(QString::fromUtf8(name).replace(QLatin1Char(' '), QLatin1Char('_'))));
+
+    // Flat faces in their own colours, the standard face elsewhere.
+    EXPECT_EQ(at(picture, {675, 43}), QColor::fromRgb(0xFFC080)) << "cmdcrop";
+    EXPECT_EQ(at(picture, {781, 61}), QColor::fromRgb(0xFFC080)) << "cmdcrop";
+    EXPECT_EQ(at(picture, {675, 75}), QColor::fromRgb(0x80FF80)) << "cmdsowing";
+    EXPECT_EQ(at(picture, {781, 93}), QColor::fromRgb(0x80FF80)) << "cmdsowing";
+    // Light planting windows and selections.
+    EXPECT_EQ(at(picture, {100, 490}), QColor(Qt::white)) << "Combo1(15)";
+    EXPECT_EQ(at(picture, {400, 50}), QColor(Qt::white)) << "cboyasai";
+    // Label 15's top row, just below planting window 15, is bed, not list.
+    for (int x = 20; x < 125; ++x) {
+      EXPECT_EQ(at(picture, {x, 504}), QColor::fromRgb(0xC0FFC0)) << x;
+    }
+
+    if (first.isNull()) {
+      first = picture;
+    } else {
+      EXPECT_EQ(differences(first, picture), 0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace unenowa::testing
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,300 @@
+// Xvfb, openbox and xdotool driven from the tests; X11 read through xcb.
+#include "tests/ui/desktop/x11_desktop.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace unenowa::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+template <typename Ready>
+bool waitFor(std::chrono::milliseconds timeout, Ready ready) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!ready()) {
+    if (clock.elapsed() > timeout.count()) return false;
+    QThread::msleep(20);
+  }
+  return true;
+}
+
+std::vector<std::uint32_t> cardinals(const QByteArray& bytes) {
+  std::vector<std::uint32_t> values(static_cast<std::size_t>(bytes.size()) / 4);
+  std::memcpy(values.data(), bytes.constData(), values.size() * 4);
+  return values;
+}
+
+}  // namespace
+
+X11Desktop::X11Desktop() {
+  // A display number nobody uses; a parallel test may take the same one first,
+  // which shows as Xvfb ending at once.
+  for (int number = 70; number < 200 && connection_ == nullptr; ++number) {
+    if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
+        QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
+      continue;
+    }
+    xvfb_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    xvfb_.setStandardOutputFile(QProcess::nullDevice());
+    xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"),
+                                         QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!xvfb_.waitForStarted(5000)) {
+      error_ = QStringLiteral("Xvfb cannot be started: ") + xvfb_.errorString();
+      return;
+    }
+    const QByteArray name = QStringLiteral(":%1").arg(number).toUtf8();
+    waitFor(10s, [&] {
+      if (xvfb_.state() != QProcess::Running) return true;
+      xcb_connection_t* attempt = xcb_connect(name.constData(), nullptr);
+      if (xcb_connection_has_error(attempt) == 0) {
+        connection_ = attempt;
+        return true;
+      }
+      xcb_disconnect(attempt);
+      return false;
+    });
+    if (connection_ != nullptr) displayNumber_ = number;
+  }
+  if (connection_ == nullptr) {
+    error_ = QStringLiteral("no Xvfb display could be started");
+    return;
+  }
+  root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+
+  windowManager_.setProcessEnvironment(environment());
+  windowManager_.setStandardOutputFile(QProcess::nullDevice());
+  windowManager_.setStandardErrorFile(QProcess::nullDevice());
+  windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+  if (!windowManager_.waitForStarted(5000) ||
+      !waitFor(10s, [&] {
+        return !property(root_, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).isEmpty();
+      })) {
+    error_ = QStringLiteral("openbox did not start on ") + display();
+  }
+}
+
+X11Desktop::~X11Desktop() {
+  if (connection_ != nullptr) xcb_disconnect(connection_);
+  for (QProcess* process : {&windowManager_, &xvfb_}) {
+    if (process->state() == QProcess::NotRunning) continue;
+    process->terminate();
+    if (!process->waitForFinished(3000)) process->kill();
+    process->waitForFinished(3000);
+  }
+}
+
+QProcessEnvironment X11Desktop::environment() const {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), display());
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  return env;
+}
+
+QSize X11Desktop::screenSize() const {
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+  return QSize(screen->width_in_pixels, screen->height_in_pixels);
+}
+
+xcb_atom_t X11Desktop::atom(const char* name) const {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+      nullptr);
+  const xcb_atom_t result = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return result;
+}
+
+QByteArray X11Desktop::property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type) const {
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection_, xcb_get_property(connection_, 0, window, name, type, 0, 1 << 16), nullptr);
+  QByteArray value;
+  if (reply != nullptr) {
+    value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                       xcb_get_property_value_length(reply));
+  }
+  std::free(reply);
+  return value;
+}
+
+QString X11Desktop::caption(xcb_window_t window) const {
+  return QString::fromUtf8(property(window, atom("_NET_WM_NAME"), atom("UTF8_STRING")));
+}
+
+QString X11Desktop::windowClass(xcb_window_t window) const {
+  QByteArray value = property(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING);
+  value.replace('\0', ',');
+  if (value.endsWith(',')) value.chop(1);
+  return QString::fromUtf8(value);
+}
+
+QStringList X11Desktop::captions() const {
+  QStringList result;
+  for (std::uint32_t window :
+       cardinals(property(root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW))) {
+    result << caption(window);
+  }
+  return result;
+}
+
+std::optional<xcb_window_t> X11Desktop::findWindow(const QString& wanted) const {
+  for (std::uint32_t window :
+       cardinals(property(root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW))) {
+    if (caption(window) == wanted) return window;
+  }
+  return std::nullopt;
+}
+
+std::optional<xcb_window_t> X11Desktop::waitForWindow(const QString& wanted,
+                                                      std::chrono::milliseconds timeout) const {
+  std::optional<xcb_window_t> found;
+  waitFor(timeout, [&] { return (found = findWindow(wanted)).has_value(); });
+  // A window the manager has just listed may not be drawn yet.
+  if (found) QThread::msleep(300);
+  return found;
+}
+
+bool X11Desktop::waitUntilGone(xcb_window_t window, std::chrono::milliseconds timeout) const {
+  return waitFor(timeout, [&] {
+    for (std::uint32_t listed :
+         cardinals(property(root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW))) {
+      if (listed == window) return false;
+    }
+    return true;
+  });
+}
+
+QRect X11Desktop::clientGeometry(xcb_window_t window) const {
+  xcb_get_geometry_reply_t* geometry =
+      xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
+  xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
+      connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr);
+  QRect result;
+  if (geometry != nullptr && origin != nullptr) {
+    result = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+  }
+  std::free(geometry);
+  std::free(origin);
+  return result;
+}
+
+QRect X11Desktop::frameGeometry(xcb_window_t window) const {
+  const std::vector<std::uint32_t> extents =
+      cardinals(property(window, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL));
+  const QRect client = clientGeometry(window);
+  if (extents.size() != 4) return client;
+  const int left = static_cast<int>(extents[0]), right = static_cast<int>(extents[1]);
+  const int top = static_cast<int>(extents[2]), bottom = static_cast<int>(extents[3]);
+  return client.adjusted(-left, -top, right, bottom);
+}
+
+QRect X11Desktop::workArea() const {
+  const std::vector<std::uint32_t> area =
+      cardinals(property(root_, atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL));
+  if (area.size() < 4) return QRect(QPoint(0, 0), screenSize());
+  return QRect(static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
+               static_cast<int>(area[3]));
+}
+
+QImage X11Desktop::grab(xcb_window_t window) const {
+  const QRect client = clientGeometry(window);
+  // Read from the screen rather than the window, so that what covers it shows.
+  xcb_get_image_reply_t* reply = xcb_get_image_reply(
+      connection_,
+      xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_,
+                    static_cast<std::int16_t>(client.x()), static_cast<std::int16_t>(client.y()),
+                    static_cast<std::uint16_t>(client.width()),
+                    static_cast<std::uint16_t>(client.height()), ~0u),
+      nullptr);
+  QImage image;
+  if (reply != nullptr && xcb_get_image_data_length(reply) == client.width() * client.height() * 4) {
+    image = QImage(xcb_get_image_data(reply), client.width(), client.height(),
+                   client.width() * 4, QImage::Format_RGB32)
+                .copy();
+  }
+  std::free(reply);
+  return image;
+}
+
+void X11Desktop::requestClose(xcb_window_t window) const {
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = window;
+  event.type = atom("_NET_CLOSE_WINDOW");
+  event.data.data32[0] = XCB_CURRENT_TIME;
+  event.data.data32[1] = 2;  // from a pager or the user
+  xcb_send_event(connection_, 0, root_,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&event));
+  xcb_flush(connection_);
+}
+
+bool X11Desktop::xdotool(const QStringList& arguments) const {
+  QProcess process;
+  process.setProcessEnvironment(environment());
+  process.start(QStringLiteral("xdotool"), arguments);
+  const bool done = process.waitForFinished(15000) && process.exitStatus() == QProcess::NormalExit &&
+                    process.exitCode() == 0;
+  if (process.state() != QProcess::NotRunning) {
+    process.kill();
+    process.waitForFinished(1000);
+  }
+  if (arguments.value(0) == QStringLiteral("windowactivate")) QThread::msleep(200);
+  return done;
+}
+
+bool X11Desktop::click(xcb_window_t window, QPoint at) const {
+  const QPoint screen = clientGeometry(window).topLeft() + at;
+  const bool clicked = xdotool({QStringLiteral("mousemove"), QString::number(screen.x()),
+                                QString::number(screen.y()), QStringLiteral("click"),
+                                QStringLiteral("1")});
+  QThread::msleep(150);
+  return clicked;
+}
+
+bool X11Desktop::key(const QString& keys) const {
+  const bool pressed = xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
+                                           QStringLiteral("60")} +
+                               keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+  QThread::msleep(150);
+  return pressed;
+}
+
+bool X11Desktop::type(const QString& text) const {
+  const bool typed =
+      xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"), text});
+  QThread::msleep(150);
+  return typed;
+}
+
+PlannerProcess::PlannerProcess(const X11Desktop& desktop, const QProcessEnvironment& extra) {
+  QProcessEnvironment env = desktop.environment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  for (const QString& name : extra.keys()) env.insert(name, extra.value(name));
+  process_.setProcessEnvironment(env);
+  process_.setStandardOutputFile(QProcess::nullDevice());
+  process_.start(QStringLiteral(UNENOWA_PROGRAM), {});
+  if (process_.waitForStarted(5000)) {
+    main_ = desktop.waitForWindow(QStringLiteral("ウネノワ"), std::chrono::seconds(20));
+  }
+}
+
+PlannerProcess::~PlannerProcess() {
+  if (process_.state() == QProcess::NotRunning) return;
+  process_.kill();
+  process_.waitForFinished(5000);
+}
+
+bool PlannerProcess::waitForExit(std::chrono::milliseconds timeout) {
+  return process_.waitForFinished(static_cast<int>(timeout.count()));
+}
+
+}  // namespace unenowa::testing

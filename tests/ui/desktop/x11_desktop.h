@@ -1,0 +1,91 @@
+// A real X11 desktop for the tests: Xvfb with the openbox window manager, the
+// planner started on it on the xcb platform, and what the platform shows read
+// back: window captions from their properties, geometry with the frame, and
+// pixels. The gardener's keys and clicks go in through xdotool.
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace unenowa::testing {
+
+class X11Desktop {
+ public:
+  X11Desktop();  // starts Xvfb and openbox; check ok() and error()
+  ~X11Desktop();
+  X11Desktop(const X11Desktop&) = delete;
+  X11Desktop& operator=(const X11Desktop&) = delete;
+
+  bool ok() const { return connection_ != nullptr && error_.isEmpty(); }
+  const QString& error() const { return error_; }
+  QString display() const { return QStringLiteral(":%1").arg(displayNumber_); }
+  QSize screenSize() const;
+
+  // Top-level client windows as the window manager lists them, with captions.
+  std::optional<xcb_window_t> findWindow(const QString& caption) const;
+  std::optional<xcb_window_t> waitForWindow(const QString& caption,
+                                            std::chrono::milliseconds timeout) const;
+  bool waitUntilGone(xcb_window_t window, std::chrono::milliseconds timeout) const;
+  QStringList captions() const;
+  QString caption(xcb_window_t window) const;  // _NET_WM_NAME
+  QString windowClass(xcb_window_t window) const;
+
+  // The client area on the screen, and the frame the window manager adds.
+  QRect clientGeometry(xcb_window_t window) const;
+  QRect frameGeometry(xcb_window_t window) const;
+  QRect workArea() const;
+
+  // The client area's pixels as they are on the screen.
+  QImage grab(xcb_window_t window) const;
+
+  // Asks the window manager to close the window, as its close box does.
+  void requestClose(xcb_window_t window) const;
+
+  // xdotool with the desktop's display; true when it ran cleanly.
+  bool xdotool(const QStringList& arguments) const;
+  bool click(xcb_window_t window, QPoint at) const;  // at: in the client area
+  bool key(const QString& keys) const;  // e.g. "ctrl+a BackSpace"
+  bool type(const QString& text) const;
+
+  QProcessEnvironment environment() const;  // for programs shown on this desktop
+
+ private:
+  xcb_atom_t atom(const char* name) const;
+  QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type) const;
+
+  QProcess xvfb_;
+  QProcess windowManager_;
+  int displayNumber_ = -1;
+  xcb_connection_t* connection_ = nullptr;
+  xcb_window_t root_ = 0;
+  QString error_;
+};
+
+// The planner started on a desktop with the given environment; ended when it goes.
+class PlannerProcess {
+ public:
+  PlannerProcess(const X11Desktop& desktop, const QProcessEnvironment& extra);
+  ~PlannerProcess();
+  PlannerProcess(const PlannerProcess&) = delete;
+  PlannerProcess& operator=(const PlannerProcess&) = delete;
+
+  std::optional<xcb_window_t> mainWindow() const { return main_; }
+  bool waitForExit(std::chrono::milliseconds timeout);
+  int exitCode() const { return process_.exitCode(); }
+  QString output() { return QString::fromUtf8(process_.readAllStandardError()); }
+
+ private:
+  QProcess process_;
+  std::optional<xcb_window_t> main_;
+};
+
+}  // namespace unenowa::testing
