@@ -143,6 +143,22 @@ const std::vector<std::string> kPool = {
     "folder/missing/x.txt",
 };
 
+std::string folderStateOf(const std::string& name) {
+  std::string bytes;
+  int fd = ::open(path(name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) fail("cannot read " + name);
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) {
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+// The files an editor damaged and other files no read may accept, as written
+// at the start of each input.
+std::map<std::string, std::string> mustRefuse;
+
 void fillScratch(const std::string& custom) {
   emptyScratch();
   const std::string goodA = seasonFile(4, someCrops(0));
@@ -154,6 +170,12 @@ void fillScratch(const std::string& custom) {
   writeFile("mixed.txt", replaceAll(goodA, "\"\r\n\"\"", "\"\n\"\""));
   writeFile("bad_bytes.txt", "7\r\n\"\x85\x40\"\r\n");
   writeFile("short.txt", "7\r\n\"\"\r\n");
+  if (mustRefuse.empty()) {
+    for (const char* name :
+         {"utf8.txt", "bom.txt", "crcrlf.txt", "mixed.txt", "bad_bytes.txt", "short.txt"}) {
+      mustRefuse[name] = folderStateOf(name);
+    }
+  }
   writeFile("custom.txt", custom);
   ::mkdir(path("folder").c_str(), 0755);
   ::mkfifo(path("fifo.txt").c_str(), 0644);
@@ -206,8 +228,9 @@ FolderState folderState() {
   return state;
 }
 
-// The entry a read or save through `name` reaches: the end of its links.
-std::string saveTarget(std::string name) {
+// The entry a read or save through `name` reaches: the end of its links;
+// nothing for links that go round in a circle.
+std::optional<std::string> saveTarget(std::string name) {
   for (int hops = 0; hops < 40; ++hops) {
     std::string target(4096, '\0');
     ssize_t length = ::readlink(path(name).c_str(), target.data(), target.size());
@@ -216,7 +239,29 @@ std::string saveTarget(std::string name) {
     std::size_t slash = name.rfind('/');
     name = slash == std::string::npos ? target : name.substr(0, slash + 1) + target;
   }
-  return name;
+  return std::nullopt;
+}
+
+// What a save to `target` must come to, judged from the folder alone: refused
+// for a file that is protected (no write bit, or not writable by this
+// process), written where the folder exists and may be written and the file
+// is new or writable. Anything else may go either way.
+enum class SaveMust { Succeed, BeRefused, Either };
+
+SaveMust saveMust(const std::optional<std::string>& target) {
+  if (!target) return SaveMust::BeRefused;
+  const std::string full = path(*target);
+  struct stat st {};
+  if (::lstat(full.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return SaveMust::BeRefused;
+    if ((st.st_mode & 0222) == 0 || ::access(full.c_str(), W_OK) != 0) return SaveMust::BeRefused;
+  } else if (errno != ENOENT) {
+    return SaveMust::Either;
+  }
+  const std::size_t slash = full.rfind('/');
+  const std::string folder = full.substr(0, slash);
+  if (!isDirectory(folder)) return SaveMust::BeRefused;
+  return ::access(folder.c_str(), W_OK) == 0 ? SaveMust::Succeed : SaveMust::Either;
 }
 
 // --- The planner's state, for comparing -------------------------------------
@@ -273,6 +318,7 @@ class FuzzGardener : public UiServices {
     std::optional<std::string> saved;
     bool readRefused = false;
     bool saveRefused = false;
+    SaveMust must = SaveMust::Either;
   };
   Step& step() { return step_; }
   // The folder as the command may leave it: changed only by what the gardener
@@ -337,6 +383,8 @@ class FuzzGardener : public UiServices {
     if (input_.ConsumeIntegralInRange(0, 7) == 0) return {};
     const std::string name = kPool[input_.ConsumeIntegralInRange<std::size_t>(0, kPool.size() - 1)];
     step_.saved = name;
+    // Judged before the save; a board the file cannot hold never gets here.
+    step_.must = saveMust(saveTarget(name));
     return path(name);
   }
 
@@ -382,14 +430,21 @@ std::string cropText(FuzzedDataProvider& input) {
 // After a save: a refused one leaves every file as it was; one that went
 // through wrote the chosen file (or the file its links lead to), nothing else,
 // and that file reads back as the board it was saved from.
-void checkSave(FuzzGardener& gardener, const PlannerState& s, const FolderState& before) {
+void checkSave(FuzzGardener& gardener, const PlannerState& s, const FolderState& before,
+               SaveMust must) {
   const FuzzGardener::Step& step = gardener.step();
   FolderState after = folderState();
+  if (step.saved && must == SaveMust::Succeed && step.saveRefused) {
+    fail("a save to a place that takes it was refused: " + *step.saved);
+  }
+  if (step.saved && must == SaveMust::BeRefused && !step.saveRefused) {
+    fail("a save to a protected or unreachable place went through: " + *step.saved);
+  }
   if (step.saveRefused || !step.saved) {
     if (after != before) fail("a refused or cancelled save changed the folder");
     return;
   }
-  const std::string target = saveTarget(*step.saved);
+  const std::string target = saveTarget(*step.saved).value();
   auto written = after.find(target);
   if (written == after.end() || !S_ISREG(written->second.mode)) {
     fail("a save reported no problem but wrote no file: " + target);
@@ -439,7 +494,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       case 1:
         cmdhozonClick(state);
-        checkSave(gardener, state, before);
+        checkSave(gardener, state, before, gardener.step().must);
         if (boardSnapshot(state.board) != boardBefore) fail("saving changed the board");
         continue;
       case 2:
@@ -483,11 +538,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FuzzGardener::Step& step = gardener.step();
     if (command == 0 && !step.readRefused && !step.reads.empty()) {
       const auto& expected = gardener.expectedFolder();
-      auto file = expected.find(saveTarget(step.reads.back()));
+      auto file = expected.find(saveTarget(step.reads.back()).value_or(""));
       if (file == expected.end()) fail("a file that was not there was read");
       auto parsed = parseSeasonFile(file->second.content);
       const auto* record = std::get_if<SeasonRecord>(&parsed);
       if (record == nullptr) fail("a file that cannot be read was loaded");
+      auto damaged = mustRefuse.find(step.reads.back());
+      if (damaged != mustRefuse.end() && damaged->second == file->second.content) {
+        fail("a damaged file was loaded: " + step.reads.back());
+      }
       if (state.board.season().index() != record->season) fail("a load shows another season");
       for (PlotIndex p = 0; p < kPlotCount; ++p) {
         if (state.board.plot(p).crop != record->crops[static_cast<std::size_t>(p)]) {
