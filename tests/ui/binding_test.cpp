@@ -101,7 +101,13 @@ TEST(MainWindowLifetime, DestroyingAVisibleWindowWithTypedTextInAListIsSafe) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     auto* combo = child<QComboBox>(window.get(), name);
     combo->setFocus(Qt::MouseFocusReason);
-    typeInto(combo, std::string_view(name) == "cbojikkou" ? q("平成13年秋播き") : q("なす"));
+    const QString typed = std::string_view(name) == "cbojikkou" ? q("平成13年秋播き") : q("なす");
+    typeInto(combo, typed);
+    // A platform may finish the edit while the window comes down (the focus
+    // leaving with it) and the list then reports a choice: let it, after the
+    // board is gone and before the lists are (the beds go first).
+    QObject::connect(child(window.get(), "Shape4"), &QObject::destroyed,
+                     [combo, typed] { emit combo->activated(combo->findText(typed)); });
     window.reset();
   }
 }

@@ -191,7 +191,7 @@ TEST_F(DesktopTest, CloseBoxAsksBeforeTheProgramEnds) {
   desktop_->requestClose(main);
   EXPECT_EQ(answerBox("終了確認", "Return"), QStringLiteral("終了確認"));
   EXPECT_TRUE(planner->waitForExit(10s));
-  EXPECT_EQ(planner->exitCode(), 0);
+  EXPECT_EQ(planner->exitCode(), 0) << planner->output().toStdString();
 }
 
 QColor at(const QImage& image, QPoint point) { return QColor::fromRgb(image.pixel(point)); }

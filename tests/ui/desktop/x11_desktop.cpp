@@ -5,6 +5,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <sys/prctl.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -27,8 +30,13 @@ bool waitFor(std::chrono::milliseconds timeout, Ready ready) {
 
 std::vector<std::uint32_t> cardinals(const QByteArray& bytes) {
   std::vector<std::uint32_t> values(static_cast<std::size_t>(bytes.size()) / 4);
-  std::memcpy(values.data(), bytes.constData(), values.size() * 4);
+  if (!values.empty()) std::memcpy(values.data(), bytes.constData(), values.size() * 4);
   return values;
+}
+
+// The desktop's programs end with the test, also when it dies.
+void endWithTheTest(QProcess& process) {
+  process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 }  // namespace
@@ -41,6 +49,7 @@ X11Desktop::X11Desktop() {
         QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
       continue;
     }
+    endWithTheTest(xvfb_);
     xvfb_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     xvfb_.setStandardOutputFile(QProcess::nullDevice());
     xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"),
@@ -69,6 +78,7 @@ X11Desktop::X11Desktop() {
   }
   root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
 
+  endWithTheTest(windowManager_);
   windowManager_.setProcessEnvironment(environment());
   windowManager_.setStandardOutputFile(QProcess::nullDevice());
   windowManager_.setStandardErrorFile(QProcess::nullDevice());
@@ -279,6 +289,7 @@ PlannerProcess::PlannerProcess(const X11Desktop& desktop, const QProcessEnvironm
   QProcessEnvironment env = desktop.environment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   for (const QString& name : extra.keys()) env.insert(name, extra.value(name));
+  endWithTheTest(process_);
   process_.setProcessEnvironment(env);
   process_.setStandardOutputFile(QProcess::nullDevice());
   process_.start(QStringLiteral(UNENOWA_PROGRAM), {});
