@@ -48,11 +48,6 @@ LineWidget::LineWidget(QColor colour, QWidget* parent) : QWidget(parent), colour
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void LineWidget::setColour(QColor colour) {
-  colour_ = colour;
-  update();
-}
-
 void LineWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), colour_);

@@ -37,8 +37,6 @@ class BedWidget : public QWidget {
 class LineWidget : public QWidget {
  public:
   LineWidget(QColor colour, QWidget* parent = nullptr);
-  QColor colour() const { return colour_; }
-  void setColour(QColor colour);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

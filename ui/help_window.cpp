@@ -29,14 +29,14 @@ HelpWindow::HelpWindow(std::function<void()> print, QWidget* parent) : QMainWind
   connect(back, &QAction::triggered, this, &QWidget::close);
   connect(printAction, &QAction::triggered, this, [run = std::move(print)] { run(); });
 
-  txtHelp_ = new QPlainTextEdit(this);
-  txtHelp_->setObjectName(QStringLiteral("txtHelp"));
-  txtHelp_->setReadOnly(true);
-  txtHelp_->setFont(planFont(12, false));
-  txtHelp_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  txtHelp_->setPlainText(helpGuide());
-  txtHelp_->setFixedSize(px(kHelpClient.width), px(kHelpClient.height));
-  setCentralWidget(txtHelp_);
+  auto* txtHelp = new QPlainTextEdit(this);
+  txtHelp->setObjectName(QStringLiteral("txtHelp"));
+  txtHelp->setReadOnly(true);
+  txtHelp->setFont(planFont(12, false));
+  txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtHelp->setPlainText(helpGuide());
+  txtHelp->setFixedSize(px(kHelpClient.width), px(kHelpClient.height));
+  setCentralWidget(txtHelp);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
 

@@ -5,19 +5,12 @@
 #include <QMainWindow>
 #include <functional>
 
-class QPlainTextEdit;
-
 namespace unenowa {
 
 class HelpWindow : public QMainWindow {
  public:
   // `print` runs the print command for this window.
   explicit HelpWindow(std::function<void()> print, QWidget* parent = nullptr);
-
-  QPlainTextEdit* guide() const { return txtHelp_; }
-
- private:
-  QPlainTextEdit* txtHelp_;
 };
 
 // The user guide as the help window shows it.

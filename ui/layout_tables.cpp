@@ -4,13 +4,18 @@
 #include <iterator>
 
 #include "board/garden_board.h"
+#include "board/load_save.h"
+#include "board/month_display.h"
+#include "checks/check_sequence.h"
+#include "checks/window_commands.h"
+#include "domain/colours.h"
 
 namespace unenowa {
 namespace {
 
-constexpr std::uint32_t kGreen = 0x00C000;
-constexpr std::uint32_t kBlueText = 0x0000FF;
-constexpr std::uint32_t kBlackText = 0x000000;
+constexpr std::uint32_t kGreen = kGardenGreen;
+constexpr std::uint32_t kBlueText = kBlue.rgb;
+constexpr std::uint32_t kBlackText = kBlack.rgb;
 
 // clang-format off
 constexpr LabelSpec kHeaderLabels[] = {
@@ -36,15 +41,20 @@ constexpr LineSpec kJoinLines[] = {
 };
 
 constexpr ButtonSpec kButtons[] = {
-    {"cmdrensaku", {8160, 120, 1815, 375}, "連作障害チェック", "作付後に連作障害をチェックします。", 0},
-    {"cmdune", {8160, 600, 1815, 375}, "障害畝のチェック", "選択した野菜の障害畝をチェックします。", 0},
-    {"cmdhozon", {8160, 1080, 1815, 375}, "データの保存", "畝の作付データを保存します。", 0},
-    {"cmdcls", {6240, 1080, 1815, 375}, "画面のクリアー", "現在の画面をクリアーします。", 0},
+    {"cmdrensaku", {8160, 120, 1815, 375}, "連作障害チェック", "作付後に連作障害をチェックします。", 0,
+     cmdrensakuClick},
+    {"cmdune", {8160, 600, 1815, 375}, "障害畝のチェック", "選択した野菜の障害畝をチェックします。", 0,
+     cmduneClick},
+    {"cmdhozon", {8160, 1080, 1815, 375}, "データの保存", "畝の作付データを保存します。", 0,
+     cmdhozonClick},
+    {"cmdcls", {6240, 1080, 1815, 375}, "画面のクリアー", "現在の画面をクリアーします。", 0,
+     cmdclsClick},
     {"cmdinput", {10080, 120, 1695, 375}, "データの読込み", "ファイルから作付データを読み込みます。",
-     0},
-    {"cmdcrop", {10080, 600, 1695, 375}, "収穫月表示", "作付野菜の収穫月を表示します。", 0xFFC080},
+     0, cmdinputClick},
+    {"cmdcrop", {10080, 600, 1695, 375}, "収穫月表示", "作付野菜の収穫月を表示します。", 0xFFC080,
+     cmdcropClick},
     {"cmdsowing", {10080, 1080, 1695, 375}, "播種定植月表示", "作付野菜の播種定植月を表示します。",
-     0x80FF80},
+     0x80FF80, cmdsowingClick},
 };
 
 constexpr BedSpec kBeds[] = {

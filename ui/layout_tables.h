@@ -39,7 +39,9 @@ inline constexpr TwipsRect kHelpClientStart{1095, 1140, 0, 0};
 inline constexpr TwipsRect kVersionClientStart{1380, 1665, 0, 0};
 
 inline constexpr std::uint32_t kWindowBackground = 0xFFFFC0;
-inline constexpr std::uint32_t kBedBorder = 0x00C000;
+// The garden's green: the title, the joining lines and the beds' borders.
+inline constexpr std::uint32_t kGardenGreen = 0x00C000;
+inline constexpr std::uint32_t kBedBorder = kGardenGreen;
 inline constexpr std::uint32_t kBedFill = 0xC0FFC0;
 inline constexpr int kBedBorderPixels = 3;
 inline constexpr FontSpec kWindowFont{9.75, false};
@@ -73,12 +75,15 @@ struct LineSpec {
   int thickness;
 };
 
+struct PlannerState;
+
 struct ButtonSpec {
   const char* name;
   TwipsRect rect;
   const char* caption;
   const char* toolTip;
-  std::uint32_t face;  // 0: the standard face
+  std::uint32_t face;                // 0: the standard face
+  void (*command)(PlannerState& s);  // what a click runs
 };
 
 struct BedSpec {

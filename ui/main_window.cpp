@@ -5,9 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QComboBox>
 #include <QCompleter>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -17,10 +17,8 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string_view>
 
-#include "board/load_save.h"
-#include "board/month_display.h"
-#include "checks/check_sequence.h"
 #include "checks/window_commands.h"
 #include "ui/app_setup.h"
 #include "ui/garden_widgets.h"
@@ -62,6 +60,15 @@ void paintBehind(QLabel* label, std::uint32_t colour) {
 // The face of standard buttons and menus; the palette made from it has black
 // text on white edit fields.
 constexpr QRgb kControlFace = 0xEFEFEF;
+
+// The control the window wires by name; a name the tables do not make stops
+// the program at start-up instead of leaving the control unwired.
+template <typename T>
+T* namedChild(const QWidget* parent, const char* name) {
+  T* found = parent->findChild<T*>(QString::fromUtf8(name));
+  if (found == nullptr) qFatal("Form1 has no control named %s", name);
+  return found;
+}
 
 // A plot as the gardener counts them, from 1.
 QString plotName(PlotIndex p) { return QStringLiteral("作付窓 %1").arg(p + 1); }
@@ -171,7 +178,6 @@ void MainWindow::buildHeader() {
     label->setPalette(palette);
     if (row.opaque) paintBehind(label, kWindowBackground);
     label->setAccessibleName(QString::fromUtf8(row.accessibleName));
-    if (row.rect.width == 0) dateLabel_ = label;
   }
 }
 
@@ -214,12 +220,6 @@ void MainWindow::buildLists() {
 }
 
 void MainWindow::buildButtons() {
-  using Command = std::function<void(PlannerState&)>;
-  const std::pair<std::string_view, Command> commands[] = {
-      {"cmdrensaku", cmdrensakuClick}, {"cmdune", cmduneClick},     {"cmdhozon", cmdhozonClick},
-      {"cmdcls", cmdclsClick},         {"cmdinput", cmdinputClick}, {"cmdcrop", cmdcropClick},
-      {"cmdsowing", cmdsowingClick},
-  };
   for (const ButtonSpec& row : buttons()) {
     const QString caption = QString::fromUtf8(row.caption);
     QPushButton* button = row.face == 0 ? new QPushButton(caption, canvas_)
@@ -231,39 +231,34 @@ void MainWindow::buildButtons() {
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setAccessibleName(caption);
-    for (const auto& [name, command] : commands) {
-      if (name == row.name) {
-        connect(button, &QPushButton::clicked, this, [this, run = command] { run(state_); });
-      }
-    }
+    connect(button, &QPushButton::clicked, this, [this, run = row.command] { run(state_); });
   }
 }
 
 void MainWindow::buildMenus() {
-  const std::pair<const char*, std::string_view> items[] = {
-      {"mnuPrint", ui_texts::kMenuPrint},
-      {"mnuExit", ui_texts::kMenuExit},
-      {"mnuVersion", ui_texts::kMenuVersion},
-      {"mnuHelp", ui_texts::kMenuHelp},
+  struct MenuItem {
+    const char* name;
+    std::string_view caption;
+    std::function<void()> run;
   };
-  QAction* actions[std::size(items)];
-  for (std::size_t i = 0; i < std::size(items); ++i) {
-    actions[i] = new QAction(toQString(items[i].second), this);
-    actions[i]->setObjectName(QString::fromUtf8(items[i].first));
-    menuBar()->addAction(actions[i]);
+  const MenuItem items[] = {
+      {"mnuPrint", ui_texts::kMenuPrint, [this] { mnuPrintClick(state_, PrintableWindow::Main); }},
+      {"mnuExit", ui_texts::kMenuExit, [this] { exitIfConfirmed(); }},
+      {"mnuVersion", ui_texts::kMenuVersion, [this] { showVersion(); }},
+      {"mnuHelp", ui_texts::kMenuHelp, [this] { showHelp(); }},
+  };
+  for (const MenuItem& item : items) {
+    auto* action = new QAction(toQString(item.caption), this);
+    action->setObjectName(QString::fromUtf8(item.name));
+    connect(action, &QAction::triggered, this, item.run);
+    menuBar()->addAction(action);
   }
-  connect(actions[0], &QAction::triggered, this,
-          [this] { mnuPrintClick(state_, PrintableWindow::Main); });
-  connect(actions[1], &QAction::triggered, this, [this] { exitIfConfirmed(); });
-  connect(actions[2], &QAction::triggered, this, [this] { showVersion(); });
-  connect(actions[3], &QAction::triggered, this, [this] { showHelp(); });
 }
 
 void MainWindow::orderTabs() {
   std::vector<QWidget*> order;
-  auto byName = [this](const QString& name) { return canvas_->findChild<QWidget*>(name); };
   for (const char* name : {"cbojikkou", "cmdrensaku", "cmdhozon", "cmdune"}) {
-    order.push_back(byName(QString::fromUtf8(name)));
+    order.push_back(namedChild<QWidget>(canvas_, name));
   }
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
     // Plot 17 comes before plot 16.
@@ -271,12 +266,13 @@ void MainWindow::orderTabs() {
     order.push_back(boardWidgets_.crops[static_cast<std::size_t>(q)]);
   }
   for (const char* name : {"cmdinput", "cmdcls", "cmdcrop", "cboyasai", "cmdsowing"}) {
-    order.push_back(byName(QString::fromUtf8(name)));
+    order.push_back(namedChild<QWidget>(canvas_, name));
   }
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void MainWindow::startClock() {
+  dateLabel_ = namedChild<QLabel>(canvas_, "Label36");
   auto* timer = new QTimer(this);
   timer->setObjectName(QStringLiteral("Timer1"));
   timer->setInterval(100);

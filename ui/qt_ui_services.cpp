@@ -94,12 +94,13 @@ std::string QtUiServices::today() {
   // when it may have changed: at the next local midnight, and at least once a
   // minute in case the clock or the time zone was set meanwhile. Working it
   // out reads the time zone file and formats through the locale each time.
-  if (todayExpires_.hasExpired()) {
-    const QDateTime now = QDateTime::currentDateTime();
+  const qint64 steady = clock_.steadyMs();
+  if (todayExpiresMs_ < 0 || steady >= todayExpiresMs_) {
+    const QDateTime now = clock_.now();
     // The default locale is Japanese: year/month/day, whatever the desktop's.
     today_ = toStdString(QLocale().toString(now.date(), QLocale::ShortFormat));
     const qint64 untilMidnight = now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0)));
-    todayExpires_.setRemainingTime(std::clamp<qint64>(untilMidnight, 1, 60'000));
+    todayExpiresMs_ = steady + std::clamp<qint64>(untilMidnight, 1, 60'000);
   }
   return today_;
 }

@@ -2,7 +2,8 @@
 // beep, printing a window and the date.
 #pragma once
 
-#include <QDeadlineTimer>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 #include <string>
@@ -13,8 +14,24 @@ class QWidget;
 
 namespace unenowa {
 
+// Where the date comes from: the wall clock and a steady clock to time the
+// next look at it; tests put a clock of their own in its place.
+struct Clock {
+  std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+  std::function<qint64()> steadyMs = [] {
+    static const QElapsedTimer started = [] {
+      QElapsedTimer timer;
+      timer.start();
+      return timer;
+    }();
+    return started.elapsed();
+  };
+};
+
 class QtUiServices final : public UiServices {
  public:
+  explicit QtUiServices(Clock clock = {}) : clock_(std::move(clock)) {}
+
   // Finds the client area of a printable window; null while it is not open.
   using WindowLookup = std::function<QWidget*(PrintableWindow)>;
   void setPrintableWindows(WindowLookup lookup) { printableWindows_ = std::move(lookup); }
@@ -37,8 +54,9 @@ class QtUiServices final : public UiServices {
   QString lastChosenPath_;
   // The PDF dialogs' own memory, one per printable window.
   QString lastPdfPath_[2];
+  Clock clock_;
   std::string today_;
-  QDeadlineTimer todayExpires_{0};
+  qint64 todayExpiresMs_ = -1;  // on the steady clock
 };
 
 }  // namespace unenowa

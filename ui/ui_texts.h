@@ -19,7 +19,7 @@ inline constexpr auto kMenuHelp = "ヘルプ(&H)"sv;
 inline constexpr auto kMenuBack = "戻る(&R)"sv;
 
 inline constexpr auto kVersionTitle = "ウネノワ"sv;
-inline constexpr auto kVersionNumber = "tilmarin-Ver 1.07"sv;
+inline constexpr auto kVersionNumber = "tilmarin-Ver " UNENOWA_VERSION ""sv;
 inline constexpr auto kVersionNotice =
     "ご利用ありがとうございます。\n"
     "\n"

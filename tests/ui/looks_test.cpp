@@ -211,6 +211,35 @@ TEST(JapaneseUnderAnyLocale, DateLabelShowsTheJapaneseShortDate) {
   EXPECT_EQ(services.today(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")).toStdString());
 }
 
+// A clock the test sets: the wall clock and the steady clock move together.
+struct FakeClock {
+  QDateTime now;
+  qint64 steady = 0;
+  void advance(qint64 ms) {
+    now = now.addMSecs(ms);
+    steady += ms;
+  }
+  Clock clock() {
+    return {[this] { return now; }, [this] { return steady; }};
+  }
+};
+
+TEST(DateLabel, TurnsToTheNewDateAtMidnight) {
+  FakeClock fake{QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 900))};
+  QtUiServices services(fake.clock());
+  MainWindow window(services);
+  window.show();
+  auto* date = child<QLabel>(window.centralWidget(), "Label36");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return date->text() == q("2026/12/31"); }, 2000));
+  fake.advance(50);
+  QTest::qWait(250);
+  EXPECT_EQ(date->text(), q("2026/12/31"));
+  fake.advance(100);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return date->text() == q("2027/01/01"); }, 2000))
+      << date->text().toStdString();
+  EXPECT_EQ(date->size(), date->sizeHint());
+}
+
 TEST(JapaneseUnderAnyLocale, FileDialogListsKindsSizesAndDatesInJapanese) {
   QTemporaryDir home;
   ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("sub")));
