@@ -33,7 +33,7 @@ void GetData(PlannerState& s) {
   for (PlotIndex p = 0; p < kPlotCount; ++p) s.board.setCrop(p, s.tables.kakodata(p, k));
 }
 
-void cmdinputClick(PlannerState& s) {
+void loadSeason(PlannerState& s) {
   FileOpen(s);
   if (s.tables.fname.empty()) return;
   // The file is read whole before the board is touched, so that a file that
@@ -47,7 +47,7 @@ void cmdinputClick(PlannerState& s) {
   GetData(s);
 }
 
-void cmdhozonClick(PlannerState& s) {
+void saveSeason(PlannerState& s) {
   const SeasonIndex selected = s.board.season().index();
   if (selected == kNoSeason) {
     s.ui.message(texts::kEnterSeason, texts::kEnterSeasonTitle, MessageIcon::Exclamation);

@@ -16,8 +16,8 @@ void FileNewSave(PlannerState& s);
 void GetData(PlannerState& s);
 
 // データの読込み
-void cmdinputClick(PlannerState& s);
+void loadSeason(PlannerState& s);
 // データの保存
-void cmdhozonClick(PlannerState& s);
+void saveSeason(PlannerState& s);
 
 }  // namespace unenowa

@@ -20,8 +20,8 @@ void showMonths(PlannerState& s, Colour colour,
 
 }  // namespace
 
-void cmdcropClick(PlannerState& s) { showMonths(s, kOrange, harvestMonths); }
+void showHarvestMonths(PlannerState& s) { showMonths(s, kOrange, harvestMonths); }
 
-void cmdsowingClick(PlannerState& s) { showMonths(s, kDarkGreen, sowingMonths); }
+void showSowingMonths(PlannerState& s) { showMonths(s, kDarkGreen, sowingMonths); }
 
 }  // namespace unenowa

@@ -6,8 +6,8 @@
 namespace unenowa {
 
 // 収穫月表示: harvest months in orange.
-void cmdcropClick(PlannerState& s);
+void showHarvestMonths(PlannerState& s);
 // 播種定植月表示: sowing/planting months in dark green.
-void cmdsowingClick(PlannerState& s);
+void showSowingMonths(PlannerState& s);
 
 }  // namespace unenowa

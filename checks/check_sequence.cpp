@@ -57,7 +57,7 @@ void mae5data(PlannerState& s) {
   }
 }
 
-void cmdrensakuClick(PlannerState& s) {
+void checkContinuousCropping(PlannerState& s) {
   s.board.delsyougai();
   const SeasonIndex selected = s.board.season().index();
   if (selected == kNoSeason) return refuse(s, texts::kEnterSeason, texts::kEnterSeasonTitle);
@@ -72,7 +72,7 @@ void cmdrensakuClick(PlannerState& s) {
   mae5data(s);
 }
 
-void cmduneClick(PlannerState& s) {
+void checkObstacleBeds(PlannerState& s) {
   s.board.delsyougai();
   const SeasonIndex selected = s.board.season().index();
   if (selected == kNoSeason) return refuse(s, texts::kEnterSeason, texts::kEnterSeasonTitle);

@@ -6,9 +6,9 @@
 namespace unenowa {
 
 // 連作障害チェック: checks the plan on the board against the four seasons before it.
-void cmdrensakuClick(PlannerState& s);
+void checkContinuousCropping(PlannerState& s);
 // 障害畝のチェック: shows where the chosen vegetable must not go.
-void cmduneClick(PlannerState& s);
+void checkObstacleBeds(PlannerState& s);
 
 // Asks for, reads and checks the files of the four seasons before the selected
 // one, oldest first, then gives the verdict. Ends early, without a verdict,

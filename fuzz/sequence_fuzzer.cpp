@@ -21,8 +21,8 @@
 #include "board/load_save.h"
 #include "board/month_display.h"
 #include "board/season_file.h"
+#include "board/window_commands.h"
 #include "checks/check_sequence.h"
-#include "checks/window_commands.h"
 #include "domain/crops.h"
 #include "domain/texts.h"
 
@@ -490,27 +490,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int command = input.ConsumeIntegralInRange(0, 11);
     switch (command) {
       case 0:
-        cmdinputClick(state);
+        loadSeason(state);
         break;
       case 1:
-        cmdhozonClick(state);
+        saveSeason(state);
         checkSave(gardener, state, before, gardener.step().must);
         if (boardSnapshot(state.board) != boardBefore) fail("saving changed the board");
         continue;
       case 2:
-        cmdrensakuClick(state);
+        checkContinuousCropping(state);
         break;
       case 3:
-        cmduneClick(state);
+        checkObstacleBeds(state);
         break;
       case 4:
-        cmdcropClick(state);
+        showHarvestMonths(state);
         break;
       case 5:
-        cmdsowingClick(state);
+        showSowingMonths(state);
         break;
       case 6:
-        cmdclsClick(state);
+        clearScreen(state);
         break;
       case 7:
         state.board.setSelectionIndex(SelectionId::Season,

@@ -24,9 +24,9 @@ class MissingJapaneseTexts : public QTranslator {
   QString translate(const char* context, const char* source, const char*, int) const override {
     if (std::string_view(context) != "QAbstractFileIconProvider") return {};
     static const std::pair<std::string_view, const char16_t*> kTexts[] = {
-        {"Folder", u"フォルダー"},   {"File Folder", u"ファイル フォルダー"},
-        {"File", u"ファイル"},       {"Drive", u"ドライブ"},
-        {"Alias", u"エイリアス"},    {"Shortcut", u"ショートカット"},
+        {"Folder", u"フォルダー"}, {"File Folder", u"ファイル フォルダー"},
+        {"File", u"ファイル"},     {"Drive", u"ドライブ"},
+        {"Alias", u"エイリアス"},  {"Shortcut", u"ショートカット"},
         {"Unknown", u"不明"},
     };
     for (const auto& [english, japanese] : kTexts) {

@@ -4,7 +4,8 @@
 namespace unenowa {
 
 QString helpGuide() {
-  return QString::fromUtf8(R"(ウネノワ管理プログラム（tilmarin Ver.)" UNENOWA_VERSION R"(）の使用方法
+  return QString::fromUtf8(R"(ウネノワ管理プログラム（tilmarin Ver.)" UNENOWA_VERSION
+                           R"(）の使用方法
 
 (1) このプログラムは、特定の野菜に起こる連作障害を避けることを目的としています。同じ畝に同じ野菜、または同じ仲間の野菜を続けて作ると、生育が悪くなったり病気が出やすくなったりします。
 

@@ -6,8 +6,8 @@
 #include "board/garden_board.h"
 #include "board/load_save.h"
 #include "board/month_display.h"
+#include "board/window_commands.h"
 #include "checks/check_sequence.h"
-#include "checks/window_commands.h"
 #include "domain/colours.h"
 
 namespace unenowa {
@@ -42,19 +42,19 @@ constexpr LineSpec kJoinLines[] = {
 
 constexpr ButtonSpec kButtons[] = {
     {"cmdrensaku", {8160, 120, 1815, 375}, "連作障害チェック", "作付後に連作障害をチェックします。", 0,
-     cmdrensakuClick},
+     checkContinuousCropping},
     {"cmdune", {8160, 600, 1815, 375}, "障害畝のチェック", "選択した野菜の障害畝をチェックします。", 0,
-     cmduneClick},
+     checkObstacleBeds},
     {"cmdhozon", {8160, 1080, 1815, 375}, "データの保存", "畝の作付データを保存します。", 0,
-     cmdhozonClick},
+     saveSeason},
     {"cmdcls", {6240, 1080, 1815, 375}, "画面のクリアー", "現在の画面をクリアーします。", 0,
-     cmdclsClick},
+     clearScreen},
     {"cmdinput", {10080, 120, 1695, 375}, "データの読込み", "ファイルから作付データを読み込みます。",
-     0, cmdinputClick},
+     0, loadSeason},
     {"cmdcrop", {10080, 600, 1695, 375}, "収穫月表示", "作付野菜の収穫月を表示します。", 0xFFC080,
-     cmdcropClick},
+     showHarvestMonths},
     {"cmdsowing", {10080, 1080, 1695, 375}, "播種定植月表示", "作付野菜の播種定植月を表示します。",
-     0x80FF80, cmdsowingClick},
+     0x80FF80, showSowingMonths},
 };
 
 constexpr BedSpec kBeds[] = {

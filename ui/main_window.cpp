@@ -19,7 +19,7 @@
 #include <memory>
 #include <string_view>
 
-#include "checks/window_commands.h"
+#include "board/window_commands.h"
 #include "ui/app_setup.h"
 #include "ui/garden_widgets.h"
 #include "ui/help_window.h"
@@ -170,8 +170,8 @@ void MainWindow::buildHeader() {
                         line.thickness);
   }
   for (const LabelSpec& row : headerLabels()) {
-    QLabel* label = makeLabel(canvas_, QString::fromUtf8(row.name), toPixels(row.rect), row.font,
-                              row.align);
+    QLabel* label =
+        makeLabel(canvas_, QString::fromUtf8(row.name), toPixels(row.rect), row.font, row.align);
     label->setText(QString::fromUtf8(row.text));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, rgb(row.colour));
@@ -203,8 +203,8 @@ void MainWindow::buildLists() {
     const bool season = row.name == std::string_view("cbojikkou");
     const SelectionId id = season ? SelectionId::Season : SelectionId::Vegetable;
     QComboBox* combo =
-        makeList(layer, QString::fromUtf8(row.name), row.rect.left, row.rect.top,
-                 row.rect.width, row.font, toStringList(state_.board.selection(id).entries()));
+        makeList(layer, QString::fromUtf8(row.name), row.rect.left, row.rect.top, row.rect.width,
+                 row.font, toStringList(state_.board.selection(id).entries()));
     combo->setToolTip(QString::fromUtf8(row.toolTip));
     combo->setAccessibleName(QString::fromUtf8(row.accessibleName));
     (season ? boardWidgets_.season : boardWidgets_.vegetable) = combo;
@@ -242,7 +242,8 @@ void MainWindow::buildMenus() {
     std::function<void()> run;
   };
   const MenuItem items[] = {
-      {"mnuPrint", ui_texts::kMenuPrint, [this] { mnuPrintClick(state_, PrintableWindow::Main); }},
+      {"mnuPrint", ui_texts::kMenuPrint,
+       [this] { printWindowPicture(state_, PrintableWindow::Main); }},
       {"mnuExit", ui_texts::kMenuExit, [this] { exitIfConfirmed(); }},
       {"mnuVersion", ui_texts::kMenuVersion, [this] { showVersion(); }},
       {"mnuHelp", ui_texts::kMenuHelp, [this] { showHelp(); }},
@@ -287,7 +288,7 @@ void MainWindow::startClock() {
 }
 
 void MainWindow::exitIfConfirmed() {
-  if (!mnuExitClick(state_)) return;
+  if (!confirmExit(state_)) return;
   exiting_ = true;
   QApplication::closeAllWindows();
   QCoreApplication::quit();
@@ -296,7 +297,7 @@ void MainWindow::exitIfConfirmed() {
 // The close box asks as the exit command does; a Yes closes this window only,
 // and the program ends with its last window.
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (exiting_ || mnuExitClick(state_)) {
+  if (exiting_ || confirmExit(state_)) {
     event->accept();
   } else {
     event->ignore();
@@ -344,7 +345,7 @@ void bringToFront(QWidget* window) {
 
 void MainWindow::showHelp() {
   if (!help_) {
-    help_ = new HelpWindow([this] { mnuPrintClick(state_, PrintableWindow::Help); });
+    help_ = new HelpWindow([this] { printWindowPicture(state_, PrintableWindow::Help); });
     help_->setAttribute(Qt::WA_DeleteOnClose);
   }
   bringToFront(help_);

@@ -70,7 +70,7 @@ TEST_F(FileFaults, SavingIntoAFolderThatCannotBeWritten) {
     state.board.setSelectionIndex(SelectionId::Season, 10);
     state.board.setCrop(0, "新しい");
     ui.answerSaveFile(path);
-    cmdhozonClick(state);
+    saveSeason(state);
     Strings calls = ui.takeCalls();
     return expectSame("calls", calls.size() == 2 ? calls[1] : "?",
                       "message[error] 保存エラー: 「" + path +
@@ -113,7 +113,7 @@ TEST_P(ProtectedFile, IsRefusedAndStaysByteForByte) {
     state.board.setSelectionIndex(SelectionId::Season, 10);
     state.board.setCrop(0, "新しい");
     ui.answerSaveFile(path);
-    cmdhozonClick(state);
+    saveSeason(state);
     Strings calls = ui.takeCalls();
     return expectSame("message", calls.size() == 2 ? calls[1] : "", expected) +
            expectSame("file", readBytes(path), c.refused ? old : seasonBytes(10, {{0, "新しい"}}));
@@ -148,7 +148,7 @@ TEST_F(FileFaults, LoadingAFileThatCannotBeRead) {
     PlannerState state{ui};
     state.board.setCrop(0, "トマト");
     ui.answerOpenFile(path);
-    cmdinputClick(state);
+    loadSeason(state);
     Strings calls = ui.takeCalls();
     return expectSame("message", calls.size() == 2 ? calls[1] : "?",
                       "message[error] 読込みエラー: 「" + path +
@@ -165,7 +165,7 @@ TEST_F(FileFaults, FileRemovedBetweenTheDialogAndTheRead) {
   state.board.setCrop(0, "トマト");
   state.board.syougai(0);
   ui.answerOpenFile(path, [&] { std::filesystem::remove(path); });
-  cmdinputClick(state);
+  loadSeason(state);
   EXPECT_EQ(
       ui.takeCalls(),
       (Strings{"open テキストファイルを開く -> " + path,
@@ -182,7 +182,7 @@ TEST_F(FileFaults, FileRemovedBetweenTheDialogAndTheRead) {
   writeBytes(path, seasonBytes(5, {}));
   ui.answerOpenFile(s4);
   ui.answerOpenFile(path, [&] { std::filesystem::remove(path); });
-  cmdrensakuClick(state);
+  checkContinuousCropping(state);
   Strings calls = ui.takeCalls();
   ASSERT_EQ(calls.size(), 5u);
   EXPECT_EQ(calls.back().rfind("message[error] 読込みエラー: ", 0), 0u);
@@ -196,7 +196,7 @@ TEST_F(FileFaults, FileReplacedBetweenTheDialogAndTheReadIsReadAsItIsThen) {
   const std::string path = dir.file("changing.txt");
   writeBytes(path, seasonBytes(6, {{0, "なす"}}));
   ui.answerOpenFile(path, [&] { writeBytes(path, "6\r\n\"\x82"); });  // cut off mid-write
-  cmdinputClick(state);
+  loadSeason(state);
   Strings calls = ui.takeCalls();
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[1].rfind("message[error] 読込みエラー: 「" + path + "」", 0), 0u) << calls[1];
@@ -205,7 +205,7 @@ TEST_F(FileFaults, FileReplacedBetweenTheDialogAndTheReadIsReadAsItIsThen) {
   const std::string other = dir.file("other.txt");
   writeBytes(other, seasonBytes(9, {{1, "白菜"}}));
   ui.answerOpenFile(path, [&] { std::filesystem::rename(other, path); });
-  cmdinputClick(state);
+  loadSeason(state);
   EXPECT_EQ(state.board.season().index(), 9);
   EXPECT_EQ(state.board.plot(1).crop, "白菜");
 }
@@ -217,7 +217,7 @@ TEST_F(FileFaults, SpecialFilesAreNeitherReadNorReplaced) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
   state.board.setSelectionIndex(SelectionId::Season, 4);
   ui.answerSaveFile(fifo);
-  cmdhozonClick(state);
+  saveSeason(state);
   EXPECT_EQ(ui.takeCalls(),
             (Strings{"save テキストファイルの保存 from  -> " + fifo,
                      "message[error] 保存エラー: 「" + fifo +

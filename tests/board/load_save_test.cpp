@@ -26,10 +26,10 @@ class LoadSave : public ::testing::Test {
 
 TEST_F(LoadSave, DialogsUseTheThreeFiltersInOrder) {
   ui.answerOpenFile("");
-  cmdinputClick(state);
+  loadSeason(state);
   state.board.setSelectionIndex(SelectionId::Season, 0);
   ui.answerSaveFile("");
-  cmdhozonClick(state);
+  saveSeason(state);
   const FileFilters expected{{"テキストファイル（*.txt,*.ini)", "*.txt;*.ini"},
                              {"HTMLファイル(*.htm)", "*.htm"},
                              {"すべてのファイル(*.*)", "*.*"}};
@@ -40,7 +40,7 @@ TEST_F(LoadSave, DialogsUseTheThreeFiltersInOrder) {
 
 TEST_F(LoadSave, SaveWithoutSeasonIsRefusedBeforeAnyDialog) {
   state.board.setCrop(0, "なす");
-  cmdhozonClick(state);
+  saveSeason(state);
   EXPECT_EQ(ui.takeCalls(), (Strings{"message[exclamation] 年度確認: 実行年度を入れてください。"}));
 }
 
@@ -50,7 +50,7 @@ TEST_F(LoadSave, SaveWritesTheSelectedSeasonAndForgetsTheName) {
   state.board.setCrop(0, "なす");
   state.board.setCrop(32, "オクラ");
   ui.answerSaveFile(path);
-  cmdhozonClick(state);
+  saveSeason(state);
   EXPECT_EQ(readBytes(path), seasonBytes(4, {{0, "なす"}, {32, "オクラ"}}));
   EXPECT_EQ(state.tables.datanendo, 4);
   EXPECT_EQ(state.tables.kakodata(0, 4), "なす");
@@ -59,13 +59,13 @@ TEST_F(LoadSave, SaveWritesTheSelectedSeasonAndForgetsTheName) {
   // The next save dialog starts with the saved file's name; a cancelled save
   // keeps it, and a cancelled open dialog clears it.
   ui.answerSaveFile("");
-  cmdhozonClick(state);
+  saveSeason(state);
   ui.answerSaveFile("");
-  cmdhozonClick(state);
+  saveSeason(state);
   ui.answerOpenFile("");
-  cmdinputClick(state);
+  loadSeason(state);
   ui.answerSaveFile("");
-  cmdhozonClick(state);
+  saveSeason(state);
   EXPECT_EQ(ui.takeCalls(),
             (Strings{"save テキストファイルの保存 from  -> " + path,
                      "save テキストファイルの保存 from " + path + " -> ",
@@ -77,7 +77,7 @@ TEST_F(LoadSave, CancelledSaveStillStoresTheColumn) {
   state.board.setSelectionIndex(SelectionId::Season, 9);
   state.board.setCrop(3, "白菜");
   ui.answerSaveFile("");
-  cmdhozonClick(state);
+  saveSeason(state);
   EXPECT_EQ(state.tables.kakodata(3, 9), "白菜");
   EXPECT_EQ(state.tables.datanendo, 9);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
@@ -86,7 +86,7 @@ TEST_F(LoadSave, CancelledSaveStillStoresTheColumn) {
 TEST_F(LoadSave, BoardTheFileCannotHoldIsRefusedBeforeTheDialog) {
   state.board.setSelectionIndex(SelectionId::Season, 9);
   state.board.setCrop(20, "7〜9");  // wave dash: no CP932 form of its own
-  cmdhozonClick(state);
+  saveSeason(state);
   EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 保存エラー: "
                                      "作付窓21の「7〜9」には、Shift_"
                                      "JISのファイルに保存できない文字が含まれています。\nその作付窓"
@@ -103,7 +103,7 @@ TEST_F(LoadSave, LoadShowsTheFilesOwnSeasonWithMarksAndColoursCleared) {
     state.board.syougai(p);
   }
   ui.answerOpenFile(path);
-  cmdinputClick(state);
+  loadSeason(state);
   EXPECT_EQ(ui.takeCalls(), (Strings{"open テキストファイルを開く -> " + path}));
   EXPECT_EQ(state.board.season().index(), 6);
   EXPECT_EQ(state.board.season().text(), "平成13年春播き");
@@ -129,9 +129,9 @@ TEST_F(LoadSave, FailedOrCancelledLoadChangesNothing) {
   state.board.syougai(4);
   state.tables.datanendo = 2;
   ui.answerOpenFile("");
-  cmdinputClick(state);
+  loadSeason(state);
   ui.answerOpenFile(path);
-  cmdinputClick(state);
+  loadSeason(state);
   Strings calls = ui.takeCalls();
   ASSERT_EQ(calls.size(), 3u);
   EXPECT_EQ(calls[2].rfind("message[error] 読込みエラー: 「" + path + "」", 0), 0u) << calls[2];
@@ -147,7 +147,7 @@ TEST_F(LoadSave, SavedSeasonReadsBackIntoItsColumn) {
   state.board.setSelectionIndex(SelectionId::Season, 9);
   for (PlotIndex p = 0; p < kPlotCount; ++p) state.board.setCrop(p, "作物" + std::to_string(p));
   ui.answerSaveFile(path);
-  cmdhozonClick(state);
+  saveSeason(state);
   SeasonColumn saved = state.tables.kakodataColumn(9);
 
   ScriptedUiServices otherUi;

@@ -22,8 +22,8 @@ TEST(MonthDisplay, WritesMonthsInTheButtonColourAndClearsEverythingElse) {
     const char* months;  // of plot 0's 馬鈴薯
     Colour colour;
   };
-  for (const Display& d :
-       {Display{cmdcropClick, "6,11", kOrange}, Display{cmdsowingClick, "2～3,8", kDarkGreen}}) {
+  for (const Display& d : {Display{showHarvestMonths, "6,11", kOrange},
+                           Display{showSowingMonths, "2～3,8", kDarkGreen}}) {
     SCOPED_TRACE(d.months);
     d.command(state);
     EXPECT_EQ(state.board.plot(0).label, d.months);

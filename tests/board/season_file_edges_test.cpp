@@ -66,7 +66,7 @@ class RefusedLoad : public ::testing::Test {
     const std::string path = dir.file("season.txt");
     writeBytes(path, bytes);
     ui.answerOpenFile(path);
-    cmdinputClick(state);
+    loadSeason(state);
     EXPECT_EQ(ui.takeCalls(), (Strings{"open テキストファイルを開く -> " + path,
                                        "message[error] 読込みエラー: 「" + path + "」" + problem}));
     EXPECT_EQ(state.board.season().index(), 3);
@@ -132,7 +132,7 @@ TEST_F(RefusedLoad, ACheckAgainstAUtf8FileEndsWithoutAVerdict) {
   state.board.setSelectionIndex(SelectionId::Season, 9);
   state.board.setCrop(0, "キャベツ");
   ui.answerOpenFile(past);
-  cmdrensakuClick(state);
+  checkContinuousCropping(state);
   Strings calls = ui.takeCalls();
   ASSERT_EQ(calls.size(), 3u);
   EXPECT_EQ(calls[2],

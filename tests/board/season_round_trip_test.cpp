@@ -60,13 +60,13 @@ TEST(SeasonRoundTrip, RandomBoardsComeBackUnchanged) {
     for (PlotIndex p = 0; p < kPlotCount; ++p) state.board.setCrop(p, randomText(rng));
     const std::string path = dir.file("round.txt");
     ui.answerSaveFile(path);
-    cmdhozonClick(state);
+    saveSeason(state);
     ASSERT_TRUE(ui.calls().size() == 1) << ui.calls().back();
 
     ScriptedUiServices readUi;
     PlannerState reader{readUi};
     readUi.answerOpenFile(path);
-    cmdinputClick(reader);
+    loadSeason(reader);
     ASSERT_EQ(readUi.calls().size(), 1u) << readUi.calls().back();
     EXPECT_EQ(reader.board.season().index(), season);
     for (PlotIndex p = 0; p < kPlotCount; ++p) {
@@ -95,7 +95,7 @@ TEST(SeasonRoundTrip, BoardsTheFileCannotHoldAreRefusedAndWriteNothing) {
       state.board.setCrop(p, randomText(rng) + bad + randomText(rng));
       first = std::min(first, p);
     }
-    cmdhozonClick(state);  // refused before any dialog
+    saveSeason(state);  // refused before any dialog
     ASSERT_EQ(ui.calls().size(), 1u);
     EXPECT_EQ(ui.calls()[0].rfind(
                   "message[error] 保存エラー: 作付窓" + std::to_string(first + 1) + "の「", 0),

@@ -79,7 +79,7 @@ TEST_F(CheckSequence, TypicalRequestForAnAutumnPlan) {
   for (const auto& path : {s3, s4, s5, s6}) ui.answerOpenFile(path);
   state.board.setLabel(20, "a month text");
 
-  cmdrensakuClick(state);
+  checkContinuousCropping(state);
 
   EXPECT_EQ(ui.takeCalls(),
             (Strings{prompt("障害チェック", true, 3), open(s3), prompt("障害チェック", false, 4),
@@ -99,13 +99,13 @@ TEST_F(CheckSequence, TypicalRequestForAnAutumnPlan) {
   state.board.setCrop(2, "人参");
   state.board.setCrop(6, "白菜");
   for (const auto& path : {s3, s4, s5, s6}) ui.answerOpenFile(path);
-  cmdrensakuClick(state);
+  checkContinuousCropping(state);
   Strings calls = ui.takeCalls();
   EXPECT_EQ(calls.back(), "message[information] チェック結果: 連作障害はありません。");
   EXPECT_TRUE(marks().empty());
   std::string s7 = dir.file("平成13年秋播き.txt");
   ui.answerSaveFile(s7);
-  cmdhozonClick(state);
+  saveSeason(state);
   EXPECT_EQ(testing::readBytes(s7).substr(0, 3), "7\r\n");
   EXPECT_EQ(state.tables.kakodata(0, 7), "大根");
 }
@@ -120,7 +120,7 @@ TEST_F(CheckSequence, ObstacleBedsForAChosenVegetable) {
   const std::string s7 = seasonFile(7, {{4, "トマト"}, {1, "しし唐"}});
   for (const auto& path : {s4, s5, s6, s7}) ui.answerOpenFile(path);
 
-  cmduneClick(state);
+  checkObstacleBeds(state);
 
   EXPECT_EQ(
       ui.takeCalls(),
@@ -137,7 +137,7 @@ TEST_F(CheckSequence, CleanSeasonFourAsksForTheFirstFourSeasons) {
   Strings paths;
   for (SeasonIndex k : {0, 1, 2, 3}) paths.push_back(seasonFile(k, {}));
   for (const auto& path : paths) ui.answerOpenFile(path);
-  cmduneClick(state);
+  checkObstacleBeds(state);
   EXPECT_EQ(ui.takeCalls(),
             (Strings{prompt("畝チェック", true, 0), open(paths[0]), prompt("畝チェック", false, 1),
                      open(paths[1]), prompt("畝チェック", false, 2), open(paths[2]),
@@ -152,7 +152,7 @@ TEST_F(CheckSequence, CancelAtTheThirdPromptKeepsTheMarksWithoutVerdict) {
   ui.answerOpenFile(s5);
   ui.answerOpenFile(s6);
   ui.answerOpenFile("");
-  cmdrensakuClick(state);
+  checkContinuousCropping(state);
   EXPECT_EQ(ui.takeCalls(),
             (Strings{prompt("障害チェック", true, 5), open(s5), prompt("障害チェック", false, 6),
                      open(s6), prompt("障害チェック", false, 7), open("")}));
@@ -169,7 +169,7 @@ TEST_F(CheckSequence, InjuryInTheOldestSeasonOnlyStillGivesTheErrorVerdict) {
   const std::string s10 = seasonFile(10, {});
   const std::string s11 = seasonFile(11, {});
   for (const auto& path : {s8, s9, s10, s11}) ui.answerOpenFile(path);
-  cmdrensakuClick(state);
+  checkContinuousCropping(state);
   EXPECT_EQ(ui.takeCalls().back(), kInjuryVerdict);
   EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{17, "里芋"}}));
 }
@@ -181,7 +181,7 @@ TEST_F(CheckSequence, EachFileCountsByItsOwnSeason) {
   ui.answerOpenFile(s2);
   ui.answerOpenFile("");
   state.tables.setKakodata(0, 3, "earlier");
-  cmdrensakuClick(state);
+  checkContinuousCropping(state);
   EXPECT_EQ(state.tables.kakodata(0, 2), "なす");
   EXPECT_EQ(state.tables.kakodata(0, 3), "earlier");
   EXPECT_EQ(state.tables.datanendo, 2);
@@ -195,7 +195,7 @@ TEST_F(CheckSequence, AFileThatCannotBeReadEndsTheCheckAfterSayingWhy) {
   writeBytes(broken, "4\r\n\"\"\r\n");
   ui.answerOpenFile(s3);
   ui.answerOpenFile(broken);
-  cmdrensakuClick(state);
+  checkContinuousCropping(state);
   Strings calls = ui.takeCalls();
   ASSERT_EQ(calls.size(), 5u);
   EXPECT_EQ(calls[4].rfind("message[error] 読込みエラー: 「" + broken + "」", 0), 0u) << calls[4];
@@ -247,9 +247,9 @@ TEST_F(CheckSequence, Refusals) {
     s.board.setCrop(0, "なす");
     s.board.setLabel(1, "old mark");
     if (c.rensaku) {
-      cmdrensakuClick(s);
+      checkContinuousCropping(s);
     } else {
-      cmduneClick(s);
+      checkObstacleBeds(s);
     }
     EXPECT_EQ(caseUi.takeCalls(), Strings{c.message});
     EXPECT_EQ(s.board.plot(1).label, "");

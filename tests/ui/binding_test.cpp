@@ -45,7 +45,8 @@ struct FinishTyping {
 };
 
 const FinishTyping kFinishes[] = {
-    {"Enter", [](QComboBox* combo, QWidget*) { QTest::keyClick(combo->lineEdit(), Qt::Key_Return); }},
+    {"Enter",
+     [](QComboBox* combo, QWidget*) { QTest::keyClick(combo->lineEdit(), Qt::Key_Return); }},
     {"Tab", [](QComboBox* combo, QWidget*) { QTest::keyClick(combo->lineEdit(), Qt::Key_Tab); }},
     {"focus elsewhere",
      [](QComboBox*, QWidget* client) { plotCombo(client, 20)->setFocus(Qt::MouseFocusReason); }},
@@ -65,8 +66,9 @@ TEST_F(MainWindowTest, TypedSeasonEqualToAnEntryIsRefusedHoweverTheEditEnds) {
     EXPECT_EQ(season->currentIndex(), -1);
     EXPECT_EQ(season->currentText(), q("平成13年秋播き"));
     click(child(client(), "cmdrensaku"));
-    EXPECT_EQ(withoutClock(services.takeCalls()),
-              (std::vector<std::string>{"message[exclamation] 年度確認: 実行年度を入れてください。"}));
+    EXPECT_EQ(
+        withoutClock(services.takeCalls()),
+        (std::vector<std::string>{"message[exclamation] 年度確認: 実行年度を入れてください。"}));
   }
 }
 
@@ -83,8 +85,9 @@ TEST_F(MainWindowTest, TypedVegetableEqualToAnEntryIsRefusedHoweverTheEditEnds) 
     EXPECT_EQ(board().vegetable().index(), -1);
     EXPECT_EQ(vegetable->currentIndex(), -1);
     click(child(client(), "cmdune"));
-    EXPECT_EQ(withoutClock(services.takeCalls()),
-              (std::vector<std::string>{"message[exclamation] 野菜選択確認: 野菜を選択してください。"}));
+    EXPECT_EQ(
+        withoutClock(services.takeCalls()),
+        (std::vector<std::string>{"message[exclamation] 野菜選択確認: 野菜を選択してください。"}));
   }
 }
 

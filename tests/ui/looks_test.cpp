@@ -100,10 +100,9 @@ QColor dominantColour(const QImage& image) {
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) | 0xFF000000u];
   }
-  return QColor::fromRgb(
-      std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
-        return a.second < b.second;
-      })->first);
+  return QColor::fromRgb(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                           return a.second < b.second;
+                         })->first);
 }
 
 class DarkThemeTest : public MainWindowTest {
@@ -158,8 +157,9 @@ TEST_F(DarkThemeTest, EveryTextIsReadableUnderADarkTheme) {
   HelpWindow help([] {});
   auto* guide = help.findChild<QPlainTextEdit*>(QStringLiteral("txtHelp"));
   ASSERT_NE(guide, nullptr);
-  EXPECT_GE(contrast(guide->palette().color(QPalette::Text), guide->palette().color(QPalette::Base)),
-            4.5);
+  EXPECT_GE(
+      contrast(guide->palette().color(QPalette::Text), guide->palette().color(QPalette::Base)),
+      4.5);
   VersionWindow version;
   for (QLabel* label : version.findChildren<QLabel*>()) {
     EXPECT_GE(contrast(label->palette().color(QPalette::WindowText),
@@ -168,8 +168,9 @@ TEST_F(DarkThemeTest, EveryTextIsReadableUnderADarkTheme) {
         << label->objectName().toStdString();
   }
   auto* ok = version.findChild<QPushButton*>(QStringLiteral("Command1"));
-  EXPECT_GE(contrast(ok->palette().color(QPalette::ButtonText), dominantColour(ok->grab().toImage())),
-            4.5);
+  EXPECT_GE(
+      contrast(ok->palette().color(QPalette::ButtonText), dominantColour(ok->grab().toImage())),
+      4.5);
 }
 
 TEST_F(MainWindowTest, ControlsCarryJapaneseNamesForScreenReaders) {
@@ -208,7 +209,8 @@ TEST_F(MainWindowTest, ControlsCarryJapaneseNamesForScreenReaders) {
 // Run under the C locale as well as the Japanese one (see the test list).
 TEST(JapaneseUnderAnyLocale, DateLabelShowsTheJapaneseShortDate) {
   QtUiServices services;
-  EXPECT_EQ(services.today(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")).toStdString());
+  EXPECT_EQ(services.today(),
+            QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")).toStdString());
 }
 
 // A clock the test sets: the wall clock and the steady clock move together.

@@ -25,10 +25,10 @@ using namespace std::chrono_literals;
 // Centres of controls in the garden picture, in pixels from its top left.
 constexpr QPoint kSeasonList{440, 17};
 constexpr QPoint kVegetableList{440, 50};
-constexpr QPoint kCheckButton{604, 20};      // cmdrensaku
-constexpr QPoint kBedsButton{604, 52};       // cmdune
-constexpr QPoint kLoadButton{728, 20};       // cmdinput
-constexpr QPoint kClearButton{476, 84};      // cmdcls
+constexpr QPoint kCheckButton{604, 20};  // cmdrensaku
+constexpr QPoint kBedsButton{604, 52};   // cmdune
+constexpr QPoint kLoadButton{728, 20};   // cmdinput
+constexpr QPoint kClearButton{476, 84};  // cmdcls
 constexpr QPoint kPlantingWindow20{440, 449};
 constexpr QRect kSeasonListArea{384, 8, 145, 19};
 constexpr QSize kGardenSize{794, 556};
@@ -59,7 +59,8 @@ class DesktopTest : public ::testing::Test {
   std::unique_ptr<PlannerProcess> start(QProcessEnvironment env = {}) {
     env.insert(QStringLiteral("HOME"), home_.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral(".config")));
-    if (!env.contains(QStringLiteral("LANG"))) env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    if (!env.contains(QStringLiteral("LANG")))
+      env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     auto planner = std::make_unique<PlannerProcess>(*desktop_, env);
     EXPECT_TRUE(planner->mainWindow().has_value()) << planner->output().toStdString();
     return planner;
@@ -82,8 +83,7 @@ class DesktopTest : public ::testing::Test {
     if (!box) {
       return QStringLiteral("none; windows: ") + desktop_->captions().join(QStringLiteral(" | "));
     }
-    desktop_->xdotool({QStringLiteral("windowactivate"),
-                       QString::number(*box)});
+    desktop_->xdotool({QStringLiteral("windowactivate"), QString::number(*box)});
     desktop_->key(QString::fromUtf8(close));
     desktop_->waitUntilGone(*box, 5s);
     return desktop_->caption(*box).isEmpty() ? QString::fromUtf8(caption) : QStringLiteral("open");
@@ -119,19 +119,19 @@ TEST_F(DesktopTest, EveryCaptionIsExactlyItsTitle) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
-    desktop_->xdotool({QStringLiteral("windowactivate"),
-                       QString::number(main)});
+    desktop_->xdotool({QStringLiteral("windowactivate"), QString::number(main)});
     step.open();
     EXPECT_EQ(answerBox(step.caption, step.close), QString::fromUtf8(step.caption));
   }
 
   // The help and version windows stay open beside the main window.
-  for (const auto& [keys, caption] : {std::pair{"alt+h", "ヘルプ"}, std::pair{"alt+v", "Version情報"}}) {
-    desktop_->xdotool({QStringLiteral("windowactivate"),
-                       QString::number(main)});
+  for (const auto& [keys, caption] :
+       {std::pair{"alt+h", "ヘルプ"}, std::pair{"alt+v", "Version情報"}}) {
+    desktop_->xdotool({QStringLiteral("windowactivate"), QString::number(main)});
     desktop_->key(QString::fromUtf8(keys));
     EXPECT_TRUE(desktop_->waitForWindow(QString::fromUtf8(caption), 10s))
-        << caption << "; windows: " << desktop_->captions().join(QStringLiteral(" | ")).toStdString();
+        << caption
+        << "; windows: " << desktop_->captions().join(QStringLiteral(" | ")).toStdString();
   }
   for (const QString& shown : desktop_->captions()) {
     EXPECT_FALSE(shown.contains(QStringLiteral("—"))) << shown.toStdString();
@@ -218,7 +218,8 @@ TEST_F(DesktopTest, TheGardenLooksTheSameUnderAnyThemeAndLocale) {
       {"Japanese locale", environment({{"LANG", "ja_JP.UTF-8"}})},
       {"C locale", environment({{"LANG", "C.UTF-8"}})},
       {"dark GTK theme",
-       environment({{"LANG", "C.UTF-8"}, {"QT_QPA_PLATFORMTHEME", "gtk3"}, {"GTK_THEME", "Adwaita:dark"}})},
+       environment(
+           {{"LANG", "C.UTF-8"}, {"QT_QPA_PLATFORMTHEME", "gtk3"}, {"GTK_THEME", "Adwaita:dark"}})},
   };
   QImage first;
   const QString artifacts = QStringLiteral(UNENOWA_UI_ARTIFACTS);
@@ -240,7 +241,9 @@ TEST_F(DesktopTest, TheGardenLooksTheSameUnderAnyThemeAndLocale) {
     const QImage client = desktop_->grab(main);
     ASSERT_FALSE(client.isNull());
     const QImage picture = client.copy(QRect(garden(main), kGardenSize));
-    picture.save(artifacts + QStringLiteral("/desktop_%1.png").arg(QString::fromUtf8(name).replace(QLatin1Char(' '), QLatin1Char('_'))));
+    picture.save(artifacts +
+                 QStringLiteral("/desktop_%1.png")
+                     .arg(QString::fromUtf8(name).replace(QLatin1Char(' '), QLatin1Char('_'))));
 
     // Flat faces in their own colours, the standard face elsewhere.
     EXPECT_EQ(at(picture, {675, 43}), QColor::fromRgb(0xFFC080)) << "cmdcrop";

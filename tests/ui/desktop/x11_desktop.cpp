@@ -1,12 +1,12 @@
 // Xvfb, openbox and xdotool driven from the tests; X11 read through xcb.
 #include "tests/ui/desktop/x11_desktop.h"
 
+#include <sys/prctl.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
-#include <sys/prctl.h>
-
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -52,9 +52,10 @@ X11Desktop::X11Desktop() {
     endWithTheTest(xvfb_);
     xvfb_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     xvfb_.setStandardOutputFile(QProcess::nullDevice());
-    xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"),
-                                         QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    xvfb_.start(
+        QStringLiteral("Xvfb"),
+        {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"), QStringLiteral("0"),
+         QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!xvfb_.waitForStarted(5000)) {
       error_ = QStringLiteral("Xvfb cannot be started: ") + xvfb_.errorString();
       return;
@@ -83,8 +84,7 @@ X11Desktop::X11Desktop() {
   windowManager_.setStandardOutputFile(QProcess::nullDevice());
   windowManager_.setStandardErrorFile(QProcess::nullDevice());
   windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-  if (!windowManager_.waitForStarted(5000) ||
-      !waitFor(10s, [&] {
+  if (!windowManager_.waitForStarted(5000) || !waitFor(10s, [&] {
         return !property(root_, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).isEmpty();
       })) {
     error_ = QStringLiteral("openbox did not start on ") + display();
@@ -115,7 +115,8 @@ QSize X11Desktop::screenSize() const {
 
 xcb_atom_t X11Desktop::atom(const char* name) const {
   xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-      connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+      connection_,
+      xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
       nullptr);
   const xcb_atom_t result = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
   std::free(reply);
@@ -224,9 +225,10 @@ QImage X11Desktop::grab(xcb_window_t window) const {
                     static_cast<std::uint16_t>(client.height()), ~0u),
       nullptr);
   QImage image;
-  if (reply != nullptr && xcb_get_image_data_length(reply) == client.width() * client.height() * 4) {
-    image = QImage(xcb_get_image_data(reply), client.width(), client.height(),
-                   client.width() * 4, QImage::Format_RGB32)
+  if (reply != nullptr &&
+      xcb_get_image_data_length(reply) == client.width() * client.height() * 4) {
+    image = QImage(xcb_get_image_data(reply), client.width(), client.height(), client.width() * 4,
+                   QImage::Format_RGB32)
                 .copy();
   }
   std::free(reply);
@@ -251,8 +253,8 @@ bool X11Desktop::xdotool(const QStringList& arguments) const {
   QProcess process;
   process.setProcessEnvironment(environment());
   process.start(QStringLiteral("xdotool"), arguments);
-  const bool done = process.waitForFinished(15000) && process.exitStatus() == QProcess::NormalExit &&
-                    process.exitCode() == 0;
+  const bool done = process.waitForFinished(15000) &&
+                    process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
   if (process.state() != QProcess::NotRunning) {
     process.kill();
     process.waitForFinished(1000);
@@ -263,17 +265,17 @@ bool X11Desktop::xdotool(const QStringList& arguments) const {
 
 bool X11Desktop::click(xcb_window_t window, QPoint at) const {
   const QPoint screen = clientGeometry(window).topLeft() + at;
-  const bool clicked = xdotool({QStringLiteral("mousemove"), QString::number(screen.x()),
-                                QString::number(screen.y()), QStringLiteral("click"),
-                                QStringLiteral("1")});
+  const bool clicked =
+      xdotool({QStringLiteral("mousemove"), QString::number(screen.x()),
+               QString::number(screen.y()), QStringLiteral("click"), QStringLiteral("1")});
   QThread::msleep(150);
   return clicked;
 }
 
 bool X11Desktop::key(const QString& keys) const {
-  const bool pressed = xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
-                                           QStringLiteral("60")} +
-                               keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+  const bool pressed =
+      xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} +
+              keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
   QThread::msleep(150);
   return pressed;
 }

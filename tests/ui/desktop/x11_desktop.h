@@ -53,7 +53,7 @@ class X11Desktop {
   // xdotool with the desktop's display; true when it ran cleanly.
   bool xdotool(const QStringList& arguments) const;
   bool click(xcb_window_t window, QPoint at) const;  // at: in the client area
-  bool key(const QString& keys) const;  // e.g. "ctrl+a BackSpace"
+  bool key(const QString& keys) const;               // e.g. "ctrl+a BackSpace"
   bool type(const QString& text) const;
 
   QProcessEnvironment environment() const;  // for programs shown on this desktop

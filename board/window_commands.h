@@ -7,10 +7,10 @@ namespace unenowa {
 
 // 画面のクリアー: on Yes, empties the board (season tables and the chosen
 // vegetable stay).
-void cmdclsClick(PlannerState& s);
+void clearScreen(PlannerState& s);
 // 終了: true when the gardener confirmed and the program should end.
-bool mnuExitClick(PlannerState& s);
+bool confirmExit(PlannerState& s);
 // 印刷: prints the given window.
-void mnuPrintClick(PlannerState& s, PrintableWindow window);
+void printWindowPicture(PlannerState& s, PrintableWindow window);
 
 }  // namespace unenowa

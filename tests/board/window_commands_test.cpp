@@ -1,5 +1,5 @@
 // Clear, exit and print: each asks first, and No changes nothing.
-#include "checks/window_commands.h"
+#include "board/window_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +22,13 @@ TEST(WindowCommands, ClearAsksAfterABeepAndEmptiesOnlyTheBoard) {
   state.tables.datanendo = 5;
 
   ui.answerYesNo(false);
-  cmdclsClick(state);
+  clearScreen(state);
   EXPECT_EQ(state.board.plot(0).crop, "きゅうり");
   EXPECT_EQ(state.board.plot(0).label, "きゅうり");
   EXPECT_EQ(state.board.season().index(), 5);
 
   ui.answerYesNo(true);
-  cmdclsClick(state);
+  clearScreen(state);
   EXPECT_EQ(state.board.plot(0).crop, "");
   EXPECT_EQ(state.board.plot(0).cropColour, kBlack);
   EXPECT_EQ(state.board.plot(0).label, "");
@@ -45,10 +45,10 @@ TEST(WindowCommands, ExitEndsOnlyOnYes) {
   testing::ScriptedUiServices ui;
   PlannerState state{ui};
   ui.answerYesNo(false);
-  EXPECT_FALSE(mnuExitClick(state));
+  EXPECT_FALSE(confirmExit(state));
   ui.answerYesNo(true);
-  EXPECT_TRUE(mnuExitClick(state));
-  mnuPrintClick(state, PrintableWindow::Main);
+  EXPECT_TRUE(confirmExit(state));
+  printWindowPicture(state, PrintableWindow::Main);
   EXPECT_EQ(ui.takeCalls(), (Strings{"beep", "yesno 終了確認: 終了しますか？ -> no", "beep",
                                      "yesno 終了確認: 終了しますか？ -> yes", "print main"}));
 }
