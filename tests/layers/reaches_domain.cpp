@@ -1,0 +1,2 @@
+// Probe: a layer that may use the domain.
+#include "domain/crops.h"

@@ -1,0 +1,2 @@
+// Probe: no core layer may use the tests' support.
+#include "tests/support/temp_dir.h"
