@@ -12,6 +12,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 
 #include "board/cp932.h"
 #include "domain/texts.h"
@@ -291,6 +292,7 @@ bool writeAll(int fd, std::string_view bytes) {
 
 // A new, empty file in the folder under a short name of its own, so that it
 // fits wherever the target's name fits, up to the longest name the folder takes.
+// It has the rights a new file gets in this process (the umask applies).
 int createTemporary(int dirFd, std::string& name) {
   static unsigned counter = 0;
   const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -301,16 +303,17 @@ int createTemporary(int dirFd, std::string& name) {
                               (++counter * 0x9E3779B97F4A7C15ull);
     name = ".unenowa-";
     for (int k = 0; k < 6; ++k, seed /= 36) name += digits[seed % 36];
-    int fd = ::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    int fd = ::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return -1;
 }
 
-// Writes `bytes` to a new file beside `target` and renames it over `target`.
-// Returns 0 or an errno-style code; the old file is untouched on failure.
-int replaceFile(const std::string& target, const std::string& bytes, mode_t mode) {
+// Writes `bytes` to a new file beside `target` and renames it over `target`,
+// with the old file's rights if given. Returns 0 or an errno-style code; the
+// old file is untouched on failure.
+int replaceFile(const std::string& target, const std::string& bytes, const mode_t* keepMode) {
   std::size_t slash = target.rfind('/');
   std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
   std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -324,7 +327,9 @@ int replaceFile(const std::string& target, const std::string& bytes, mode_t mode
     return error;
   }
   int error = 0;
-  if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0) error = errno;
+  if ((keepMode && ::fchmod(fd, *keepMode) != 0) || !writeAll(fd, bytes) || ::fsync(fd) != 0) {
+    error = errno;
+  }
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && ::renameat(dirFd, temp.c_str(), dirFd, base.c_str()) != 0) error = errno;
   if (error != 0) {
@@ -456,11 +461,10 @@ std::string formatErrorMessage(const FormatError& error, const SeasonColumn& cro
   return where;
 }
 
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
 bool FileSave(PlannerState& s, const std::string& path) {
   if (path.empty()) return true;
-  // A file-size limit must fail the write, not end the program.
-  static const bool ignoreSizeSignal = (std::signal(SIGXFSZ, SIG_IGN), true);
-  (void)ignoreSizeSignal;
 
   const SeasonColumn crops = s.tables.kakodataColumn(s.tables.datanendo);
   auto formatted = formatSeasonFile(s.tables.datanendo, crops);
@@ -492,15 +496,9 @@ bool FileSave(PlannerState& s, const std::string& path) {
     tellSaveError(s, path, (st.st_mode & 0222) == 0 || errno == EACCES ? kReadOnly : errno, true);
     return false;
   }
-  mode_t mode = 0;
-  if (exists) {
-    mode = st.st_mode & 07777;
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  if (int error = replaceFile(target, std::get<std::string>(formatted), mode)) {
+  const mode_t oldRights = st.st_mode & 07777;
+  if (int error =
+          replaceFile(target, std::get<std::string>(formatted), exists ? &oldRights : nullptr)) {
     tellSaveError(s, path, error, exists);
     return false;
   }

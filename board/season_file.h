@@ -68,6 +68,10 @@ bool looksLikeUtf8(std::string_view bytes);
 // returns false.
 bool FileSave(PlannerState& s, const std::string& path);
 
+// Lets a file-size limit fail a write with an error that FileSave reports,
+// instead of ending the process. A process setting: call it once at start-up.
+void ignoreFileSizeSignal();
+
 // Reads the file at fname into a season, or tells the gardener why it cannot.
 std::optional<SeasonRecord> readSeasonFile(PlannerState& s);
 // Reads the file at fname into datanendo and its kakodata column. On any

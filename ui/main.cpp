@@ -2,11 +2,13 @@
 // centred on the screen and runs until its last window closes.
 #include <QApplication>
 
+#include "board/season_file.h"
 #include "ui/app_setup.h"
 #include "ui/main_window.h"
 #include "ui/qt_ui_services.h"
 
 int main(int argc, char* argv[]) {
+  unenowa::ignoreFileSizeSignal();
   QApplication app(argc, argv);
   unenowa::configureApplication(app);
 

@@ -280,6 +280,19 @@ TEST_F(SaveSeason, ReplacesTheFileAndKeepsItsPermissions) {
   EXPECT_TRUE(ui.calls().empty());
 }
 
+// A new file gets the rights the process gives new files, and the save leaves
+// the process's own setting alone.
+TEST_F(SaveSeason, ANewFileTakesTheProcessRights) {
+  const mode_t before = ::umask(027);
+  store(4, {{0, "なす"}});
+  EXPECT_TRUE(FileSave(state, dir.file("new.txt")));
+  const mode_t after = ::umask(before);
+  EXPECT_EQ(after, 027u);
+  struct stat st {};
+  ASSERT_EQ(::stat(dir.file("new.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
 TEST_F(SaveSeason, ThroughALinkTheTargetIsReplaced) {
   std::string target = dir.file("target.txt");
   std::string link = dir.file("link.txt");
@@ -316,7 +329,9 @@ TEST_F(SaveSeason, FailuresLeaveTheOldFileWhole) {
   writeBytes(path, old);
   store(3, {{0, "新しいなす"}, {32, "新しいトマト"}});
 
-  // A file-size limit hit half-way through the write.
+  // A file-size limit hit half-way through the write, in a process set up as
+  // the program sets itself up.
+  ignoreFileSizeSignal();
   struct rlimit saved {};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
   struct rlimit small = saved;
