@@ -55,22 +55,6 @@ TEST_F(LoadSave, SaveWritesTheSelectedSeasonAndForgetsTheName) {
   EXPECT_EQ(state.tables.datanendo, 4);
   EXPECT_EQ(state.tables.kakodata(0, 4), "なす");
   EXPECT_EQ(state.tables.fname, "");
-
-  // The next save dialog starts with the saved file's name; a cancelled save
-  // keeps it, and a cancelled open dialog clears it.
-  ui.answerSaveFile("");
-  saveSeason(state);
-  ui.answerSaveFile("");
-  saveSeason(state);
-  ui.answerOpenFile("");
-  loadSeason(state);
-  ui.answerSaveFile("");
-  saveSeason(state);
-  EXPECT_EQ(ui.takeCalls(),
-            (Strings{"save テキストファイルの保存 from  -> " + path,
-                     "save テキストファイルの保存 from " + path + " -> ",
-                     "save テキストファイルの保存 from " + path + " -> ",
-                     "open テキストファイルを開く -> ", "save テキストファイルの保存 from  -> "}));
 }
 
 TEST_F(LoadSave, CancelledSaveStillStoresTheColumn) {

@@ -171,7 +171,14 @@ TEST(QtServices, SaveDialogStartsFromTheLastChosenPath) {
   writeBytes(existing, "4\r\n");
   QtUiServices services;
 
+  // Before any dialog of the run, the save dialog starts empty.
   DialogSeen seen;
+  answerFileDialog(seen, QString());
+  EXPECT_EQ(services.chooseSaveFile("テキストファイルの保存", seasonFileFilters()), "");
+  EXPECT_EQ(seen.title, q("テキストファイルの保存"));
+  EXPECT_TRUE(seen.startName.isEmpty());
+  EXPECT_TRUE(seen.acceptText.contains(q("保存"))) << seen.acceptText.toStdString();
+
   answerFileDialog(seen, QString::fromStdString(existing));
   EXPECT_EQ(services.chooseOpenFile("テキストファイルを開く", seasonFileFilters()), existing);
   EXPECT_EQ(seen.title, q("テキストファイルを開く"));
@@ -190,6 +197,9 @@ TEST(QtServices, SaveDialogStartsFromTheLastChosenPath) {
   EXPECT_EQ(services.chooseSaveFile("テキストファイルの保存", seasonFileFilters()), saved);
   EXPECT_EQ(seen.startName, q("平成12年春播き.txt"));
   EXPECT_EQ(services.lastChosenPath(), QString::fromStdString(saved));
+  answerFileDialog(seen, QString());
+  services.chooseSaveFile("テキストファイルの保存", seasonFileFilters());
+  EXPECT_EQ(seen.startName, q("平成12年秋播き.txt"));
 
   // A cancelled open dialog forgets it.
   answerFileDialog(seen, QString());
