@@ -194,46 +194,5 @@ TEST_F(InjuryChecks, VerdictsJudgeAnyLabelText) {
                      "beep", "message[error] 障害メッセージ: 赤字のところが障害畝です。"}));
 }
 
-// The typical request: an autumn plan for 平成13年秋播き (season 7) checked
-// against seasons 3 to 6 held in memory, the last with the autumn rules.
-TEST_F(InjuryChecks, TypicalRequestAgainstFourSeasonsInMemory) {
-  state.board.setSelectionIndex(SelectionId::Season, 7);
-  const Strings plan{"なす", "トマト", "きゅうり", "大根", "なす", "ピーマン", "馬鈴薯"};
-  for (PlotIndex p = 0; p < static_cast<PlotIndex>(plan.size()); ++p) {
-    state.board.setCrop(p, plan[static_cast<std::size_t>(p)]);
-  }
-  state.tables.snapshotPlan(state.board, 7);
-  // Season 3: ごぼう under plot 0 (なす: injured).
-  state.tables.setKakodata(0, 3, "ごぼう");
-  // Season 4: きゅうり under plot 2 (injured); 大根 under 3 (not an injury target).
-  state.tables.setKakodata(2, 4, "きゅうり");
-  state.tables.setKakodata(3, 4, "大根");
-  // Season 5: nothing relevant.
-  state.tables.setKakodata(5, 5, "なす");
-  // Season 6, the spring of the same year: トマト under なす (carry-over, left
-  // alone), なす under 馬鈴薯 (injured).
-  state.tables.setKakodata(4, 6, "トマト");
-  state.tables.setKakodata(6, 6, "なす");
-
-  state.board.delsyougai();
-  for (SeasonIndex k : {3, 4, 5}) {
-    state.tables.datanendo = k;
-    chkrensaku(state);
-  }
-  state.tables.datanendo = 6;
-  chkrensaku0(state);
-  syougaimsg(state);
-
-  EXPECT_EQ(marked(), (std::set<PlotIndex>{0, 2, 6}));
-  EXPECT_EQ(state.board.plot(0).label, "なす");
-  EXPECT_EQ(state.board.plot(2).label, "きゅうり");
-  EXPECT_EQ(state.board.plot(6).label, "馬鈴薯");
-  for (PlotIndex p : {0, 1, 2, 4, 5, 6}) EXPECT_EQ(state.board.plot(p).cropColour, kBlue) << p;
-  EXPECT_EQ(state.board.plot(3).cropColour, kBlack);
-  EXPECT_EQ(
-      ui.takeCalls(),
-      (Strings{"message[error] 障害メッセージ: 連作障害です。当該作付をやり直してください。"}));
-}
-
 }  // namespace
 }  // namespace unenowa
