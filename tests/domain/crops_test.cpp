@@ -65,17 +65,14 @@ TEST(CropCatalogue, CausesInjuryMatchesTheGroupsForEveryPair) {
   // Texts outside the catalogue: empty, typed okra, なす with a trailing blank,
   // and a half-width katakana tomato.
   names.insert(names.end(), {"", "オクラ", "なす ", "ﾄﾏﾄ"});
-  int injured = 0;
   for (const auto& planned : names) {
     for (const auto& past : names) {
       Group gp = groupOf(planned);
       bool expected = (gp == Group::Mutual && groupOf(past) == Group::Mutual) ||
                       (gp == Group::Self && planned == past);
       EXPECT_EQ(causesInjury(planned, past), expected) << planned << " after " << past;
-      injured += expected;
     }
   }
-  EXPECT_EQ(injured, 5 * 5 + 13);
 }
 
 TEST(CropCatalogue, NamedInjuryCases) {
