@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <string>
+
 #include "domain/crops.h"
 
 namespace unenowa {
@@ -40,16 +43,22 @@ TEST(Calendar, MonthTextsAsTabled) {
   }
 }
 
-TEST(Calendar, RangesUseFullWidthTildeAndRangesAsciiComma) {
-  // "～" is U+FF5E (EF BD 9E), not the wave dash U+301C (E3 80 9C).
-  EXPECT_EQ(*harvestMonths("いちご"),
-            "5\xEF\xBD\x9E"
-            "6");
+// Month numbers 1 to 12 without a leading zero, "～" between the ends of a
+// range and an ASCII comma between ranges. The tilde is written as its bytes
+// (U+FF5E): the wave dash U+301C looks just like it.
+bool isMonthText(std::string_view text) {
+  static const std::regex grammar = [] {
+    const std::string month = "(1[0-2]|[1-9])";
+    const std::string range = month + "(\xEF\xBD\x9E" + month + ")?";
+    return std::regex(range + "(," + range + ")*");
+  }();
+  return std::regex_match(text.begin(), text.end(), grammar);
+}
+
+TEST(Calendar, EveryMonthTextFollowsTheGrammar) {
   for (std::string_view crop : plantingCrops()) {
-    for (auto text : {*sowingMonths(crop), *harvestMonths(crop)}) {
-      EXPECT_EQ(text.find("\xE3\x80\x9C"), std::string_view::npos) << crop;
-      EXPECT_EQ(text.find("\xEF\xBC\x8C"), std::string_view::npos) << crop;  // full-width comma
-    }
+    EXPECT_TRUE(isMonthText(*sowingMonths(crop))) << crop << " sowing " << *sowingMonths(crop);
+    EXPECT_TRUE(isMonthText(*harvestMonths(crop))) << crop << " harvest " << *harvestMonths(crop);
   }
 }
 
