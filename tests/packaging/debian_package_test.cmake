@@ -2,6 +2,10 @@
 # files in it, and dependencies that cover the Qt libraries, the faces and Qt's
 # Japanese texts.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/needed_tools.cmake)
+# cpack's Debian generator asks dpkg-shlibdeps for the libraries' packages and
+# dpkg-query for the owners of the faces and Qt's texts.
+skip_without(dpkg-deb dpkg-shlibdeps dpkg-query)
 
 file(REMOVE_RECURSE "${OUT}")
 execute_process(COMMAND cpack -G DEB -B "${OUT}" --config "${BUILD_DIR}/CPackConfig.cmake"

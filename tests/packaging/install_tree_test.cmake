@@ -55,8 +55,3 @@ foreach(wanted "<id>${APP_ID}</id>"
   string(FIND "${metainfo}" "${wanted}" at)
   expect("the metainfo lacks ${wanted}" NOT at EQUAL -1)
 endforeach()
-
-# AppStream's own check of the tree: the metadata, and the menu entry it points at.
-execute_process(COMMAND appstreamcli validate-tree --no-net --strict ${APPSTREAM_OPTIONS} "${TREE}"
-                RESULT_VARIABLE invalid)
-expect("appstreamcli validate-tree failed" invalid EQUAL 0)

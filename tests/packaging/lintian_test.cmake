@@ -1,6 +1,8 @@
 # Builds the package the way `make package` does and has lintian judge it as
 # Debian would: any error or warning, and any hardening tag, fails.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/needed_tools.cmake)
+skip_without(lintian dpkg-buildflags dpkg-deb dpkg-shlibdeps dpkg-query)
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MAKELEVEL --unset=MFLAGS
                         make -C "${SOURCE_DIR}" package "PACKAGE_BUILD=${OUT}"

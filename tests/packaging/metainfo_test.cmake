@@ -2,6 +2,8 @@
 # <developer> element and calls it an unknown tag; that one tag is let through,
 # any other unknown tag still fails.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/needed_tools.cmake)
+skip_without(appstreamcli)
 
 execute_process(COMMAND appstreamcli validate --no-net --strict ${OPTIONS} "${METAINFO}"
                 OUTPUT_VARIABLE strict ERROR_VARIABLE strict RESULT_VARIABLE invalid)

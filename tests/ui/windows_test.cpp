@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "tests/ui/main_window_fixture.h"
@@ -196,6 +197,8 @@ TEST(AppIcon, IsAGreenTreeOnATransparentGroundInThreeSizes) {
 // Drawn by another renderer, the scalable icon must be the tree the program
 // draws: differences only where the two smooth edges differently.
 TEST(AppIcon, ScalableIconIsTheSameTree) {
+  const QString rsvgConvert = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
+  if (rsvgConvert.isEmpty()) GTEST_SKIP() << "skipped: rsvg-convert not found (librsvg2-bin)";
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString svgPath = folder.filePath(QStringLiteral("tree.svg"));
@@ -204,7 +207,7 @@ TEST(AppIcon, ScalableIconIsTheSameTree) {
   ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
   svg.write(firTreeSvg());
   svg.close();
-  ASSERT_EQ(QProcess::execute(QStringLiteral("rsvg-convert"),
+  ASSERT_EQ(QProcess::execute(rsvgConvert,
                               {QStringLiteral("-w"), QStringLiteral("256"), QStringLiteral("-h"),
                                QStringLiteral("256"), QStringLiteral("-o"), pngPath, svgPath}),
             0);
