@@ -1,7 +1,8 @@
 // The load and save commands and the dialogs every file choice goes through.
 #include "board/load_save.h"
 
-#include <variant>
+#include <optional>
+#include <string>
 
 #include "board/season_file.h"
 #include "domain/texts.h"
@@ -21,9 +22,9 @@ void FileOpen(PlannerState& s) {
   s.tables.fname = s.ui.chooseOpenFile(texts::kOpenTitle, seasonFileFilters());
 }
 
-void FileNewSave(PlannerState& s) {
+void FileNewSave(PlannerState& s, const std::string& bytes) {
   s.tables.fname = s.ui.chooseSaveFile(texts::kSaveTitle, seasonFileFilters());
-  FileSave(s, s.tables.fname);
+  if (!s.tables.fname.empty()) writeSeasonFile(s, s.tables.fname, bytes);
   s.tables.fname.clear();
 }
 
@@ -38,12 +39,9 @@ void loadSeason(PlannerState& s) {
   if (s.tables.fname.empty()) return;
   // The file is read whole before the board is touched, so that a file that
   // cannot be read leaves the board as it was.
-  std::optional<SeasonRecord> record = readSeasonFile(s);
-  if (!record) return;
+  if (!inputpsd(s)) return;
   for (PlotIndex p = 0; p < kPlotCount; ++p) s.board.setCropColour(p, kBlack);
   s.board.delsyougai();
-  s.tables.datanendo = record->season;
-  s.tables.setKakodataColumn(record->season, std::move(record->crops));
   GetData(s);
 }
 
@@ -55,13 +53,9 @@ void saveSeason(PlannerState& s) {
   }
   s.tables.storeSeason(s.board, selected);
   // A board the file cannot hold is refused before the gardener picks a name.
-  const SeasonColumn crops = s.tables.kakodataColumn(selected);
-  auto formatted = formatSeasonFile(selected, crops);
-  if (const auto* error = std::get_if<FormatError>(&formatted)) {
-    s.ui.message(formatErrorMessage(*error, crops), texts::kSaveErrorTitle, MessageIcon::Error);
-    return;
-  }
-  FileNewSave(s);
+  const std::optional<std::string> bytes = seasonFileBytes(s);
+  if (!bytes) return;
+  FileNewSave(s, *bytes);
 }
 
 }  // namespace unenowa

@@ -1,6 +1,8 @@
 // Loading and saving a season through the file dialogs.
 #pragma once
 
+#include <string>
+
 #include "board/planner_state.h"
 
 namespace unenowa {
@@ -10,8 +12,9 @@ const FileFilters& seasonFileFilters();
 
 // fname = the path the open dialog returns; empty when cancelled.
 void FileOpen(PlannerState& s);
-// Asks for a path and saves season datanendo there; fname is empty afterwards.
-void FileNewSave(PlannerState& s);
+// Asks for a path and writes `bytes`, season datanendo's file, there; fname
+// is empty afterwards.
+void FileNewSave(PlannerState& s, const std::string& bytes);
 // Shows season datanendo on the board.
 void GetData(PlannerState& s);
 

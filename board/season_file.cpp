@@ -463,15 +463,23 @@ std::string formatErrorMessage(const FormatError& error, const SeasonColumn& cro
 
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
-bool FileSave(PlannerState& s, const std::string& path) {
-  if (path.empty()) return true;
-
+std::optional<std::string> seasonFileBytes(PlannerState& s) {
   const SeasonColumn crops = s.tables.kakodataColumn(s.tables.datanendo);
   auto formatted = formatSeasonFile(s.tables.datanendo, crops);
   if (const auto* error = std::get_if<FormatError>(&formatted)) {
     s.ui.message(formatErrorMessage(*error, crops), texts::kSaveErrorTitle, MessageIcon::Error);
-    return false;
+    return std::nullopt;
   }
+  return std::get<std::string>(std::move(formatted));
+}
+
+bool FileSave(PlannerState& s, const std::string& path) {
+  if (path.empty()) return true;
+  const std::optional<std::string> bytes = seasonFileBytes(s);
+  return bytes && writeSeasonFile(s, path, *bytes);
+}
+
+bool writeSeasonFile(PlannerState& s, const std::string& path, const std::string& bytes) {
   // Through a link, the file it points to is written and the link kept, as
   // when the gardener's editor saves through it; a link to a file not yet
   // made makes it.
@@ -497,8 +505,7 @@ bool FileSave(PlannerState& s, const std::string& path) {
     return false;
   }
   const mode_t oldRights = st.st_mode & 07777;
-  if (int error =
-          replaceFile(target, std::get<std::string>(formatted), exists ? &oldRights : nullptr)) {
+  if (int error = replaceFile(target, bytes, exists ? &oldRights : nullptr)) {
     tellSaveError(s, path, error, exists);
     return false;
   }

@@ -68,6 +68,12 @@ bool looksLikeUtf8(std::string_view bytes);
 // returns false.
 bool FileSave(PlannerState& s, const std::string& path);
 
+// FileSave in its two halves. The bytes of season datanendo's file, or, for
+// a board the file cannot hold, a message to the gardener and nothing.
+std::optional<std::string> seasonFileBytes(PlannerState& s);
+// Writes those bytes to `path` as FileSave does; `path` must not be empty.
+bool writeSeasonFile(PlannerState& s, const std::string& path, const std::string& bytes);
+
 // Lets a file-size limit fail a write with an error that FileSave reports,
 // instead of ending the process. A process setting: call it once at start-up.
 void ignoreFileSizeSignal();
