@@ -18,8 +18,11 @@ PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev \
 	fonts-ipafont-gothic fonts-noto-cjk fontconfig \
 	dpkg-dev file desktop-file-utils appstream librsvg2-bin lintian \
 	xvfb xauth openbox xdotool libxcb1-dev qt6-gtk-platformtheme
-# The fuzzers need clang and its sanitizer runtime; the benchmarks Google Benchmark.
-FUZZ_PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev
+# The fuzzers need clang and the sanitizer runtime of that clang's own version
+# (libclang-rt-14-dev beside Debian 12's clang 14), known once clang is there;
+# the benchmarks Google Benchmark.
+FUZZ_PACKAGES := cmake ninja-build g++ clang
+FUZZ_RUNTIME = libclang-rt-$$(clang -dumpversion | cut -d. -f1)-dev
 BENCH_PACKAGES := $(PACKAGES) libbenchmark-dev
 BENCH_BUILD ?= build-bench
 PACKAGE_BUILD ?= build-package
@@ -30,10 +33,9 @@ IDLE_SECONDS ?= 10
 
 all: build
 
-deps fuzz-deps bench-deps: WANTED = $(if $(filter fuzz-deps,$@),$(FUZZ_PACKAGES),$(if $(filter bench-deps,$@),$(BENCH_PACKAGES),$(PACKAGES)))
-deps fuzz-deps bench-deps:
-	@missing=""; \
-	for p in $(WANTED); do \
+# Installs those of the packages $(1) that are not installed yet.
+install_missing = missing=""; \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -41,6 +43,16 @@ deps fuzz-deps bench-deps:
 	  $(SUDO) apt-get update && \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
 	fi
+
+deps:
+	@$(call install_missing,$(PACKAGES))
+
+bench-deps:
+	@$(call install_missing,$(BENCH_PACKAGES))
+
+fuzz-deps:
+	@$(call install_missing,$(FUZZ_PACKAGES))
+	@$(call install_missing,$(FUZZ_RUNTIME))
 
 configure: deps
 	cmake -S . -B $(BUILD) -G Ninja -DUNENOWA_WERROR=ON -DUNENOWA_BUILD_UI=ON
