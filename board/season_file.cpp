@@ -45,9 +45,10 @@ struct Fields {
 // Splits the bytes into at most kSeasonFileFields fields. Line ends are CR LF,
 // LF or a lone CR, one kind throughout a file: CR CR LF, what a second
 // conversion of the line ends makes, must not read as an extra empty line.
-// Every byte the rules look at is ASCII, and in CP932 no ASCII byte is ever
-// part of a two-byte character, so the same split serves for the raw bytes
-// and for their UTF-8 text.
+// Every byte the rules look at (quote, comma, blank, CR, LF) is below 0x40,
+// and a CP932 two-byte character never holds one: its lead byte is 0x81 or
+// above and its trail byte 0x40 or above. So the same split serves for the
+// raw bytes and for their UTF-8 text.
 std::variant<Fields, ParseError> splitFields(std::string_view b) {
   Fields fields;
   std::size_t i = 0;

@@ -45,15 +45,13 @@ void refuse(PlannerState& s, std::string_view text, std::string_view title) {
 }  // namespace
 
 void mae5data(PlannerState& s) {
-  const SeasonIndex selected = s.board.season().index();
-  s.tables.mae4nendo = selected - 4;
-  s.tables.mae3nendo = selected - 3;
-  s.tables.mae2nendo = selected - 2;
-  s.tables.mae1nendo = selected - 1;
-  const SeasonIndex steps[] = {s.tables.mae4nendo, s.tables.mae3nendo, s.tables.mae2nendo,
-                               s.tables.mae1nendo};
-  for (int i = 0; i < 4; ++i) {
-    if (!checkPastSeason(s, steps[i], i == 0, i == 3)) return;
+  const auto steps = pastSeasons(s.board.season().index());
+  s.tables.mae4nendo = steps[0];
+  s.tables.mae3nendo = steps[1];
+  s.tables.mae2nendo = steps[2];
+  s.tables.mae1nendo = steps[3];
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    if (!checkPastSeason(s, steps[i], i == 0, i + 1 == steps.size())) return;
   }
 }
 

@@ -1,7 +1,7 @@
 // The season list.
 #include "domain/seasons.h"
 
-#include <cassert>
+#include "domain/contract.h"
 
 namespace unenowa {
 namespace {
@@ -22,8 +22,8 @@ constexpr std::array<std::string_view, kSeasonCount> kSeasonNames{
 std::span<const std::string_view> seasonNames() { return kSeasonNames; }
 
 std::string_view seasonName(SeasonIndex k) {
-  assert(k >= 0 && k < kSeasonCount);
-  return kSeasonNames.at(static_cast<std::size_t>(k));
+  UNENOWA_EXPECTS(k >= 0 && k < kSeasonCount);
+  return kSeasonNames[static_cast<std::size_t>(k)];
 }
 
 }  // namespace unenowa

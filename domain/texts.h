@@ -1,5 +1,7 @@
-// Every fixed text the planner shows the gardener: messages, titles, dialog
-// captions and the file-dialog filters. Kept in one place and used as they stand.
+// The core's fixed texts for the gardener: messages, titles, dialog captions,
+// the file-dialog filters, and the parts of the file messages. Used as they
+// stand. The file messages that name a file and its fault are put together in
+// board/season_file.cpp; the window's own captions and menus are in ui/ui_texts.h.
 #pragma once
 
 #include <string_view>

@@ -15,8 +15,8 @@
 namespace unenowa {
 namespace {
 
-// "*.txt;*.ini" -> "*.txt *.ini". "*.*" means every file, also those without
-// a dot in their name, as it does on the desktop these filters come from.
+// "*.txt;*.ini" -> "*.txt *.ini". "*.*" is every file, also one without a
+// dot in its name.
 QString qtPatterns(const std::string& patterns) {
   QStringList result;
   for (const QString& pattern : toQString(patterns).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
