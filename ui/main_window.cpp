@@ -231,6 +231,7 @@ void MainWindow::buildButtons() {
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setAccessibleName(caption);
+    if (row.command == nullptr) qFatal("%s runs no command", row.name);
     connect(button, &QPushButton::clicked, this, [this, run = row.command] { run(state_); });
   }
 }
