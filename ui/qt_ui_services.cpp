@@ -33,6 +33,17 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
 // Boxes and dialogs sit over the window the gardener is working in.
 QWidget* dialogParent() { return QApplication::activeWindow(); }
 
+// A save dialog that starts from `start` and adds `suffix` to a name without
+// one; the chosen path, or empty when the gardener cancels.
+QString askSavePath(std::string_view title, const FileFilters& filters, const QString& start,
+                    const QString& suffix) {
+  PlannerFileDialog dialog(dialogParent());
+  configureFileDialog(dialog, FileDialogKind::Save, toQString(title), filters, start);
+  if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+
 }  // namespace
 
 void QtUiServices::message(std::string_view text, std::string_view title, MessageIcon icon) {
@@ -58,11 +69,10 @@ std::string QtUiServices::chooseOpenFile(std::string_view title, const FileFilte
 }
 
 std::string QtUiServices::chooseSaveFile(std::string_view title, const FileFilters& filters) {
-  PlannerFileDialog dialog(dialogParent());
-  configureFileDialog(dialog, FileDialogKind::Save, toQString(title), filters, lastChosenPath_);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  lastChosenPath_ = dialog.selectedFiles().first();
-  return toStdString(lastChosenPath_);
+  const QString chosen = askSavePath(title, filters, lastChosenPath_, QString());
+  if (chosen.isEmpty()) return {};
+  lastChosenPath_ = chosen;
+  return toStdString(chosen);
 }
 
 std::string QtUiServices::choosePdfFile(std::string_view title, const FileFilters& filters,
@@ -73,12 +83,10 @@ std::string QtUiServices::choosePdfFile(std::string_view title, const FileFilter
           ? last
           : QDir::home().filePath(toQString(
                 window == PrintableWindow::Main ? ui_texts::kPdfMainName : ui_texts::kPdfHelpName));
-  PlannerFileDialog dialog(dialogParent());
-  configureFileDialog(dialog, FileDialogKind::Save, toQString(title), filters, start);
-  dialog.setDefaultSuffix(toQString(ui_texts::kPdfSuffix));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  last = dialog.selectedFiles().first();
-  return toStdString(last);
+  const QString chosen = askSavePath(title, filters, start, toQString(ui_texts::kPdfSuffix));
+  if (chosen.isEmpty()) return {};
+  last = chosen;
+  return toStdString(chosen);
 }
 
 void QtUiServices::beep() { QApplication::beep(); }

@@ -49,6 +49,19 @@ std::string expectSame(const std::string& what, const std::string& got,
   return got == expected ? "" : what + ":\n got      " + got + "\n expected " + expected + "\n";
 }
 
+// The gardener saves season 10 with "新しい" in plot 0 to `path`; the
+// message that follows the save dialog, or "" when there is none.
+std::string saveNewSeasonTo(const std::string& path) {
+  ScriptedUiServices ui;
+  PlannerState state{ui};
+  state.board.setSelectionIndex(SelectionId::Season, 10);
+  state.board.setCrop(0, "新しい");
+  ui.answerSaveFile(path);
+  saveSeason(state);
+  Strings calls = ui.takeCalls();
+  return calls.size() == 2 ? calls[1] : "";
+}
+
 class FileFaults : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -65,14 +78,8 @@ TEST_F(FileFaults, SavingIntoAFolderThatCannotBeWritten) {
   writeBytes(path, old);
   ASSERT_EQ(::chmod(path.c_str(), 0666), 0);  // the file itself may be written
   expectAsUnprivileged([&] {
-    ScriptedUiServices ui;
-    PlannerState state{ui};
-    state.board.setSelectionIndex(SelectionId::Season, 10);
-    state.board.setCrop(0, "新しい");
-    ui.answerSaveFile(path);
-    saveSeason(state);
-    Strings calls = ui.takeCalls();
-    return expectSame("calls", calls.size() == 2 ? calls[1] : "?",
+    const std::string message = saveNewSeasonTo(path);
+    return expectSame("calls", message,
                       "message[error] 保存エラー: 「" + path +
                           "」に保存できませんでした。\nアクセスが許可されていません。\n元のファイル"
                           "は変更されていません。") +
@@ -108,14 +115,8 @@ TEST_P(ProtectedFile, IsRefusedAndStaysByteForByte) {
                       std::string(texts::kReadOnlyFile) + "\n元のファイルは変更されていません。"
                 : "";
   auto body = [&] {
-    ScriptedUiServices ui;
-    PlannerState state{ui};
-    state.board.setSelectionIndex(SelectionId::Season, 10);
-    state.board.setCrop(0, "新しい");
-    ui.answerSaveFile(path);
-    saveSeason(state);
-    Strings calls = ui.takeCalls();
-    return expectSame("message", calls.size() == 2 ? calls[1] : "", expected) +
+    const std::string message = saveNewSeasonTo(path);
+    return expectSame("message", message, expected) +
            expectSame("file", readBytes(path), c.refused ? old : seasonBytes(10, {{0, "新しい"}}));
   };
   if (c.asUnprivileged) {

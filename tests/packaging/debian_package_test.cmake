@@ -13,11 +13,7 @@ execute_process(COMMAND cpack -G DEB -B "${OUT}" --config "${BUILD_DIR}/CPackCon
 if(failed)
   message(FATAL_ERROR "cpack failed:\n${log}")
 endif()
-file(GLOB packages "${OUT}/unenowa_${VERSION}_*.deb")
-list(LENGTH packages count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "expected one unenowa_${VERSION}_*.deb in ${OUT}, found: ${packages}")
-endif()
+the_package("${OUT}" "${VERSION}" packages)
 
 execute_process(COMMAND dpkg-deb -f "${packages}" Package Version Depends Recommends
                 OUTPUT_VARIABLE control COMMAND_ERROR_IS_FATAL ANY)

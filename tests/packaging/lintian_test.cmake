@@ -10,11 +10,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MAKELE
 if(failed)
   message(FATAL_ERROR "make package failed:\n${log}")
 endif()
-file(GLOB packages "${OUT}/unenowa_${VERSION}_*.deb")
-list(LENGTH packages count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "expected one unenowa_${VERSION}_*.deb in ${OUT}, found: ${packages}")
-endif()
+the_package("${OUT}" "${VERSION}" packages)
 
 # Its exit status then says only whether it ran; the tags are judged below.
 execute_process(COMMAND lintian --pedantic -I --fail-on none ${packages}

@@ -10,3 +10,13 @@ macro(skip_without)
     endif()
   endforeach()
 endmacro()
+
+# The one unenowa_<version>_*.deb in `dir`, into `var`; stops the test otherwise.
+function(the_package dir version var)
+  file(GLOB packages "${dir}/unenowa_${version}_*.deb")
+  list(LENGTH packages count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "expected one unenowa_${version}_*.deb in ${dir}, found: ${packages}")
+  endif()
+  set(${var} "${packages}" PARENT_SCOPE)
+endfunction()
