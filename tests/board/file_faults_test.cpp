@@ -20,11 +20,11 @@
 namespace unenowa {
 namespace {
 
-using testing::readBytes;
-using testing::ScriptedUiServices;
-using testing::seasonBytes;
-using testing::TempDir;
-using testing::writeBytes;
+using test::readBytes;
+using test::ScriptedUiServices;
+using test::seasonBytes;
+using test::TempDir;
+using test::writeBytes;
 using Strings = std::vector<std::string>;
 
 // Runs `body` in a child process without the rights of root, so that file

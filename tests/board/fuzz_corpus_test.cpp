@@ -17,7 +17,7 @@ TEST(FuzzCorpus, ValidFilesRoundTripAndOthersAreRefused) {
     const std::string name = entry.path().filename().string();
     SCOPED_TRACE(name);
     ++files;
-    auto parsed = parseSeasonFile(testing::readBytes(entry.path().string()));
+    auto parsed = parseSeasonFile(test::readBytes(entry.path().string()));
     if (name.rfind("valid_", 0) != 0) {
       EXPECT_TRUE(std::holds_alternative<ParseError>(parsed));
       continue;

@@ -10,11 +10,11 @@
 namespace unenowa {
 namespace {
 
-using testing::readBytes;
-using testing::ScriptedUiServices;
-using testing::seasonBytes;
-using testing::TempDir;
-using testing::writeBytes;
+using test::readBytes;
+using test::ScriptedUiServices;
+using test::seasonBytes;
+using test::TempDir;
+using test::writeBytes;
 using Strings = std::vector<std::string>;
 
 class LoadSave : public ::testing::Test {

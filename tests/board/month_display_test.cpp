@@ -9,7 +9,7 @@ namespace unenowa {
 namespace {
 
 TEST(MonthDisplay, WritesMonthsInTheButtonColourAndClearsEverythingElse) {
-  testing::ScriptedUiServices ui;
+  test::ScriptedUiServices ui;
   PlannerState state{ui};
   state.board.setCrop(0, "馬鈴薯");
   state.board.setCrop(1, "オクラ");

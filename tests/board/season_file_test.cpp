@@ -16,12 +16,12 @@
 namespace unenowa {
 namespace {
 
-using testing::column;
-using testing::readBytes;
-using testing::ScriptedUiServices;
-using testing::seasonBytes;
-using testing::TempDir;
-using testing::writeBytes;
+using test::column;
+using test::readBytes;
+using test::ScriptedUiServices;
+using test::seasonBytes;
+using test::TempDir;
+using test::writeBytes;
 using Strings = std::vector<std::string>;
 
 std::string emptyLines(int count) {

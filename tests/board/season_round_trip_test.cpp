@@ -15,10 +15,10 @@
 namespace unenowa {
 namespace {
 
-using testing::readBytes;
-using testing::ScriptedUiServices;
-using testing::TempDir;
-using testing::writeBytes;
+using test::readBytes;
+using test::ScriptedUiServices;
+using test::TempDir;
+using test::writeBytes;
 
 // Pieces typed texts are made of: Japanese of every width, ASCII with blanks
 // and commas, and the month signs.

@@ -11,7 +11,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 TEST(WindowCommands, ClearAsksAfterABeepAndEmptiesOnlyTheBoard) {
-  testing::ScriptedUiServices ui;
+  test::ScriptedUiServices ui;
   PlannerState state{ui};
   state.board.setSelectionIndex(SelectionId::Season, 5);
   state.board.setSelectionIndex(SelectionId::Vegetable, 2);
@@ -42,7 +42,7 @@ TEST(WindowCommands, ClearAsksAfterABeepAndEmptiesOnlyTheBoard) {
 }
 
 TEST(WindowCommands, ExitEndsOnlyOnYes) {
-  testing::ScriptedUiServices ui;
+  test::ScriptedUiServices ui;
   PlannerState state{ui};
   ui.answerYesNo(false);
   EXPECT_FALSE(confirmExit(state));

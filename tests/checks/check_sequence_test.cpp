@@ -15,10 +15,10 @@
 namespace unenowa {
 namespace {
 
-using testing::ScriptedUiServices;
-using testing::seasonBytes;
-using testing::TempDir;
-using testing::writeBytes;
+using test::ScriptedUiServices;
+using test::seasonBytes;
+using test::TempDir;
+using test::writeBytes;
 using Strings = std::vector<std::string>;
 
 const std::string kInjuryVerdict =
@@ -106,7 +106,7 @@ TEST_F(CheckSequence, TypicalRequestForAnAutumnPlan) {
   std::string s7 = dir.file("平成13年秋播き.txt");
   ui.answerSaveFile(s7);
   saveSeason(state);
-  EXPECT_EQ(testing::readBytes(s7).substr(0, 3), "7\r\n");
+  EXPECT_EQ(test::readBytes(s7).substr(0, 3), "7\r\n");
   EXPECT_EQ(state.tables.kakodata(0, 7), "大根");
 }
 

@@ -12,7 +12,7 @@
 namespace unenowa {
 namespace {
 
-using testing::ScriptedUiServices;
+using test::ScriptedUiServices;
 using Strings = std::vector<std::string>;
 
 class InjuryChecks : public ::testing::Test {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace unenowa::testing {
+namespace unenowa::test {
 
 std::string iconName(MessageIcon icon) {
   switch (icon) {
@@ -120,4 +120,4 @@ std::string ScriptedUiServices::today() {
   return today_;
 }
 
-}  // namespace unenowa::testing
+}  // namespace unenowa::test

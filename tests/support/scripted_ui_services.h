@@ -10,7 +10,7 @@
 
 #include "board/ui_services.h"
 
-namespace unenowa::testing {
+namespace unenowa::test {
 
 class ScriptedUiServices : public UiServices {
  public:
@@ -75,4 +75,4 @@ class ScriptedUiServices : public UiServices {
 
 std::string iconName(MessageIcon icon);
 
-}  // namespace unenowa::testing
+}  // namespace unenowa::test

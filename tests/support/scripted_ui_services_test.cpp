@@ -4,7 +4,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-namespace unenowa::testing {
+namespace unenowa::test {
 namespace {
 
 TEST(ScriptedUiServices, FailsOnCallsWithoutAnswerAndOnUnusedAnswers) {
@@ -31,4 +31,4 @@ TEST(ScriptedUiServices, FailsOnCallsWithoutAnswerAndOnUnusedAnswers) {
 }
 
 }  // namespace
-}  // namespace unenowa::testing
+}  // namespace unenowa::test

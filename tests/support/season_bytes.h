@@ -10,7 +10,7 @@
 
 #include "board/season_file.h"
 
-namespace unenowa::testing {
+namespace unenowa::test {
 
 inline SeasonColumn column(std::initializer_list<std::pair<PlotIndex, std::string>> crops) {
   SeasonColumn result;
@@ -28,4 +28,4 @@ inline std::string seasonBytes(SeasonIndex season,
   return std::get<std::string>(formatted);
 }
 
-}  // namespace unenowa::testing
+}  // namespace unenowa::test

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace unenowa::testing {
+namespace unenowa::test {
 
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "unenowa-XXXXXX").string();
@@ -39,4 +39,4 @@ void writeBytes(const std::string& path, const std::string& bytes) {
   if (!out) ADD_FAILURE() << "cannot write " << path;
 }
 
-}  // namespace unenowa::testing
+}  // namespace unenowa::test

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-namespace unenowa::testing {
+namespace unenowa::test {
 
 class TempDir {
  public:
@@ -25,4 +25,4 @@ class TempDir {
 std::string readBytes(const std::string& path);
 void writeBytes(const std::string& path, const std::string& bytes);
 
-}  // namespace unenowa::testing
+}  // namespace unenowa::test

@@ -9,7 +9,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/ui/main_window_fixture.h"
 
-namespace unenowa::testing {
+namespace unenowa::test {
 namespace {
 
 TEST_F(MainWindowTest, ChoosingFromAListSetsTheIndexAndTypingClearsIt) {
@@ -231,4 +231,4 @@ TEST_F(MainWindowTest, ClockLeavesAnUnchangedDateAlone) {
 }
 
 }  // namespace
-}  // namespace unenowa::testing
+}  // namespace unenowa::test

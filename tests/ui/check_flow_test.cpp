@@ -8,7 +8,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/ui/main_window_fixture.h"
 
-namespace unenowa::testing {
+namespace unenowa::test {
 namespace {
 
 const QColor kRedText(Qt::red);
@@ -160,4 +160,4 @@ TEST_F(CheckFlowTest, RenderedWindowAfterACheckShowsBackgroundBedsAndRedMarks) {
 }
 
 }  // namespace
-}  // namespace unenowa::testing
+}  // namespace unenowa::test

@@ -14,7 +14,7 @@
 #include "domain/seasons.h"
 #include "tests/ui/main_window_fixture.h"
 
-namespace unenowa::testing {
+namespace unenowa::test {
 namespace {
 
 constexpr int kFollowsFont = -1;
@@ -365,4 +365,4 @@ TEST_F(MainWindowTest, TextsTheLayoutMeansToShowAreNotCut) {
 }
 
 }  // namespace
-}  // namespace unenowa::testing
+}  // namespace unenowa::test

@@ -23,7 +23,7 @@
 #include "ui/qt_ui_services.h"
 #include "ui/version_window.h"
 
-namespace unenowa::testing {
+namespace unenowa::test {
 namespace {
 
 // Pixels that are clearly the red of a label's text, whatever lies behind it.
@@ -276,4 +276,4 @@ TEST(JapaneseUnderAnyLocale, FileDialogListsKindsSizesAndDatesInJapanese) {
 }
 
 }  // namespace
-}  // namespace unenowa::testing
+}  // namespace unenowa::test

@@ -10,7 +10,7 @@
 #include "tests/ui/widget_driver.h"
 #include "ui/main_window.h"
 
-namespace unenowa::testing {
+namespace unenowa::test {
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -28,4 +28,4 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<MainWindow> window;
 };
 
-}  // namespace unenowa::testing
+}  // namespace unenowa::test

@@ -22,7 +22,7 @@
 #include "ui/qt_ui_services.h"
 #include "ui/window_printer.h"
 
-namespace unenowa::testing {
+namespace unenowa::test {
 namespace {
 
 QStringList shownFilterLabels(QFileDialog& dialog) {
@@ -425,4 +425,4 @@ INSTANTIATE_TEST_SUITE_P(Paths, SaveDialogFolder, ::testing::ValuesIn(kMissingFo
                          });
 
 }  // namespace
-}  // namespace unenowa::testing
+}  // namespace unenowa::test

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace unenowa::testing {
+namespace unenowa::test {
 
 QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -74,4 +74,4 @@ std::vector<std::string> withoutClock(const std::vector<std::string>& calls) {
   return result;
 }
 
-}  // namespace unenowa::testing
+}  // namespace unenowa::test

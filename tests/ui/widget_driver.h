@@ -16,7 +16,7 @@
 // Readable QStrings in the tests' failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
-namespace unenowa::testing {
+namespace unenowa::test {
 
 // The named child of `root`; fails the test when it is missing.
 template <typename T = QWidget>
@@ -48,4 +48,4 @@ std::vector<std::string> withoutClock(const std::vector<std::string>& calls);
 
 QString q(const char* utf8);
 
-}  // namespace unenowa::testing
+}  // namespace unenowa::test

@@ -13,7 +13,7 @@
 #include "ui/app_icon.h"
 #include "ui/help_window.h"
 
-namespace unenowa::testing {
+namespace unenowa::test {
 namespace {
 
 QAction* menuCommand(QMainWindow* window, const char* name) {
@@ -229,4 +229,4 @@ TEST(AppIcon, ScalableIconIsTheSameTree) {
 }
 
 }  // namespace
-}  // namespace unenowa::testing
+}  // namespace unenowa::test

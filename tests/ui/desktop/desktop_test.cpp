@@ -17,7 +17,7 @@
 // Readable QStrings in the failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
-namespace unenowa::testing {
+namespace unenowa::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -267,7 +267,7 @@ TEST_F(DesktopTest, TheGardenLooksTheSameUnderAnyThemeAndLocale) {
 }
 
 }  // namespace
-}  // namespace unenowa::testing
+}  // namespace unenowa::test
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

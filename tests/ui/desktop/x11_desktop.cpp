@@ -12,7 +12,7 @@
 #include <cstring>
 #include <vector>
 
-namespace unenowa::testing {
+namespace unenowa::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -310,4 +310,4 @@ bool PlannerProcess::waitForExit(std::chrono::milliseconds timeout) {
   return process_.waitForFinished(static_cast<int>(timeout.count()));
 }
 
-}  // namespace unenowa::testing
+}  // namespace unenowa::test

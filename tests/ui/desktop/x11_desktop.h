@@ -16,7 +16,7 @@
 #include <memory>
 #include <optional>
 
-namespace unenowa::testing {
+namespace unenowa::test {
 
 class X11Desktop {
  public:
@@ -88,4 +88,4 @@ class PlannerProcess {
   std::optional<xcb_window_t> main_;
 };
 
-}  // namespace unenowa::testing
+}  // namespace unenowa::test
