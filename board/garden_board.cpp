@@ -47,8 +47,9 @@ void GardenBoard::setCropColour(PlotIndex p, Colour colour) {
 
 void GardenBoard::setLabel(PlotIndex p, std::string text) {
   Plot& plot = mutablePlot(p);
-  if (plot.label == text) return;
+  if (plot.label == text && plot.labelTip.empty()) return;
   plot.label = std::move(text);
+  plot.labelTip.clear();
   plotChanged(p);
 }
 
@@ -86,14 +87,29 @@ void GardenBoard::delsyougai() {
   for (PlotIndex p = 0; p < kPlotCount; ++p) setLabel(p, {});
 }
 
-void GardenBoard::syougai(PlotIndex p) {
-  setLabelColour(p, kRed);
-  setLabel(p, plot(p).crop);
+void GardenBoard::mark(PlotIndex p, std::string text, std::string_view why) {
+  Plot& plot = mutablePlot(p);
+  const Plot before = plot;
+  if (plot.label != text || plot.labelColour != kRed) plot.labelTip.clear();
+  plot.labelColour = kRed;
+  plot.label = std::move(text);
+  // A season read twice in one check is named once.
+  const std::string line(why);
+  if (!line.empty() &&
+      ("\n" + plot.labelTip + "\n").find("\n" + line + "\n") == std::string::npos) {
+    if (!plot.labelTip.empty()) plot.labelTip += '\n';
+    plot.labelTip += line;
+  }
+  if (plot.label != before.label || plot.labelColour != before.labelColour ||
+      plot.labelTip != before.labelTip) {
+    plotChanged(p);
+  }
 }
 
-void GardenBoard::syougaiune(PlotIndex p) {
-  setLabelColour(p, kRed);
-  setLabel(p, vegetable_.text());
+void GardenBoard::syougai(PlotIndex p, std::string_view why) { mark(p, plot(p).crop, why); }
+
+void GardenBoard::syougaiune(PlotIndex p, std::string_view why) {
+  mark(p, vegetable_.text(), why);
 }
 
 void GardenBoard::sikibetu() {

@@ -23,6 +23,9 @@ struct Plot {
   Colour cropColour = kBlack;  // text colour of the planting window
   std::string label;           // what the label beside it shows
   Colour labelColour = kRed;
+  // Why a red mark is there, one line for each past season that made it
+  // ("平成12年春播き：トマト"); empty for every label that is not a mark.
+  std::string labelTip;
 };
 
 // An editable drop-down selection. The index is -1 whenever the shown text was
@@ -67,6 +70,7 @@ class GardenBoard {
 
   void setCrop(PlotIndex p, std::string text);
   void setCropColour(PlotIndex p, Colour colour);
+  // A label written here is no mark: its tip is emptied.
   void setLabel(PlotIndex p, std::string text);
   void setLabelColour(PlotIndex p, Colour colour);
 
@@ -79,12 +83,14 @@ class GardenBoard {
   // becomes -1 whatever the text, even one equal to an entry.
   void setSelectionText(SelectionId id, std::string text);
 
-  // All label texts empty; label colours stay.
+  // All label texts and their tips empty; label colours stay.
   void delsyougai();
-  // Marks plot p as injured with its current crop text, in red.
-  void syougai(PlotIndex p);
-  // Marks plot p as an obstacle bed with the vegetable selection's shown text, in red.
-  void syougaiune(PlotIndex p);
+  // Marks plot p as injured with its current crop text, in red, and adds
+  // `why` (the past season and crop that injure it) as a line of its tip.
+  void syougai(PlotIndex p, std::string_view why = {});
+  // Marks plot p as an obstacle bed with the vegetable selection's shown
+  // text, in red, and adds `why` as a line of its tip.
+  void syougaiune(PlotIndex p, std::string_view why = {});
   // Injury-prone crops blue, every other crop text black.
   void sikibetu();
   // Clears the season selection, every crop text (black again) and every label.
@@ -93,6 +99,7 @@ class GardenBoard {
  private:
   Plot& mutablePlot(PlotIndex p);
   Selection& mutableSelection(SelectionId id);
+  void mark(PlotIndex p, std::string text, std::string_view why);
   void plotChanged(PlotIndex p);
   void selectionChanged(SelectionId id);
 

@@ -1,17 +1,49 @@
 // The check commands: preconditions, then the four past seasons one by one.
 #include "checks/check_sequence.h"
 
+#include <array>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "board/load_save.h"
 #include "board/season_file.h"
 #include "checks/injury_checks.h"
+#include "domain/spellings.h"
 #include "domain/texts.h"
 
 namespace unenowa {
 namespace {
 
+// At most this many other spellings are listed in one box.
+constexpr std::size_t kMaxSpellingLines = 12;
+
 bool vegetableChosen(const PlannerState& s) { return s.board.vegetable().index() != -1; }
+
+std::string_view checkTitle(const PlannerState& s) {
+  return vegetableChosen(s) ? texts::kPromptBedsTitle : texts::kPromptCheckTitle;
+}
+
+std::string quoted(std::string_view text) { return "「" + std::string(text) + "」"; }
+
+// Opens the dialog until the gardener picks the file of season m or cancels.
+// A file of another season is read but not used: the gardener is told which
+// season it holds and asked again. Nothing when the dialog was cancelled or
+// the file could not be read.
+std::optional<SeasonRecord> choosePastSeason(PlannerState& s, SeasonIndex m) {
+  for (;;) {
+    FileOpen(s);
+    if (s.tables.fname.empty()) return std::nullopt;
+    std::optional<SeasonRecord> record = readSeasonFile(s);
+    if (!record || record->season == m) return record;
+    std::string message = quoted(seasonName(record->season));
+    message += texts::kWrongSeasonMiddle;
+    message += quoted(seasonName(m));
+    message += texts::kWrongSeasonEnd;
+    s.ui.message(message, checkTitle(s), MessageIcon::Exclamation);
+  }
+}
 
 // One step of the sequence: asks for season m's file, reads it and checks it.
 // False when the sequence must end (cancelled, or the file could not be read).
@@ -19,11 +51,11 @@ bool checkPastSeason(PlannerState& s, SeasonIndex m, bool first, bool last) {
   std::string prompt(first ? texts::kPromptFirst : texts::kPromptNext);
   prompt += seasonName(m);
   prompt += texts::kPromptSuffix;
-  s.ui.message(prompt, vegetableChosen(s) ? texts::kPromptBedsTitle : texts::kPromptCheckTitle,
-               MessageIcon::Information);
-  FileOpen(s);
-  if (s.tables.fname.empty()) return false;
-  if (!inputpsd(s)) return false;
+  s.ui.message(prompt, checkTitle(s), MessageIcon::Information);
+  std::optional<SeasonRecord> record = choosePastSeason(s, m);
+  if (!record) return false;
+  s.tables.datanendo = record->season;
+  s.tables.setKakodataColumn(record->season, std::move(record->crops));
   if (!vegetableChosen(s)) {
     if (last) {
       chkrensaku0(s);
@@ -38,6 +70,54 @@ bool checkPastSeason(PlannerState& s, SeasonIndex m, bool first, bool last) {
   return true;
 }
 
+// After a verdict: the texts the check compared that are not list names but
+// spell one another way, each with its season and planting window. The
+// checks compare names exactly, so these took part in nothing.
+void reportOtherSpellings(PlannerState& s, std::span<const SeasonIndex> pastSeasons) {
+  std::vector<std::string> lines;
+  auto collect = [&](SeasonIndex season, const SeasonColumn& crops) {
+    for (PlotIndex p = 0; p < kPlotCount; ++p) {
+      const std::string& crop = crops[static_cast<std::size_t>(p)];
+      const std::optional<std::string_view> name = lookalikeCrop(crop);
+      if (!name) continue;
+      std::string line(texts::kSpellingBullet);
+      line += seasonName(season);
+      line += ' ';
+      line += texts::kPlotPlacePrefix;
+      line += std::to_string(p + 1);
+      line += quoted(crop);
+      line += texts::kSpellingListNameBefore;
+      line += quoted(*name);
+      line += texts::kSpellingListNameAfter;
+      lines.push_back(std::move(line));
+    }
+  };
+  if (!vegetableChosen(s)) {
+    SeasonColumn plan;
+    for (PlotIndex p = 0; p < kPlotCount; ++p) {
+      plan[static_cast<std::size_t>(p)] = s.tables.plandata(p, s.tables.jikkounendo);
+    }
+    collect(s.tables.jikkounendo, plan);
+  }
+  for (SeasonIndex m : pastSeasons) collect(m, s.tables.kakodataColumn(m));
+  if (lines.empty()) return;
+
+  std::string message(texts::kSpellingIntro);
+  for (std::size_t i = 0; i < lines.size() && i < kMaxSpellingLines; ++i) {
+    message += '\n';
+    message += lines[i];
+  }
+  if (lines.size() > kMaxSpellingLines) {
+    message += '\n';
+    message += texts::kSpellingMoreBefore;
+    message += std::to_string(lines.size() - kMaxSpellingLines);
+    message += texts::kSpellingMoreAfter;
+  }
+  message += '\n';
+  message += texts::kSpellingAdvice;
+  s.ui.message(message, texts::kSpellingTitle, MessageIcon::Information);
+}
+
 void refuse(PlannerState& s, std::string_view text, std::string_view title) {
   s.ui.message(text, title, MessageIcon::Exclamation);
 }
@@ -50,9 +130,12 @@ void mae5data(PlannerState& s) {
   s.tables.mae3nendo = steps[1];
   s.tables.mae2nendo = steps[2];
   s.tables.mae1nendo = steps[3];
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    if (!checkPastSeason(s, steps[i], i == 0, i + 1 == steps.size())) return;
+  const std::array asked{s.tables.mae4nendo, s.tables.mae3nendo, s.tables.mae2nendo,
+                         s.tables.mae1nendo};
+  for (std::size_t i = 0; i < asked.size(); ++i) {
+    if (!checkPastSeason(s, asked[i], i == 0, i + 1 == asked.size())) return;
   }
+  reportOtherSpellings(s, asked);
 }
 
 void checkContinuousCropping(PlannerState& s) {

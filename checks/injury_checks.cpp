@@ -1,6 +1,8 @@
 // The injury checks and their verdicts.
 #include "checks/injury_checks.h"
 
+#include <string>
+
 #include "domain/crops.h"
 #include "domain/texts.h"
 
@@ -15,13 +17,29 @@ const std::string& past(const PlannerState& s, PlotIndex p) {
   return s.tables.kakodata(p, s.tables.datanendo);
 }
 
-// Marks plots whose planned crop the past crop injures, except crops that may
-// still stand from that season.
-void markInjured(PlannerState& s, bool skipCarryOver, bool spring) {
+// Which crops may still stand from the past season under check, and so are
+// left out of it.
+enum class CarryOver { None, SpringPlan, AutumnPlan };
+
+bool standsOver(std::string_view crop, CarryOver carryOver) {
+  return carryOver != CarryOver::None &&
+         isCarryOverCrop(crop, carryOver == CarryOver::SpringPlan);
+}
+
+// Why plot p is marked: the past season under check and what grew there.
+std::string markReason(const PlannerState& s, PlotIndex p) {
+  std::string why(seasonName(s.tables.datanendo));
+  why += texts::kMarkReasonSeparator;
+  why += past(s, p);
+  return why;
+}
+
+// Marks plots whose planned crop the past crop injures.
+void markInjured(PlannerState& s, CarryOver carryOver) {
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
     const std::string& crop = planned(s, p);
-    if (skipCarryOver && isCarryOverCrop(crop, spring)) continue;
-    if (causesInjury(crop, past(s, p))) s.board.syougai(p);
+    if (standsOver(crop, carryOver)) continue;
+    if (causesInjury(crop, past(s, p))) s.board.syougai(p, markReason(s, p));
   }
 }
 
@@ -36,7 +54,7 @@ bool anyLabelText(const GardenBoard& board) {
 
 void chkrensaku(PlannerState& s) {
   s.board.sikibetu();
-  markInjured(s, false, false);
+  markInjured(s, CarryOver::None);
 }
 
 void chkrensaku0(PlannerState& s) {
@@ -47,14 +65,16 @@ void chkrensaku0(PlannerState& s) {
   }
 }
 
-void chkrensaku1(PlannerState& s) { markInjured(s, true, true); }
+void chkrensaku1(PlannerState& s) { markInjured(s, CarryOver::SpringPlan); }
 
-void chkrensaku2(PlannerState& s) { markInjured(s, true, false); }
+void chkrensaku2(PlannerState& s) { markInjured(s, CarryOver::AutumnPlan); }
 
 void chkune(PlannerState& s) {
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
     // The chosen text is read afresh for every plot.
-    if (causesInjury(s.board.vegetable().text(), past(s, p))) s.board.syougaiune(p);
+    if (causesInjury(s.board.vegetable().text(), past(s, p))) {
+      s.board.syougaiune(p, markReason(s, p));
+    }
   }
 }
 

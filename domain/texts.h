@@ -29,6 +29,11 @@ inline constexpr auto kPromptSuffix = "」のデータを読み込んでくだ�
 inline constexpr auto kPromptCheckTitle = "障害チェック"sv;
 inline constexpr auto kPromptBedsTitle = "畝チェック"sv;
 
+// A file of another season than the one asked for, as
+// 「平成12年秋播き」のデータです。「平成12年春播き」のデータを選んでください。
+inline constexpr auto kWrongSeasonMiddle = "のデータです。"sv;
+inline constexpr auto kWrongSeasonEnd = "のデータを選んでください。"sv;
+
 // Verdicts.
 inline constexpr auto kInjuryFound = "連作障害です。当該作付をやり直してください。"sv;
 inline constexpr auto kInjuryFoundTitle = "障害メッセージ"sv;
@@ -36,6 +41,24 @@ inline constexpr auto kNoInjury = "連作障害はありません。"sv;
 inline constexpr auto kResultTitle = "チェック結果"sv;
 inline constexpr auto kBedsFound = "赤字のところが障害畝です。"sv;
 inline constexpr auto kNoBeds = "障害畝はありません。"sv;
+
+// After a verdict: names the check could not compare, one line each, as
+// ・平成13年秋播き 作付窓5「ナス」（一覧の「なす」）
+inline constexpr auto kSpellingTitle = "野菜名の確認"sv;
+inline constexpr auto kSpellingIntro =
+    "次の野菜名は一覧の名前と書き方が違うため、チェックしていません。"sv;
+inline constexpr auto kSpellingBullet = "・"sv;
+inline constexpr auto kSpellingListNameBefore = "（一覧の"sv;
+inline constexpr auto kSpellingListNameAfter = "）"sv;
+inline constexpr auto kSpellingMoreBefore = "ほかに"sv;
+inline constexpr auto kSpellingMoreAfter = "か所あります。"sv;
+inline constexpr auto kSpellingAdvice =
+    "画面の作付窓は一覧から選び直してください。過去の作期は「データの読込み」で読み込んで"
+    "一覧の名前に直し、保存し直してください。そのあと、もう一度チェックしてください。"sv;
+
+// A red mark's tip: one line per past season that made it, as
+// 「平成12年春播き：トマト」.
+inline constexpr auto kMarkReasonSeparator = "："sv;
 
 // Confirmations.
 inline constexpr auto kAskClear = "画面をクリアーしますか？"sv;

@@ -94,6 +94,7 @@ void BoardBinding::showPlot(PlotIndex p) {
 
   QLabel* label = widgets_.labels[static_cast<std::size_t>(p)];
   label->setText(toQString(plot.label));
+  label->setToolTip(toQString(plot.labelTip));
   setTextColour(label, QPalette::WindowText, toQColor(plot.labelColour));
 }
 

@@ -174,18 +174,129 @@ TEST_F(CheckSequence, InjuryInTheOldestSeasonOnlyStillGivesTheErrorVerdict) {
   EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{17, "里芋"}}));
 }
 
-TEST_F(CheckSequence, EachFileCountsByItsOwnSeason) {
-  plan(7, {{0, "なす"}});
-  // Asked for season 3, the gardener picks the file of season 2.
-  const std::string s2 = seasonFile(2, {{0, "なす"}});
-  ui.answerOpenFile(s2);
-  ui.answerOpenFile("");
-  state.tables.setKakodata(0, 3, "earlier");
+// The typical autumn request with the file of another season picked at one
+// of the four prompts: that file is not used, the gardener is told which
+// season it holds, and the dialog opens again for the right one.
+class WrongSeasonPicked : public CheckSequence, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WrongSeasonPicked, IsRefusedAndTheSameDialogOpensAgain) {
+  const int step = GetParam();
+  plan(7, {{0, "トマト"}, {1, "なす"}});
+  std::map<SeasonIndex, std::string> files;
+  for (SeasonIndex k : {2, 3, 4, 5, 6}) files[k] = seasonFile(k, {});
+  files[4] = seasonFile(4, {{0, "トマト"}});  // the one injury: トマト after トマト
+  files[2] = seasonFile(2, {{1, "トマト"}});  // would injure なす, if it were used
+  const SeasonIndex asked = 3 + step;
+  // The file beside the right one in the dialog; for the last, an older one.
+  const SeasonIndex picked = asked == 6 ? 2 : asked + 1;
+  state.tables.setKakodata(1, 2, "earlier");
+  for (SeasonIndex k = 3; k <= 6; ++k) {
+    if (k == asked) ui.answerOpenFile(files[picked]);
+    ui.answerOpenFile(files[k]);
+  }
+
   checkContinuousCropping(state);
-  EXPECT_EQ(state.tables.kakodata(0, 2), "なす");
-  EXPECT_EQ(state.tables.kakodata(0, 3), "earlier");
-  EXPECT_EQ(state.tables.datanendo, 2);
-  EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{0, "なす"}}));
+
+  Strings expected;
+  for (SeasonIndex k = 3; k <= 6; ++k) {
+    expected.push_back(prompt("障害チェック", k == 3, k));
+    if (k == asked) {
+      expected.push_back(open(files[picked]));
+      expected.push_back("message[exclamation] 障害チェック: 「" +
+                         std::string(seasonName(picked)) + "」のデータです。「" +
+                         std::string(seasonName(asked)) + "」のデータを選んでください。");
+    }
+    expected.push_back(open(files[k]));
+  }
+  expected.push_back(kInjuryVerdict);
+  EXPECT_EQ(ui.takeCalls(), expected);
+  EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{0, "トマト"}}));
+  EXPECT_EQ(state.board.plot(0).labelTip, "平成12年春播き：トマト");
+  EXPECT_EQ(state.tables.kakodata(1, 2), "earlier");  // nothing of the refused file is kept
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachPrompt, WrongSeasonPicked, ::testing::Range(0, 4),
+                         [](const ::testing::TestParamInfo<int>& row) {
+                           return "Prompt" + std::to_string(row.param + 1);
+                         });
+
+TEST_F(CheckSequence, CancelAfterAWrongSeasonEndsTheCheckWithTheEarlierMarks) {
+  plan(8, {{0, "なす"}});
+  state.board.setSelectionIndex(SelectionId::Vegetable, 11);  // なす
+  const std::string s4 = seasonFile(4, {{2, "トマト"}});
+  const std::string s6 = seasonFile(6, {{0, "なす"}});
+  ui.answerOpenFile(s4);
+  ui.answerOpenFile(s6);
+  ui.answerOpenFile("");
+  state.tables.setKakodata(0, 6, "earlier");
+
+  checkObstacleBeds(state);
+
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{prompt("畝チェック", true, 4), open(s4), prompt("畝チェック", false, 5),
+                     open(s6),
+                     "message[exclamation] 畝チェック: 「平成13年春播き」のデータです。"
+                     "「平成12年秋播き」のデータを選んでください。",
+                     open("")}));
+  EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{2, "なす"}}));
+  EXPECT_EQ(state.board.plot(2).labelTip, "平成12年春播き：トマト");
+  EXPECT_EQ(state.tables.kakodata(0, 6), "earlier");
+  EXPECT_EQ(state.tables.datanendo, 4);
+}
+
+// Marks name every past season that made them red, once each.
+TEST_F(CheckSequence, EachMarkSaysWhichSeasonsAndCropsMadeItRed) {
+  plan(7, {{0, "なす"}, {1, "白菜"}});
+  const std::string s3 = seasonFile(3, {{0, "トマト"}, {1, "白菜"}});
+  const std::string s4 = seasonFile(4, {});
+  const std::string s5 = seasonFile(5, {{0, "馬鈴薯"}});
+  const std::string s6 = seasonFile(6, {{0, "なす"}});  // may still stand: not counted
+  for (const auto& path : {s3, s4, s5, s6}) ui.answerOpenFile(path);
+  checkContinuousCropping(state);
+  EXPECT_EQ(state.board.plot(0).labelTip, "平成11年秋播き：トマト\n平成12年秋播き：馬鈴薯");
+  EXPECT_EQ(state.board.plot(1).labelTip, "平成11年秋播き：白菜");
+  EXPECT_EQ(state.board.plot(2).labelTip, "");
+}
+
+// After the verdict, one box lists the texts the check could not compare
+// because they spell a listed crop another way; texts that look like no
+// listed crop are not listed.
+TEST_F(CheckSequence, OtherSpellingsAreListedAfterTheVerdict) {
+  plan(7, {{0, "ナス"}, {4, "トマト "}, {5, "オクラ"}});
+  const std::string s3 = seasonFile(3, {{0, "なす"}, {2, "じゃがいも"}});
+  const std::string s4 = seasonFile(4, {{4, "ﾄﾏﾄ"}});
+  const std::string s5 = seasonFile(5, {{5, "オクラ"}});
+  const std::string s6 = seasonFile(6, {});
+  for (const auto& path : {s3, s4, s5, s6}) ui.answerOpenFile(path);
+  checkContinuousCropping(state);
+  Strings calls = ui.takeCalls();
+  ASSERT_EQ(calls.size(), 10u);
+  EXPECT_EQ(calls[8], "message[information] チェック結果: 連作障害はありません。");
+  EXPECT_EQ(calls[9],
+            "message[information] 野菜名の確認: "
+            "次の野菜名は一覧の名前と書き方が違うため、チェックしていません。\n"
+            "・平成13年秋播き 作付窓1「ナス」（一覧の「なす」）\n"
+            "・平成13年秋播き 作付窓5「トマト 」（一覧の「トマト」）\n"
+            "・平成11年秋播き 作付窓3「じゃがいも」（一覧の「馬鈴薯」）\n"
+            "・平成12年春播き 作付窓5「ﾄﾏﾄ」（一覧の「トマト」）\n"
+            "画面の作付窓は一覧から選び直してください。過去の作期は「データの読込み」で読み込んで"
+            "一覧の名前に直し、保存し直してください。そのあと、もう一度チェックしてください。");
+}
+
+TEST_F(CheckSequence, ObstacleBedCheckListsOnlyThePastSeasonsItRead) {
+  plan(8, {{0, "ナス"}});
+  state.board.setSelectionIndex(SelectionId::Vegetable, 11);  // なす
+  Strings paths;
+  for (SeasonIndex k : {4, 5, 6, 7}) paths.push_back(seasonFile(k, {}));
+  paths[1] = seasonFile(5, {{3, "茄子"}});
+  for (const auto& path : paths) ui.answerOpenFile(path);
+  checkObstacleBeds(state);
+  const Strings calls = ui.takeCalls();
+  ASSERT_EQ(calls.size(), 10u);
+  EXPECT_EQ(calls[8], "message[information] チェック結果: 障害畝はありません。");
+  EXPECT_NE(calls[9].find("\n・平成12年秋播き 作付窓4「茄子」（一覧の「なす」）\n"), std::string::npos)
+      << calls[9];
+  EXPECT_EQ(calls[9].find("ナス"), std::string::npos) << calls[9];
 }
 
 TEST_F(CheckSequence, AFileThatCannotBeReadEndsTheCheckAfterSayingWhy) {
