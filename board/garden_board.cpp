@@ -5,6 +5,21 @@
 #include "domain/crops.h"
 
 namespace unenowa {
+namespace {
+
+// A planting window and a selection are one line: a line break the gardener
+// pastes becomes a blank, so that what they show is what is saved.
+std::string oneLine(std::string text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    out += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+  }
+  return out;
+}
+
+}  // namespace
 
 Selection::Selection(std::span<const std::string_view> entries)
     : entries_(entries.begin(), entries.end()) {}
@@ -32,6 +47,7 @@ void GardenBoard::selectionChanged(SelectionId id) {
 }
 
 void GardenBoard::setCrop(PlotIndex p, std::string text) {
+  text = oneLine(std::move(text));
   Plot& plot = mutablePlot(p);
   if (plot.crop == text) return;
   plot.crop = std::move(text);
@@ -79,7 +95,7 @@ void GardenBoard::setSelectionIndex(SelectionId id, int index) {
 void GardenBoard::setSelectionText(SelectionId id, std::string text) {
   Selection& s = mutableSelection(id);
   s.index_ = -1;
-  s.text_ = std::move(text);
+  s.text_ = oneLine(std::move(text));
   selectionChanged(id);
 }
 

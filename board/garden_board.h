@@ -68,6 +68,7 @@ class GardenBoard {
   const Plot& plot(PlotIndex p) const;
   std::span<const std::string_view> cropEntries() const;
 
+  // Line breaks in `text` become blanks, here and in setSelectionText.
   void setCrop(PlotIndex p, std::string text);
   void setCropColour(PlotIndex p, Colour colour);
   // A label written here is no mark: its tip is emptied.

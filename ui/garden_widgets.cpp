@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QWheelEvent>
 
 #include "ui/layout_tables.h"
 #include "ui/qt_text.h"
@@ -68,6 +69,20 @@ void FaceButton::paintEvent(QPaintEvent*) {
   painter.fillRect(rect().adjusted(kFrame, kFrame, -kFrame, -kFrame),
                    pressed ? face_.darker(115) : face_);
   painter.drawControl(QStyle::CE_PushButtonLabel, option);
+}
+
+PlanList::PlanList(QWidget* parent) : QComboBox(parent) {
+  // A list's usual policy takes the focus on a wheel turn, and the turn then
+  // changes it.
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void PlanList::wheelEvent(QWheelEvent* event) {
+  if (!hasFocus()) {
+    event->ignore();
+    return;
+  }
+  QComboBox::wheelEvent(event);
 }
 
 }  // namespace unenowa

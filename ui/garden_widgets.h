@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QComboBox>
 #include <QPushButton>
 #include <QWidget>
 
@@ -56,6 +57,18 @@ class FaceButton : public QPushButton {
 
  private:
   QColor face_;
+};
+
+// An editable drop-down list of the garden: a planting window or a selection.
+// Only a list with the keyboard focus steps through its entries by the wheel;
+// over the others the wheel does nothing, so that scrolling over the garden
+// never changes the plan.
+class PlanList : public QComboBox {
+ public:
+  explicit PlanList(QWidget* parent = nullptr);
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
 };
 
 }  // namespace unenowa

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <functional>
@@ -85,7 +86,7 @@ QCompleter* noCompletion() {
 // whose height follows its font.
 QComboBox* makeList(QWidget* parent, const QString& name, int left, int top, int width,
                     FontSpec font, const QStringList& entries) {
-  auto* combo = new QComboBox(parent);
+  auto* combo = new PlanList(parent);
   combo->setObjectName(name);
   // Lists born with their font need no change of font: a changed font makes a
   // list build its drop-down part at once instead of when it first opens.
@@ -217,6 +218,13 @@ void MainWindow::buildLists() {
     combo->setAccessibleName(plotName(p));
     boardWidgets_.crops[static_cast<std::size_t>(p)] = combo;
   }
+  // The layer takes the mouse only over its lists, so that the labels beneath
+  // it get their hovering and show their tool tips.
+  QRegion lists;
+  for (const QWidget* list : layer->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    lists += list->geometry();
+  }
+  layer->setMask(lists);
 }
 
 void MainWindow::buildButtons() {

@@ -108,6 +108,25 @@ TEST(GardenBoard, MarksKeepTheirReasonsUntilTheLabelIsRewritten) {
   EXPECT_EQ(board.plot(1).labelTip, "");
 }
 
+// A planting window and a selection hold one line: each line break (CR LF,
+// CR or LF) becomes one blank.
+TEST(GardenBoard, LineBreaksBecomeBlanks) {
+  GardenBoard board;
+  const std::pair<std::string, std::string> cases[] = {
+      {"なす\r\nトマト", "なす トマト"},
+      {"なす\nトマト\rきゅうり", "なす トマト きゅうり"},
+      {"\r\n\r\n", "  "},
+      {"\n\r", "  "},
+      {"なす", "なす"},
+  };
+  for (const auto& [typed, held] : cases) {
+    board.setCrop(3, typed);
+    EXPECT_EQ(board.plot(3).crop, held);
+    board.setSelectionText(SelectionId::Vegetable, typed);
+    EXPECT_EQ(board.vegetable().text(), held);
+  }
+}
+
 TEST(GardenBoard, SyougaiuneWritesTypedVegetableText) {
   GardenBoard board;
   board.setSelectionText(SelectionId::Vegetable, "オクラ");

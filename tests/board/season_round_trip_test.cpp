@@ -25,7 +25,9 @@ using test::writeBytes;
 const std::vector<std::string> kPieces{"な", "す", "ト", "マ", "ﾄ", "ﾏ", "芋", "髙", "①", "～",
                                        "　", " ",  ",",  "a",  "Z", "7", "-",  "\\", "~", "・"};
 // Pieces the file cannot hold, each refused with the plot named.
-const std::vector<std::string> kUnsaveable{"\"", "\n", "\r", "〜", "−", "🍅", "¥"};
+// What a board can hold but a season file cannot. (A line break never reaches
+// the board: it holds a blank in its place.)
+const std::vector<std::string> kUnsaveable{"\"", "〜", "−", "🍅", "¥"};
 
 std::string randomText(std::mt19937& rng) {
   std::uniform_int_distribution<int> kind(0, 3);

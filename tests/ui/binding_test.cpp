@@ -1,6 +1,8 @@
 // The widgets and the board agree: the gardener's choices and typing reach the
 // board at once, and every change of the board shows in the widgets.
 #include <QApplication>
+#include <QClipboard>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <functional>
@@ -124,6 +126,67 @@ TEST_F(MainWindowTest, PlantingWindowsReportChoicesAndTypingAtOnce) {
   QTest::keyClick(plotCombo(client(), 16)->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(plotCombo(client(), 16)->count(), 39);
   EXPECT_EQ(board().plot(16).crop, "オクラ");
+}
+
+// The wheel over a list without the keyboard focus changes nothing; the list
+// with the focus steps through its entries as lists do.
+TEST_F(MainWindowTest, TheWheelChangesOnlyTheListWithTheFocus) {
+  auto turnWheel = [](QComboBox* combo) {
+    QWidget* target = combo;
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    for (int notch = 0; notch < 2; ++notch) {
+      QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(target, &wheel);
+    }
+  };
+  auto* season = child<QComboBox>(client(), "cbojikkou");
+  auto* vegetable = child<QComboBox>(client(), "cboyasai");
+  season->setFocus(Qt::OtherFocusReason);
+  for (QComboBox* combo : {plotCombo(client(), 20), plotCombo(client(), 0), vegetable}) {
+    SCOPED_TRACE(combo->objectName().toStdString());
+    EXPECT_EQ(combo->focusPolicy(), Qt::StrongFocus) << "a wheel turn must not take the focus";
+    turnWheel(combo);
+    EXPECT_EQ(combo->currentText(), QString());
+  }
+  for (PlotIndex p = 0; p < kPlotCount; ++p) EXPECT_EQ(board().plot(p).crop, "") << p;
+  EXPECT_EQ(board().vegetable().index(), -1);
+
+  plotCombo(client(), 20)->setFocus(Qt::MouseFocusReason);
+  turnWheel(plotCombo(client(), 20));
+  EXPECT_NE(board().plot(20).crop, "");
+  EXPECT_EQ(plotCombo(client(), 20)->currentText(), q(board().plot(20).crop.c_str()));
+}
+
+// Text pasted from several lines is one line in the planting window and in
+// the board: what the gardener sees is what is saved.
+TEST_F(MainWindowTest, PastedLineBreaksBecomeBlanks) {
+  QApplication::clipboard()->setText(q("なす\r\nトマト\nきゅうり"));
+  for (QComboBox* combo : {plotCombo(client(), 5), child<QComboBox>(client(), "cboyasai")}) {
+    SCOPED_TRACE(combo->objectName().toStdString());
+    combo->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(combo->currentText(), q("なす トマト きゅうり"));
+  }
+  EXPECT_EQ(board().plot(5).crop, "なす トマト きゅうり");
+  EXPECT_EQ(board().vegetable().text(), "なす トマト きゅうり");
+}
+
+// A red mark tells why it is there in its tool tip; other label texts have none.
+TEST_F(MainWindowTest, MarksExplainThemselvesInTheirToolTips) {
+  board().setCrop(4, "なす");
+  board().syougai(4, "平成12年春播き：トマト");
+  board().syougai(4, "平成12年秋播き：馬鈴薯");
+  EXPECT_EQ(plotLabel(client(), 4)->toolTip(), q("平成12年春播き：トマト\n平成12年秋播き：馬鈴薯"));
+  // The mouse over the mark reaches the label, not the layer of lists above it.
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    QLabel* label = plotLabel(client(), p);
+    const QPoint inside(label->geometry().center().x(), label->geometry().top() + 4);
+    EXPECT_EQ(label->parentWidget()->childAt(inside), label) << p;
+  }
+  EXPECT_EQ(plotLabel(client(), 5)->toolTip(), QString());
+  board().setLabel(4, "7～9");
+  EXPECT_EQ(plotLabel(client(), 4)->toolTip(), QString());
 }
 
 TEST_F(MainWindowTest, EveryChangeOfTheBoardShows) {

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <functional>
@@ -264,6 +265,127 @@ TEST_F(DesktopTest, TheGardenLooksTheSameUnderAnyThemeAndLocale) {
       EXPECT_EQ(differences(first, picture), 0);
     }
   }
+}
+
+// Pixels of `image` inside `area` darker than mid grey: the ink of text.
+int inkIn(const QImage& image, const QRect& area) {
+  int ink = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) ink += qGray(image.pixel(x, y)) < 128;
+  }
+  return ink;
+}
+
+// Polls `condition` until it holds or the deadline passes.
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds deadline = 10s) {
+  const auto end = std::chrono::steady_clock::now() + deadline;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    QThread::msleep(20);
+  }
+  return true;
+}
+
+// The wheel over a planting window without the keyboard focus leaves it
+// empty; once the gardener has clicked into it, the wheel steps its list.
+TEST_F(DesktopTest, TheWheelChangesOnlyTheListWithTheFocus) {
+  auto planner = start();
+  ASSERT_TRUE(planner->mainWindow());
+  const xcb_window_t main = *planner->mainWindow();
+  const QRect inside20(kPlantingWindow20 - QPoint(56, 5), QSize(100, 11));
+  auto ink20 = [&] { return inkIn(desktop_->grab(main), inside20.translated(garden(main))); };
+  ASSERT_EQ(ink20(), 0);
+  const QPoint over = desktop_->clientGeometry(main).topLeft() + garden(main) + kPlantingWindow20;
+  const QString x = QString::number(over.x());
+  const QString y = QString::number(over.y());
+  ASSERT_TRUE(desktop_->xdotool({QStringLiteral("mousemove"), x, y, QStringLiteral("click"),
+                                 QStringLiteral("--repeat"), QStringLiteral("2"),
+                                 QStringLiteral("5")}));
+  // The season list has the focus; once text typed into it shows, the wheel
+  // turns before it have been handled too.
+  const QRect season = kSeasonListArea.translated(garden(main));
+  const int seasonInk = inkIn(desktop_->grab(main), season);
+  desktop_->type(QStringLiteral("平成"));
+  EXPECT_TRUE(waitFor([&] { return inkIn(desktop_->grab(main), season) > seasonInk + 40; }));
+  EXPECT_EQ(ink20(), 0) << "the wheel filled a planting window without focus";
+
+  clickGarden(main, kPlantingWindow20);
+  ASSERT_TRUE(desktop_->xdotool({QStringLiteral("mousemove"), x, y, QStringLiteral("click"),
+                                 QStringLiteral("5")}));
+  // More ink than the text cursor alone: an entry of the list.
+  EXPECT_TRUE(waitFor([&] { return ink20() > 40; })) << "the wheel did nothing with the focus";
+}
+
+// One season file in Shift_JIS with `crop` (already CP932 bytes) in plot 20.
+QByteArray seasonFile(int season, const QByteArray& crop) {
+  QByteArray bytes = QByteArray::number(season) + "\r\n";
+  for (int p = 0; p < 33; ++p) bytes += "\"" + (p == 20 ? crop : QByteArray()) + "\"\r\n";
+  return bytes;
+}
+
+// After a real check through the real dialogs, hovering over a red mark
+// shows its tool tip: one line for each season that made it red.
+TEST_F(DesktopTest, ARedMarkShowsWhyInItsToolTip) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QByteArray tomato("\x83\x67\x83\x7d\x83\x67");    // トマト
+  const QByteArray potato("\x94\x6e\x97\xe9\x8f\x92");    // 馬鈴薯
+  const QByteArray contents[] = {seasonFile(0, tomato), seasonFile(1, {}), seasonFile(2, potato),
+                                 seasonFile(3, {})};
+  QStringList paths;
+  for (int k = 0; k < 4; ++k) {
+    paths << folder.filePath(QStringLiteral("s%1.txt").arg(k));
+    QFile file(paths.back());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents[k]);
+  }
+
+  auto planner = start();
+  ASSERT_TRUE(planner->mainWindow());
+  const xcb_window_t main = *planner->mainWindow();
+  clickGarden(main, kSeasonList);  // 平成12年春播き
+  desktop_->key(QStringLiteral("ctrl+a BackSpace Down Down Down Down Down"));
+  clickGarden(main, kVegetableList);  // なす
+  desktop_->key(QStringLiteral("ctrl+a BackSpace") +
+                QStringLiteral(" Down").repeated(12));
+  clickGarden(main, kBedsButton);
+  for (const QString& path : paths) {
+    ASSERT_EQ(answerBox("畝チェック", "Return"), QStringLiteral("畝チェック"));
+    const auto dialog = desktop_->waitForWindow(QStringLiteral("テキストファイルを開く"), 10s);
+    ASSERT_TRUE(dialog);
+    desktop_->xdotool({QStringLiteral("windowactivate"), QString::number(*dialog)});
+    desktop_->type(path);
+    desktop_->key(QStringLiteral("Return"));
+    ASSERT_TRUE(desktop_->waitUntilGone(*dialog, 10s));
+  }
+  ASSERT_EQ(answerBox("障害メッセージ", "Return"), QStringLiteral("障害メッセージ"));
+
+  // Label 20 lies just above planting window 20 and shows the red なす.
+  const QPoint label20 = garden(main) + QPoint(396, 415);
+  const QPoint at = desktop_->clientGeometry(main).topLeft() + label20;
+  desktop_->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                     QString::number(main)});
+  ASSERT_TRUE(desktop_->xdotool({QStringLiteral("mousemove"), QString::number(at.x() - 10),
+                                 QString::number(at.y()), QStringLiteral("mousemove"),
+                                 QString::number(at.x()), QString::number(at.y())}));
+  const QImage before = desktop_->grab(main);
+  const QRect below(label20 + QPoint(-40, 4), QSize(300, 90));
+  QRect tip;
+  EXPECT_TRUE(waitFor([&] {
+    const QImage now = desktop_->grab(main);
+    tip = QRect();
+    for (int y = below.top(); y <= below.bottom(); ++y) {
+      for (int x = below.left(); x <= below.right(); ++x) {
+        if (now.pixel(x, y) != before.pixel(x, y)) tip |= QRect(x, y, 1, 1);
+      }
+    }
+    return tip.width() > 100;
+  })) << "no tool tip appeared";
+  // Two seasons, two lines of text: taller than one line of the label's font.
+  EXPECT_GE(tip.height(), 28) << tip.height();
+  const QString artifacts = QStringLiteral(UNENOWA_UI_ARTIFACTS);
+  QDir().mkpath(artifacts);
+  desktop_->grab(main).save(artifacts + QStringLiteral("/desktop_mark_tooltip.png"));
 }
 
 }  // namespace
