@@ -113,7 +113,7 @@ void reportOtherSpellings(PlannerState& s, std::span<const SeasonIndex> pastSeas
     message += std::to_string(lines.size() - kMaxSpellingLines);
     message += texts::kSpellingMoreAfter;
   }
-  message += '\n';
+  message += "\n\n";
   message += texts::kSpellingAdvice;
   s.ui.message(message, texts::kSpellingTitle, MessageIcon::Information);
 }

@@ -30,8 +30,8 @@ inline constexpr auto kPromptCheckTitle = "障害チェック"sv;
 inline constexpr auto kPromptBedsTitle = "畝チェック"sv;
 
 // A file of another season than the one asked for, as
-// 「平成12年秋播き」のデータです。「平成12年春播き」のデータを選んでください。
-inline constexpr auto kWrongSeasonMiddle = "のデータです。"sv;
+// 「平成12年秋播き」のデータです。⏎「平成12年春播き」のデータを選んでください。
+inline constexpr auto kWrongSeasonMiddle = "のデータです。\n"sv;
 inline constexpr auto kWrongSeasonEnd = "のデータを選んでください。"sv;
 
 // Verdicts.

@@ -203,7 +203,7 @@ TEST_P(WrongSeasonPicked, IsRefusedAndTheSameDialogOpensAgain) {
     if (k == asked) {
       expected.push_back(open(files[picked]));
       expected.push_back("message[exclamation] 障害チェック: 「" +
-                         std::string(seasonName(picked)) + "」のデータです。「" +
+                         std::string(seasonName(picked)) + "」のデータです。\n「" +
                          std::string(seasonName(asked)) + "」のデータを選んでください。");
     }
     expected.push_back(open(files[k]));
@@ -235,7 +235,7 @@ TEST_F(CheckSequence, CancelAfterAWrongSeasonEndsTheCheckWithTheEarlierMarks) {
   EXPECT_EQ(ui.takeCalls(),
             (Strings{prompt("畝チェック", true, 4), open(s4), prompt("畝チェック", false, 5),
                      open(s6),
-                     "message[exclamation] 畝チェック: 「平成13年春播き」のデータです。"
+                     "message[exclamation] 畝チェック: 「平成13年春播き」のデータです。\n"
                      "「平成12年秋播き」のデータを選んでください。",
                      open("")}));
   EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{2, "なす"}}));
@@ -278,7 +278,7 @@ TEST_F(CheckSequence, OtherSpellingsAreListedAfterTheVerdict) {
             "・平成13年秋播き 作付窓1「ナス」（一覧の「なす」）\n"
             "・平成13年秋播き 作付窓5「トマト 」（一覧の「トマト」）\n"
             "・平成11年秋播き 作付窓3「じゃがいも」（一覧の「馬鈴薯」）\n"
-            "・平成12年春播き 作付窓5「ﾄﾏﾄ」（一覧の「トマト」）\n"
+            "・平成12年春播き 作付窓5「ﾄﾏﾄ」（一覧の「トマト」）\n\n"
             "画面の作付窓は一覧から選び直してください。過去の作期は「データの読込み」で読み込んで"
             "一覧の名前に直し、保存し直してください。そのあと、もう一度チェックしてください。");
 }
