@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -91,7 +92,8 @@ void BM_FileSave(benchmark::State& state) {
   s.tables.datanendo = 7;
   const std::string path = seasonFile().scratch();
   for (auto _ : state) {
-    bool ok = FileSave(s, path);
+    const std::optional<std::string> bytes = seasonFileBytes(s);
+    bool ok = bytes && FileSave(s, path, *bytes);
     benchmark::DoNotOptimize(ok);
   }
 }

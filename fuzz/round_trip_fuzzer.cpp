@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "board/season_file.h"
+#include "board/season_format.h"
 
 using namespace unenowa;
 

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "board/atomic_write.h"
 #include "board/cp932.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/season_bytes.h"
@@ -18,6 +19,7 @@ namespace {
 
 using test::column;
 using test::readBytes;
+using test::saveSeasonAt;
 using test::ScriptedUiServices;
 using test::seasonBytes;
 using test::TempDir;
@@ -268,7 +270,7 @@ TEST_F(SaveSeason, ReplacesTheFileAndKeepsItsPermissions) {
   writeBytes(path, "old contents");
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
   store(4, {{0, "なす"}});
-  EXPECT_TRUE(FileSave(state, path));
+  EXPECT_TRUE(saveSeasonAt(state, path));
   EXPECT_EQ(readBytes(path), seasonBytes(4, {{0, "なす"}}));
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
@@ -276,7 +278,7 @@ TEST_F(SaveSeason, ReplacesTheFileAndKeepsItsPermissions) {
   EXPECT_EQ(folderEntries(), Strings{"平成12年春播き.txt"});  // no temporary left behind
   EXPECT_TRUE(ui.calls().empty());
 
-  EXPECT_TRUE(FileSave(state, ""));  // no path: nothing written, nothing said
+  EXPECT_TRUE(saveSeasonAt(state, ""));  // no path: nothing written, nothing said
   EXPECT_TRUE(ui.calls().empty());
 }
 
@@ -285,7 +287,7 @@ TEST_F(SaveSeason, ReplacesTheFileAndKeepsItsPermissions) {
 TEST_F(SaveSeason, ANewFileTakesTheProcessRights) {
   const mode_t before = ::umask(027);
   store(4, {{0, "なす"}});
-  EXPECT_TRUE(FileSave(state, dir.file("new.txt")));
+  EXPECT_TRUE(saveSeasonAt(state, dir.file("new.txt")));
   const mode_t after = ::umask(before);
   EXPECT_EQ(after, 027u);
   struct stat st {};
@@ -299,7 +301,7 @@ TEST_F(SaveSeason, ThroughALinkTheTargetIsReplaced) {
   writeBytes(target, "old");
   ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
   store(6, {{1, "トマト"}});
-  EXPECT_TRUE(FileSave(state, link));
+  EXPECT_TRUE(saveSeasonAt(state, link));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(readBytes(target), seasonBytes(6, {{1, "トマト"}}));
 }
@@ -308,9 +310,9 @@ TEST_F(SaveSeason, ABoardTheFileCannotHoldWritesNothing) {
   std::string path = dir.file("keep.txt");
   writeBytes(path, "old");
   store(8, {{0, "なす"}, {6, "ト\"マト"}});
-  EXPECT_FALSE(FileSave(state, path));
+  EXPECT_FALSE(saveSeasonAt(state, path));
   store(8, {{12, "7〜9"}});
-  EXPECT_FALSE(FileSave(state, path));
+  EXPECT_FALSE(saveSeasonAt(state, path));
   EXPECT_EQ(ui.takeCalls(),
             (Strings{"message[error] 保存エラー: "
                      "作付窓7の「ト\"マト」には、ファイルに保存できない引用符（\"）か改行が含まれて"
@@ -337,7 +339,7 @@ TEST_F(SaveSeason, FailuresLeaveTheOldFileWhole) {
   struct rlimit small = saved;
   small.rlim_cur = 40;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  bool saved_ok = FileSave(state, path);
+  bool saved_ok = saveSeasonAt(state, path);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
   EXPECT_FALSE(saved_ok);
   EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 保存エラー: 「" + path +
@@ -347,8 +349,8 @@ TEST_F(SaveSeason, FailuresLeaveTheOldFileWhole) {
   EXPECT_EQ(folderEntries(), Strings{"old.txt"});
 
   // A folder that does not exist, and a path that is a folder.
-  EXPECT_FALSE(FileSave(state, dir.file("no/such.txt")));
-  EXPECT_FALSE(FileSave(state, dir.path().string()));
+  EXPECT_FALSE(saveSeasonAt(state, dir.file("no/such.txt")));
+  EXPECT_FALSE(saveSeasonAt(state, dir.path().string()));
   EXPECT_EQ(ui.takeCalls(),
             (Strings{"message[error] 保存エラー: 「" + dir.file("no/such.txt") +
                          "」に保存できませんでした。\nファイルまたはフォルダーが見つかりません。",
