@@ -10,7 +10,7 @@
 #include <string>
 #include <variant>
 
-#include "bench/null_ui_services.h"
+#include "bench/aborting_ui_services.h"
 #include "board/season_file.h"
 #include "checks/injury_checks.h"
 #include "domain/crops.h"
@@ -75,7 +75,7 @@ void BM_PlainRead(benchmark::State& state) {
 BENCHMARK(BM_PlainRead);
 
 void BM_Inputpsd(benchmark::State& state) {
-  bench::SilentUiServices ui;
+  bench::AbortingUiServices ui;
   PlannerState s{ui};
   s.tables.fname = seasonFile().path();
   for (auto _ : state) {
@@ -86,7 +86,7 @@ void BM_Inputpsd(benchmark::State& state) {
 BENCHMARK(BM_Inputpsd);
 
 void BM_FileSave(benchmark::State& state) {
-  bench::SilentUiServices ui;
+  bench::AbortingUiServices ui;
   PlannerState s{ui};
   s.tables.setKakodataColumn(7, fullSeason(3));
   s.tables.datanendo = 7;
@@ -101,7 +101,7 @@ BENCHMARK(BM_FileSave)->Unit(benchmark::kMicrosecond);
 
 // One whole continuous-cropping check of 33 plots against four past seasons.
 void BM_FullCheck(benchmark::State& state) {
-  bench::SilentUiServices ui;
+  bench::AbortingUiServices ui;
   PlannerState s{ui};
   const SeasonColumn plan = fullSeason(0);
   for (PlotIndex p = 0; p < kPlotCount; ++p) s.board.setCrop(p, plan[static_cast<std::size_t>(p)]);
