@@ -46,13 +46,27 @@ std::variant<Fields, ParseError> splitFields(std::string_view b) {
         return ParseError{.kind = ParseError::Kind::UnclosedQuote, .faultyField = fields.count};
       }
       field = b.substr(i + 1, close - i - 1);
+      // A line end inside quotes is a closing quote lost: the lines after it
+      // would each land one planting window early.
+      if (field.find_first_of("\r\n") != std::string_view::npos) {
+        return ParseError{.kind = ParseError::Kind::LineBreakInQuotes, .faultyField = fields.count};
+      }
       i = close + 1;
-      while (i < n && !isDelimiter(b[i])) ++i;  // the rest of the field is dropped
+      while (i < n && !isDelimiter(b[i])) {  // the rest of the field is dropped
+        if (b[i++] == '"') {
+          return ParseError{.kind = ParseError::Kind::StrayQuote, .faultyField = fields.count};
+        }
+      }
     } else {
       std::size_t end = i;
       while (end < n && !isDelimiter(b[end])) ++end;
       field = b.substr(i, end - i);
       while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+      // A quote inside an unquoted field is an opening quote lost; kept, it
+      // would make a crop name that matches nothing.
+      if (field.find('"') != std::string_view::npos) {
+        return ParseError{.kind = ParseError::Kind::StrayQuote, .faultyField = fields.count};
+      }
       i = end;
     }
     fields.end = i;

@@ -23,13 +23,15 @@ struct SeasonRecord {
 // index; field p + 1 holds plot p.
 struct ParseError {
   enum class Kind {
-    TooFewFields,      // `fieldsFound` is how many there were
-    NotWholeNumber,    // the first field; `text` holds it
-    SeasonOutOfRange,  // `text` holds the number as written
-    BadBytes,          // in `faultyField`
-    UnclosedQuote,     // in `faultyField`
-    Utf8,              // an editor saved the file as UTF-8
-    MixedLineEnds,     // `faultyField` is the first whose line end differs
+    TooFewFields,       // `fieldsFound` is how many there were
+    NotWholeNumber,     // the first field; `text` holds it
+    SeasonOutOfRange,   // `text` holds the number as written
+    BadBytes,           // in `faultyField`
+    UnclosedQuote,      // in `faultyField`
+    StrayQuote,         // a quote inside `faultyField`, or after its closing quote
+    LineBreakInQuotes,  // a line end between the quotes of `faultyField`
+    Utf8,               // an editor saved the file as UTF-8
+    MixedLineEnds,      // `faultyField` is the first whose line end differs
   };
   Kind kind;
   int fieldsFound = 0;

@@ -93,6 +93,10 @@ std::string parseErrorMessage(const std::string& path, const ParseError& e) {
       return file + texts::kPlaceIn + fieldName(e.faultyField) + texts::kBadBytes;
     case ParseError::Kind::UnclosedQuote:
       return file + texts::kPlaceIn + fieldName(e.faultyField) + texts::kUnclosedQuote;
+    case ParseError::Kind::StrayQuote:
+      return file + texts::kPlaceIn + fieldName(e.faultyField) + texts::kStrayQuote;
+    case ParseError::Kind::LineBreakInQuotes:
+      return file + texts::kPlaceIn + fieldName(e.faultyField) + texts::kLineBreakInQuotes;
     case ParseError::Kind::Utf8:
       return file + texts::kUtf8File;
     case ParseError::Kind::MixedLineEnds:

@@ -82,6 +82,12 @@ inline constexpr auto kSeasonOutOfRangeBefore = "年度の番号 "sv;
 inline constexpr auto kSeasonOutOfRangeAfter = " は範囲外です（0～21）。"sv;
 inline constexpr auto kBadBytes = "に、Shift_JISとして読めない文字があります。"sv;
 inline constexpr auto kUnclosedQuote = "で、引用符（\"）が閉じていません。"sv;
+inline constexpr auto kStrayQuote =
+    "に、余分な引用符（\"）があります。\n"
+    "テキストエディターで引用符を直して保存し直してから、もう一度読み込んでください。"sv;
+inline constexpr auto kLineBreakInQuotes =
+    "で、引用符（\"）の中で行が変わっています（引用符の閉じていない行があります）。\n"
+    "テキストエディターで引用符を直して保存し直してから、もう一度読み込んでください。"sv;
 
 // Season files an editor has changed.
 inline constexpr auto kUtf8File =

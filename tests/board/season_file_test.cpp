@@ -96,15 +96,12 @@ TEST(SeasonFileParse, FieldRules) {
        {"なす", "トマト"}},  // the rest of a quoted field is dropped
       {"\"なす\"junk,\"トマト\"", {"なす", "トマト"}},
       {"\"a,b\"", {"a,b"}},                         // a comma inside quotes
-      {"\"a\"\"b\",c", {"a", "c"}},                 // a quote ends the text
       {"  なす   \r\nトマト", {"なす", "トマト"}},  // unquoted: trailing blanks go
       {"なす\t", {"なす\t"}},                       // ...but not a trailing tab
       {"　なす", {"　なす"}},                       // a full-width blank is text
-      {"a\"b", {"a\"b"}},                           // a quote inside an unquoted field
       {"なす,トマト,,ピーマン", {"なす", "トマト", "", "ピーマン"}},
-      {"\r\n\"\"\r\nx", {"", "", "x"}},        // an empty line is an empty text
-      {"\"two\r\nlines\"", {"two\r\nlines"}},  // a quoted field runs to the next quote
-      {"a,\r\nb", {"a", "", "b"}},             // a comma at the end of a line
+      {"\r\n\"\"\r\nx", {"", "", "x"}},  // an empty line is an empty text
+      {"a,\r\nb", {"a", "", "b"}},       // a comma at the end of a line
   };
   for (const Case& c : cases) {
     auto parsed = parseSeasonFile("7\r\n" + toCp932(c.body).value() + "\r\n" + emptyLines(40));
@@ -223,6 +220,16 @@ TEST_F(BadSeasonFile, EachProblemIsNamed) {
        "の1行目の年度に、Shift_JISとして読めない文字があります。"},
       {"quote.txt", "5\r\n" + emptyPlots(20) + "\"open\r\n",
        "の作付窓21で、引用符（\"）が閉じていません。"},
+      {"no_opening_quote.txt", "5\r\n" + emptyPlots(2) + "\x82\xC8\x82\xB7\"\r\n" + emptyPlots(30),
+       "の作付窓3に、余分な引用符（\"）があります。\nテキストエディターで引用符を直して保存し直して"
+       "から、もう一度読み込んでください。"},
+      {"quote_inside.txt", "5\r\n" + emptyPlots(4) + "\"a\"\"b\"\r\n" + emptyPlots(28),
+       "の作付窓5に、余分な引用符（\"）があります。\nテキストエディターで引用符を直して保存し直して"
+       "から、もう一度読み込んでください。"},
+      {"no_closing_quote.txt",
+       "5\r\n" + emptyPlots(6) + "\"\x82\xC8\x82\xB7\r\n\r\n" + emptyPlots(26),
+       "の作付窓7で、引用符（\"）の中で行が変わっています（引用符の閉じていない行があります）。\n"
+       "テキストエディターで引用符を直して保存し直してから、もう一度読み込んでください。"},
       {"big.txt", good + std::string(1 << 20, ' '),
        "を読み込めませんでした。\n作付データのファイルにしては大きすぎます。"},
   };
