@@ -155,18 +155,44 @@ std::variant<SeasonRecord, ParseError> parseSeasonFile(std::string_view bytes) {
 std::variant<std::string, FormatError> formatSeasonFile(SeasonIndex season,
                                                         const SeasonColumn& crops) {
   std::string out = std::to_string(season) + "\r\n";
+  // The texts as the reader judges them for UTF-8, and where each plot's ends.
+  std::string kept = std::to_string(season) + "\n";
+  std::array<std::size_t, kPlotCount> keptEnds{};
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
     const std::string& text = crops[static_cast<std::size_t>(p)];
     if (text.find_first_of("\"\r\n") != std::string::npos) {
       return FormatError{FormatError::Kind::QuoteOrLineBreak, p};
     }
+    if (cropTextLength(text) > kMaxCropLength) return FormatError{FormatError::Kind::TooLong, p};
     std::optional<std::string> bytes = toCp932(text);
     if (!bytes) return FormatError{FormatError::Kind::NoCp932Form, p};
     out += '"';
     out += *bytes;
     out += "\"\r\n";
+    kept += *bytes;
+    kept += '\n';
+    keptEnds[static_cast<std::size_t>(p)] = kept.size();
+  }
+  // A file the reader would take for UTF-8 is not written. The plot named is
+  // the first whose text makes the file read so.
+  if (looksLikeUtf8(kept)) {
+    for (PlotIndex p = 0; p < kPlotCount; ++p) {
+      if (looksLikeUtf8(std::string_view(kept).substr(0, keptEnds[static_cast<std::size_t>(p)]))) {
+        return FormatError{FormatError::Kind::ReadsAsUtf8, p};
+      }
+    }
   }
   return out;
+}
+
+std::size_t cropTextLength(std::string_view utf8) {
+  std::size_t count = 0;
+  for (char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    // A character beyond the 16-bit range counts twice, as the window counts it.
+    if ((byte & 0xC0) != 0x80) count += byte >= 0xF0 ? 2 : 1;
+  }
+  return count;
 }
 
 }  // namespace unenowa

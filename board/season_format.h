@@ -3,6 +3,7 @@
 // more: no file is opened here and no message is worded.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,6 +13,11 @@
 namespace unenowa {
 
 inline constexpr int kSeasonFileFields = 1 + kPlotCount;
+
+// The longest crop text a planting window takes and a season file holds, in
+// UTF-16 units as the window counts (every character CP932 holds is one).
+// It keeps every file the planner writes far below the size the reader takes.
+inline constexpr std::size_t kMaxCropLength = 40;
 
 // A season as a file holds it.
 struct SeasonRecord {
@@ -44,13 +50,19 @@ struct FormatError {
   enum class Kind {
     NoCp932Form,       // a crop text has a character CP932 cannot hold
     QuoteOrLineBreak,  // a crop text would break the file's fields
+    TooLong,           // a crop text is longer than kMaxCropLength
+    ReadsAsUtf8,       // the file would read as UTF-8 from this crop text on
   };
   Kind kind;
   PlotIndex plot;
 };
 
 std::variant<SeasonRecord, ParseError> parseSeasonFile(std::string_view bytes);
+// Formats only what parseSeasonFile reads back as the same season.
 std::variant<std::string, FormatError> formatSeasonFile(SeasonIndex season,
                                                         const SeasonColumn& crops);
+
+// The length of a crop text as kMaxCropLength counts it.
+std::size_t cropTextLength(std::string_view utf8);
 
 }  // namespace unenowa

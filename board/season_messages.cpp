@@ -114,6 +114,11 @@ std::string formatErrorMessage(const FormatError& error, const SeasonColumn& cro
       return where + texts::kQuoteOrLineBreak + texts::kMendThePlot;
     case FormatError::Kind::NoCp932Form:
       return where + texts::kNoCp932Form + texts::kMendThePlot;
+    case FormatError::Kind::TooLong:
+      return where + texts::kTooLongBefore + std::to_string(kMaxCropLength) + texts::kTooLongAfter +
+             texts::kMendThePlot;
+    case FormatError::Kind::ReadsAsUtf8:
+      return where + texts::kReadsAsUtf8 + texts::kMendThePlot;
   }
   return where;
 }

@@ -104,6 +104,10 @@ inline constexpr auto kQuoteOrLineBreak =
     "には、ファイルに保存できない引用符（\"）か改行が含まれています。\n"sv;
 inline constexpr auto kNoCp932Form =
     "には、Shift_JISのファイルに保存できない文字が含まれています。\n"sv;
+inline constexpr auto kTooLongBefore = "は長すぎます（作付窓に入るのは"sv;
+inline constexpr auto kTooLongAfter = "文字までです）。\n"sv;
+inline constexpr auto kReadsAsUtf8 =
+    "は、保存するとUTF-8のファイルと見分けがつかなくなり、読み込めなくなります。\n"sv;
 inline constexpr auto kMendThePlot = "その作付窓を直してから保存してください。"sv;
 
 // Saves that fail: the file is named first.

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto* error = std::get_if<FormatError>(&written)) {
     // Any text that came out of CP932 goes back into it; only the file's own
     // separators can stand in the way.
-    if (error->kind != FormatError::Kind::QuoteOrLineBreak) std::abort();
+    if (error->kind != FormatError::Kind::TooLong) std::abort();
     const std::string& text = record->crops[static_cast<std::size_t>(error->plot)];
     if (text.find_first_of("\"\r\n") == std::string::npos) std::abort();
     return 0;

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string_view>
 
+#include "board/season_format.h"
 #include "board/window_commands.h"
 #include "ui/app_setup.h"
 #include "ui/garden_widgets.h"
@@ -213,6 +214,7 @@ void MainWindow::buildLists() {
     QComboBox* combo = makeList(layer, QStringLiteral("Combo1(%1)").arg(p), row.comboLeft,
                                 row.comboTop, kComboWidth, kComboFont, crops);
     combo->setAccessibleName(plotName(p));
+    combo->lineEdit()->setMaxLength(static_cast<int>(kMaxCropLength));
     boardWidgets_.crops[static_cast<std::size_t>(p)] = combo;
   }
 }

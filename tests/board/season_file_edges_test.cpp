@@ -152,9 +152,26 @@ void PrintTo(const PlannerText& c, std::ostream* out) { *out << c.name; }
 
 class PlannerFileIsNotUtf8 : public ::testing::TestWithParam<PlannerText> {};
 
+// The text in pieces a planting window takes, one a plot from `first` on,
+// every `step` plots.
+SeasonColumn spread(const std::string& text, PlotIndex first, PlotIndex step) {
+  SeasonColumn crops;
+  std::size_t p = static_cast<std::size_t>(first);
+  for (std::size_t i = 0; i < text.size(); p += static_cast<std::size_t>(step)) {
+    std::size_t end = i;
+    for (std::size_t chars = 0; end < text.size() && chars < kMaxCropLength; ++chars) {
+      do ++end;
+      while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+    }
+    crops.at(p) = text.substr(i, end - i);
+    i = end;
+  }
+  return crops;
+}
+
 TEST_P(PlannerFileIsNotUtf8, ReadsBackAsWritten) {
   const std::string& text = GetParam().text;
-  for (const SeasonColumn& crops : {column({{0, text}}), column({{7, text}, {8, text}})}) {
+  for (const SeasonColumn& crops : {spread(text, 0, 1), spread(text, 7, 5)}) {
     const std::string bytes = std::get<std::string>(formatSeasonFile(12, crops));
     EXPECT_FALSE(looksLikeUtf8(bytes));
     auto parsed = parseSeasonFile(bytes);

@@ -332,6 +332,34 @@ TEST_F(SaveSeason, ABoardTheFileCannotHoldWritesNothing) {
   EXPECT_EQ(folderEntries(), Strings{"keep.txt"});
 }
 
+// A board the reader would refuse is refused at save, with the window named.
+TEST_F(SaveSeason, WhatTheReaderWouldRefuseIsNotWritten) {
+  const std::string path = dir.file("keep.txt");
+  writeBytes(path, "old");
+  std::string longest;
+  for (std::size_t i = 0; i < kMaxCropLength; ++i) longest += "な";
+  store(8, {{4, longest + "す"}});
+  EXPECT_FALSE(saveSeasonAt(state, path));
+  store(8, {{9, "縺ｱ"}});
+  EXPECT_FALSE(saveSeasonAt(state, path));
+  EXPECT_EQ(
+      ui.takeCalls(),
+      (Strings{
+          "message[error] 保存エラー: 作付窓5の「なななななななななななななななななななな…」は"
+          "長すぎます（作付窓に入るのは40文字までです）。\nその作付窓を直してから保存してく"
+          "ださい。",
+          "message[error] 保存エラー: 作付窓10の「縺ｱ」は、保存するとUTF-8のファイルと見分け"
+          "がつかなくなり、読み込めなくなります。\nその作付窓を直してから保存してください。"}));
+  EXPECT_EQ(readBytes(path), "old");
+
+  store(8, {{4, longest}, {9, "縺"}});
+  EXPECT_TRUE(saveSeasonAt(state, path));
+  state.tables.fname = path;
+  EXPECT_TRUE(inputpsd(state));
+  EXPECT_EQ(state.tables.kakodata(4, 8), longest);
+  EXPECT_TRUE(ui.calls().empty());
+}
+
 TEST_F(SaveSeason, FailuresLeaveTheOldFileWhole) {
   std::string path = dir.file("old.txt");
   const std::string old = seasonBytes(3, {{0, "古い"}});
