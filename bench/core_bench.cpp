@@ -6,10 +6,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 
-#include "bench/null_ui_services.h"
+#include "bench/aborting_ui_services.h"
 #include "board/season_file.h"
 #include "checks/injury_checks.h"
 #include "domain/crops.h"
@@ -74,7 +75,7 @@ void BM_PlainRead(benchmark::State& state) {
 BENCHMARK(BM_PlainRead);
 
 void BM_Inputpsd(benchmark::State& state) {
-  bench::SilentUiServices ui;
+  bench::AbortingUiServices ui;
   PlannerState s{ui};
   s.tables.fname = seasonFile().path();
   for (auto _ : state) {
@@ -85,13 +86,14 @@ void BM_Inputpsd(benchmark::State& state) {
 BENCHMARK(BM_Inputpsd);
 
 void BM_FileSave(benchmark::State& state) {
-  bench::SilentUiServices ui;
+  bench::AbortingUiServices ui;
   PlannerState s{ui};
   s.tables.setKakodataColumn(7, fullSeason(3));
   s.tables.datanendo = 7;
   const std::string path = seasonFile().scratch();
   for (auto _ : state) {
-    bool ok = FileSave(s, path);
+    const std::optional<std::string> bytes = seasonFileBytes(s);
+    bool ok = bytes && FileSave(s, path, *bytes);
     benchmark::DoNotOptimize(ok);
   }
 }
@@ -99,7 +101,7 @@ BENCHMARK(BM_FileSave)->Unit(benchmark::kMicrosecond);
 
 // One whole continuous-cropping check of 33 plots against four past seasons.
 void BM_FullCheck(benchmark::State& state) {
-  bench::SilentUiServices ui;
+  bench::AbortingUiServices ui;
   PlannerState s{ui};
   const SeasonColumn plan = fullSeason(0);
   for (PlotIndex p = 0; p < kPlotCount; ++p) s.board.setCrop(p, plan[static_cast<std::size_t>(p)]);

@@ -24,7 +24,7 @@ void FileOpen(PlannerState& s) {
 
 void FileNewSave(PlannerState& s, const std::string& bytes) {
   s.tables.fname = s.ui.chooseSaveFile(texts::kSaveTitle, seasonFileFilters());
-  if (!s.tables.fname.empty()) writeSeasonFile(s, s.tables.fname, bytes);
+  FileSave(s, s.tables.fname, bytes);
   s.tables.fname.clear();
 }
 

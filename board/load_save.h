@@ -12,8 +12,8 @@ const FileFilters& seasonFileFilters();
 
 // fname = the path the open dialog returns; empty when cancelled.
 void FileOpen(PlannerState& s);
-// Asks for a path and writes `bytes`, season datanendo's file, there; fname
-// is empty afterwards.
+// Asks for a path and writes `bytes`, season datanendo's file, there through
+// FileSave; fname is empty afterwards.
 void FileNewSave(PlannerState& s, const std::string& bytes);
 // Shows season datanendo on the board.
 void GetData(PlannerState& s);

@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "board/season_file.h"
+#include "board/season_format.h"
 
 using namespace unenowa;
 
@@ -18,11 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (record == nullptr) return 0;
   auto written = formatSeasonFile(record->season, record->crops);
   if (const auto* error = std::get_if<FormatError>(&written)) {
-    // Any text that came out of CP932 goes back into it; only the file's own
-    // separators can stand in the way.
-    if (error->kind != FormatError::Kind::QuoteOrLineBreak) std::abort();
+    // Any text that came out of CP932 goes back into it, and the reader lets
+    // no quote or line break into a text; only a text longer than a planting
+    // window takes can stand in the way.
+    if (error->kind != FormatError::Kind::TooLong) std::abort();
     const std::string& text = record->crops[static_cast<std::size_t>(error->plot)];
-    if (text.find_first_of("\"\r\n") == std::string::npos) std::abort();
+    if (cropTextLength(text) <= kMaxCropLength) std::abort();
     return 0;
   }
   auto second = parseSeasonFile(std::get<std::string>(written));

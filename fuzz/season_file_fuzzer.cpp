@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "board/season_file.h"
+#include "board/season_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (record->season < 0 || record->season >= unenowa::kSeasonCount) std::abort();
   } else {
     const auto& error = std::get<unenowa::ParseError>(parsed);
-    if (error.field < 0 || error.field >= unenowa::kSeasonFileFields) std::abort();
-    if (error.fields < 0 || error.fields >= unenowa::kSeasonFileFields) std::abort();
+    if (error.faultyField < 0 || error.faultyField >= unenowa::kSeasonFileFields) std::abort();
+    if (error.fieldsFound < 0 || error.fieldsFound >= unenowa::kSeasonFileFields) std::abort();
   }
   return 0;
 }

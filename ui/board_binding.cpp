@@ -52,7 +52,12 @@ void BoardBinding::bindSelection(SelectionId id) {
           [this, id](const QString& text) { board_.setSelectionText(id, toStdString(text)); });
   // A list finishes an edit (Enter, or the focus leaving it) by choosing the
   // entry that equals the typed text. Here typed text stays typed text: only
-  // the drop-down list chooses.
+  // the drop-down list chooses. This depends on QComboBox connecting its line
+  // edit's returnPressed and editingFinished to itself, as Qt 6 does, so that
+  // disconnecting them by receiver removes its handlers. Should a Qt version
+  // wire them otherwise, these calls remove nothing and
+  // TypedSeasonEqualToAnEntryIsRefusedHoweverTheEditEnds and its vegetable twin
+  // (tests/ui/binding_test.cpp) fail.
   disconnect(edit, &QLineEdit::returnPressed, combo, nullptr);
   disconnect(edit, &QLineEdit::editingFinished, combo, nullptr);
 }

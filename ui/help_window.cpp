@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "ui/app_setup.h"
+#include "ui/help_guide.h"
 #include "ui/layout_tables.h"
 #include "ui/qt_text.h"
 #include "ui/ui_texts.h"
@@ -32,7 +33,7 @@ HelpWindow::HelpWindow(std::function<void()> print, QWidget* parent) : QMainWind
   auto* txtHelp = new QPlainTextEdit(this);
   txtHelp->setObjectName(QStringLiteral("txtHelp"));
   txtHelp->setReadOnly(true);
-  txtHelp->setFont(planFont(12, false));
+  txtHelp->setFont(planFont(kHelpTextFont.points, kHelpTextFont.bold));
   txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtHelp->setPlainText(helpGuide());
   txtHelp->setFixedSize(px(kHelpClient.width), px(kHelpClient.height));

@@ -13,7 +13,4 @@ class HelpWindow : public QMainWindow {
   explicit HelpWindow(std::function<void()> print, QWidget* parent = nullptr);
 };
 
-// The user guide as the help window shows it.
-QString helpGuide();
-
 }  // namespace unenowa

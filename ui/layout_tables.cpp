@@ -30,8 +30,8 @@ constexpr LabelSpec kHeaderLabels[] = {
 };
 
 constexpr SelectionSpec kSelections[] = {
-    {"cbojikkou", {5760, 120, 2175, 315}, {12, true}, "実行年度を選択してください。", "実行年度"},
-    {"cboyasai", {5760, 600, 2175, 315}, {14, true}, "障害畝の野菜を選択してください。",
+    {SelectionId::Season, "cbojikkou", {5760, 120, 2175, 315}, {12, true}, "実行年度を選択してください。", "実行年度"},
+    {SelectionId::Vegetable, "cboyasai", {5760, 600, 2175, 315}, {14, true}, "障害畝の野菜を選択してください。",
      "障害野菜"},
 };
 
@@ -41,16 +41,16 @@ constexpr LineSpec kJoinLines[] = {
 };
 
 constexpr ButtonSpec kButtons[] = {
-    {"cmdrensaku", {8160, 120, 1815, 375}, "連作障害チェック", "作付後に連作障害をチェックします。", 0,
-     checkContinuousCropping},
-    {"cmdune", {8160, 600, 1815, 375}, "障害畝のチェック", "選択した野菜の障害畝をチェックします。", 0,
-     checkObstacleBeds},
-    {"cmdhozon", {8160, 1080, 1815, 375}, "データの保存", "畝の作付データを保存します。", 0,
-     saveSeason},
-    {"cmdcls", {6240, 1080, 1815, 375}, "画面のクリアー", "現在の画面をクリアーします。", 0,
-     clearScreen},
+    {"cmdrensaku", {8160, 120, 1815, 375}, "連作障害チェック", "作付後に連作障害をチェックします。",
+     std::nullopt, checkContinuousCropping},
+    {"cmdune", {8160, 600, 1815, 375}, "障害畝のチェック", "選択した野菜の障害畝をチェックします。",
+     std::nullopt, checkObstacleBeds},
+    {"cmdhozon", {8160, 1080, 1815, 375}, "データの保存", "畝の作付データを保存します。",
+     std::nullopt, saveSeason},
+    {"cmdcls", {6240, 1080, 1815, 375}, "画面のクリアー", "現在の画面をクリアーします。",
+     std::nullopt, clearScreen},
     {"cmdinput", {10080, 120, 1695, 375}, "データの読込み", "ファイルから作付データを読み込みます。",
-     0, loadSeason},
+     std::nullopt, loadSeason},
     {"cmdcrop", {10080, 600, 1695, 375}, "収穫月表示", "作付野菜の収穫月を表示します。", 0xFFC080,
      showHarvestMonths},
     {"cmdsowing", {10080, 1080, 1695, 375}, "播種定植月表示", "作付野菜の播種定植月を表示します。",

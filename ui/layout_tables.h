@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+
+#include "board/garden_board.h"
 
 namespace unenowa {
 
@@ -60,6 +63,7 @@ struct LabelSpec {
 
 // An editable drop-down list; its height follows its font.
 struct SelectionSpec {
+  SelectionId id;
   const char* name;
   TwipsRect rect;
   FontSpec font;
@@ -82,8 +86,8 @@ struct ButtonSpec {
   TwipsRect rect;
   const char* caption;
   const char* toolTip;
-  std::uint32_t face;                // 0: the standard face
-  void (*command)(PlannerState& s);  // what a click runs
+  std::optional<std::uint32_t> face;  // nothing: the style's standard face
+  void (*command)(PlannerState& s);   // what a click runs
 };
 
 struct BedSpec {
@@ -104,6 +108,21 @@ inline constexpr int kComboWidth = 1935;
 inline constexpr FontSpec kComboFont{14, true};
 inline constexpr FontSpec kPlotLabelFont{14.25, true};
 inline constexpr FontSpec kButtonFont{11.25, false};
+
+// A control of the version window: its place and font; its text is in ui/ui_texts.h.
+struct PlacedSpec {
+  const char* name;
+  TwipsRect rect;
+  FontSpec font;
+};
+
+inline constexpr PlacedSpec kVersionTitle{"Label1", {960, 360, 2655, 375}, {20.25, true}};
+inline constexpr PlacedSpec kVersionNumber{"Label2", {960, 960, 2775, 375}, {15.75, true}};
+inline constexpr PlacedSpec kVersionNotice{"Label3", {480, 1440, 3855, 2295}, {12, false}};
+inline constexpr PlacedSpec kVersionOk{"Command1", {1680, 3840, 1095, 615}, {15.75, true}};
+
+// The help window's text box fills its client area.
+inline constexpr FontSpec kHelpTextFont{12, false};
 
 std::span<const LabelSpec> headerLabels();
 std::span<const SelectionSpec> selections();  // cbojikkou, cboyasai

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string_view>
 
+#include "board/season_format.h"
 #include "board/window_commands.h"
 #include "ui/app_setup.h"
 #include "ui/garden_widgets.h"
@@ -201,14 +202,12 @@ void MainWindow::buildLists() {
   layer->setGeometry(canvas_->rect());
   layer->setFont(planFont(kComboFont.points, kComboFont.bold));
   for (const SelectionSpec& row : selections()) {
-    const bool season = row.name == std::string_view("cbojikkou");
-    const SelectionId id = season ? SelectionId::Season : SelectionId::Vegetable;
     QComboBox* combo =
         makeList(layer, QString::fromUtf8(row.name), row.rect.left, row.rect.top, row.rect.width,
-                 row.font, toStringList(state_.board.selection(id).entries()));
+                 row.font, toStringList(state_.board.selection(row.id).entries()));
     combo->setToolTip(QString::fromUtf8(row.toolTip));
     combo->setAccessibleName(QString::fromUtf8(row.accessibleName));
-    (season ? boardWidgets_.season : boardWidgets_.vegetable) = combo;
+    (row.id == SelectionId::Season ? boardWidgets_.season : boardWidgets_.vegetable) = combo;
   }
   const QStringList crops = toStringList(state_.board.cropEntries());
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
@@ -216,6 +215,7 @@ void MainWindow::buildLists() {
     QComboBox* combo = makeList(layer, QStringLiteral("Combo1(%1)").arg(p), row.comboLeft,
                                 row.comboTop, kComboWidth, kComboFont, crops);
     combo->setAccessibleName(plotName(p));
+    combo->lineEdit()->setMaxLength(static_cast<int>(kMaxCropLength));
     boardWidgets_.crops[static_cast<std::size_t>(p)] = combo;
   }
   // The layer takes the mouse only over its lists, so that the labels beneath
@@ -230,8 +230,8 @@ void MainWindow::buildLists() {
 void MainWindow::buildButtons() {
   for (const ButtonSpec& row : buttons()) {
     const QString caption = QString::fromUtf8(row.caption);
-    QPushButton* button = row.face == 0 ? new QPushButton(caption, canvas_)
-                                        : new FaceButton(caption, rgb(row.face), canvas_);
+    QPushButton* button = row.face ? new FaceButton(caption, rgb(*row.face), canvas_)
+                                   : new QPushButton(caption, canvas_);
     button->setObjectName(QString::fromUtf8(row.name));
     button->setToolTip(QString::fromUtf8(row.toolTip));
     button->setFont(planFont(kButtonFont.points, kButtonFont.bold));

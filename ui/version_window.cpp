@@ -12,14 +12,17 @@
 namespace unenowa {
 namespace {
 
-QLabel* addLabel(QWidget* parent, const char* name, std::string_view text, FontSpec font,
-                 const TwipsRect& rect) {
+QRect toPixels(const TwipsRect& rect) {
+  return {px(rect.left), px(rect.top), px(rect.width), px(rect.height)};
+}
+
+QLabel* addLabel(QWidget* parent, const PlacedSpec& spec, std::string_view text) {
   auto* label = new QLabel(toQString(text), parent);
-  label->setObjectName(QString::fromUtf8(name));
+  label->setObjectName(QString::fromUtf8(spec.name));
   label->setTextFormat(Qt::PlainText);
-  label->setFont(planFont(font.points, font.bold));
+  label->setFont(planFont(spec.font.points, spec.font.bold));
   label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  label->setGeometry(px(rect.left), px(rect.top), px(rect.width), px(rect.height));
+  label->setGeometry(toPixels(spec.rect));
   return label;
 }
 
@@ -30,17 +33,16 @@ VersionWindow::VersionWindow(QWidget* parent) : QWidget(parent) {
   setWindowTitle(toQString(ui_texts::kVersionCaption));
   setWindowFlags(Qt::Window);
 
-  addLabel(this, "Label1", ui_texts::kVersionTitle, {20.25, true}, {960, 360, 2655, 375});
-  addLabel(this, "Label2", ui_texts::kVersionNumber, {15.75, true}, {960, 960, 2775, 375});
-  QLabel* notice =
-      addLabel(this, "Label3", ui_texts::kVersionNotice, {12, false}, {480, 1440, 3855, 2295});
+  addLabel(this, kVersionTitle, ui_texts::kVersionTitle);
+  addLabel(this, kVersionNumber, ui_texts::kVersionNumber);
+  QLabel* notice = addLabel(this, kVersionNotice, ui_texts::kVersionNotice);
   notice->setWordWrap(true);
 
   auto* ok = new QPushButton(toQString(ui_texts::kVersionOk), this);
-  ok->setObjectName(QStringLiteral("Command1"));
-  ok->setFont(planFont(15.75, true));
+  ok->setObjectName(QString::fromUtf8(kVersionOk.name));
+  ok->setFont(planFont(kVersionOk.font.points, kVersionOk.font.bold));
   ok->setAutoDefault(false);
-  ok->setGeometry(px(1680), px(3840), px(1095), px(615));
+  ok->setGeometry(toPixels(kVersionOk.rect));
   connect(ok, &QPushButton::clicked, this, &QWidget::close);
 
   setGeometry(px(kVersionClientStart.left), px(kVersionClientStart.top), px(kVersionClient.width),

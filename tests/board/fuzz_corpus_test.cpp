@@ -26,7 +26,7 @@ TEST(FuzzCorpus, ValidFilesRoundTripAndOthersAreRefused) {
     const auto& record = std::get<SeasonRecord>(parsed);
     auto written = formatSeasonFile(record.season, record.crops);
     if (std::holds_alternative<FormatError>(written)) {
-      EXPECT_EQ(std::get<FormatError>(written).kind, FormatError::Kind::QuoteOrLineBreak);
+      EXPECT_EQ(std::get<FormatError>(written).kind, FormatError::Kind::TooLong);
       continue;
     }
     auto again = parseSeasonFile(std::get<std::string>(written));

@@ -10,6 +10,7 @@
 #include "board/cp932.h"
 #include "board/load_save.h"
 #include "board/season_file.h"
+#include "board/utf8_sniff.h"
 #include "checks/check_sequence.h"
 #include "domain/crops.h"
 #include "domain/texts.h"
@@ -22,6 +23,7 @@ namespace {
 
 using test::column;
 using test::readBytes;
+using test::saveSeasonAt;
 using test::ScriptedUiServices;
 using test::seasonBytes;
 using test::TempDir;
@@ -150,9 +152,26 @@ void PrintTo(const PlannerText& c, std::ostream* out) { *out << c.name; }
 
 class PlannerFileIsNotUtf8 : public ::testing::TestWithParam<PlannerText> {};
 
+// The text in pieces a planting window takes, one a plot from `first` on,
+// every `step` plots.
+SeasonColumn spread(const std::string& text, PlotIndex first, PlotIndex step) {
+  SeasonColumn crops;
+  std::size_t p = static_cast<std::size_t>(first);
+  for (std::size_t i = 0; i < text.size(); p += static_cast<std::size_t>(step)) {
+    std::size_t end = i;
+    for (std::size_t chars = 0; end < text.size() && chars < kMaxCropLength; ++chars) {
+      do ++end;
+      while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+    }
+    crops.at(p) = text.substr(i, end - i);
+    i = end;
+  }
+  return crops;
+}
+
 TEST_P(PlannerFileIsNotUtf8, ReadsBackAsWritten) {
   const std::string& text = GetParam().text;
-  for (const SeasonColumn& crops : {column({{0, text}}), column({{7, text}, {8, text}})}) {
+  for (const SeasonColumn& crops : {spread(text, 0, 1), spread(text, 7, 5)}) {
     const std::string bytes = std::get<std::string>(formatSeasonFile(12, crops));
     EXPECT_FALSE(looksLikeUtf8(bytes));
     auto parsed = parseSeasonFile(bytes);
@@ -326,7 +345,7 @@ TEST_P(LongNames, EveryNameTheFolderHoldsSaves) {
   const std::string path = dir.file(GetParam().fileName);
   for (const char* old : {"", "old"}) {  // a new file, then one replaced
     if (*old != '\0') writeBytes(path, old);
-    EXPECT_TRUE(FileSave(state, path));
+    EXPECT_TRUE(saveSeasonAt(state, path));
     EXPECT_EQ(ui.takeCalls(), Strings{});
     EXPECT_EQ(readBytes(path), saved());
     EXPECT_EQ(entries(dir.path()), GetParam().fileName + "|");
@@ -347,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(UpTo255Bytes, LongNames, ::testing::ValuesIn(kNameCases
 
 TEST_F(SaveTo, ANameLongerThanTheFolderTakesIsRefused) {
   const std::string path = dir.file(std::string(252, 'a') + ".txt");
-  EXPECT_FALSE(FileSave(state, path));
+  EXPECT_FALSE(saveSeasonAt(state, path));
   EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 保存エラー: 「" + path +
                                      "」に保存できませんでした。\nパスが長すぎます。"}));
   EXPECT_EQ(entries(dir.path()), "");
@@ -377,12 +396,12 @@ TEST_P(Links, SaveWritesTheFileAtTheEndOfTheLinks) {
   const std::string path = dir.file(c.links.front().first);
   const std::string before = entries(dir.path());
   if (c.target.empty()) {
-    EXPECT_FALSE(FileSave(state, path));
+    EXPECT_FALSE(saveSeasonAt(state, path));
     EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 保存エラー: 「" + path +
                                        "」に保存できませんでした。\n" + c.problem}));
     EXPECT_EQ(entries(dir.path()), before);
   } else {
-    EXPECT_TRUE(FileSave(state, path));
+    EXPECT_TRUE(saveSeasonAt(state, path));
     EXPECT_EQ(ui.takeCalls(), Strings{});
     EXPECT_EQ(readBytes(dir.file(c.target)), saved());
   }
@@ -434,7 +453,7 @@ TEST_P(OneNumbering, ReadAndSaveMessagesNameTheSamePlace) {
   state.tables.fname = path;
   EXPECT_FALSE(inputpsd(state));
   state.tables.setKakodata(c.plot, 10, "7〜9");
-  EXPECT_FALSE(FileSave(state, dir.file("t.txt")));
+  EXPECT_FALSE(saveSeasonAt(state, dir.file("t.txt")));
   Strings calls = ui.takeCalls();
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0], "message[error] 読込みエラー: 「" + path + "」の" + c.place +

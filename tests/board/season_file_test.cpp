@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "board/atomic_write.h"
 #include "board/cp932.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/season_bytes.h"
@@ -18,6 +19,7 @@ namespace {
 
 using test::column;
 using test::readBytes;
+using test::saveSeasonAt;
 using test::ScriptedUiServices;
 using test::seasonBytes;
 using test::TempDir;
@@ -94,15 +96,12 @@ TEST(SeasonFileParse, FieldRules) {
        {"なす", "トマト"}},  // the rest of a quoted field is dropped
       {"\"なす\"junk,\"トマト\"", {"なす", "トマト"}},
       {"\"a,b\"", {"a,b"}},                         // a comma inside quotes
-      {"\"a\"\"b\",c", {"a", "c"}},                 // a quote ends the text
       {"  なす   \r\nトマト", {"なす", "トマト"}},  // unquoted: trailing blanks go
       {"なす\t", {"なす\t"}},                       // ...but not a trailing tab
       {"　なす", {"　なす"}},                       // a full-width blank is text
-      {"a\"b", {"a\"b"}},                           // a quote inside an unquoted field
       {"なす,トマト,,ピーマン", {"なす", "トマト", "", "ピーマン"}},
-      {"\r\n\"\"\r\nx", {"", "", "x"}},        // an empty line is an empty text
-      {"\"two\r\nlines\"", {"two\r\nlines"}},  // a quoted field runs to the next quote
-      {"a,\r\nb", {"a", "", "b"}},             // a comma at the end of a line
+      {"\r\n\"\"\r\nx", {"", "", "x"}},  // an empty line is an empty text
+      {"a,\r\nb", {"a", "", "b"}},       // a comma at the end of a line
   };
   for (const Case& c : cases) {
     auto parsed = parseSeasonFile("7\r\n" + toCp932(c.body).value() + "\r\n" + emptyLines(40));
@@ -221,6 +220,16 @@ TEST_F(BadSeasonFile, EachProblemIsNamed) {
        "の1行目の年度に、Shift_JISとして読めない文字があります。"},
       {"quote.txt", "5\r\n" + emptyPlots(20) + "\"open\r\n",
        "の作付窓21で、引用符（\"）が閉じていません。"},
+      {"no_opening_quote.txt", "5\r\n" + emptyPlots(2) + "\x82\xC8\x82\xB7\"\r\n" + emptyPlots(30),
+       "の作付窓3に、余分な引用符（\"）があります。\nテキストエディターで引用符を直して保存し直して"
+       "から、もう一度読み込んでください。"},
+      {"quote_inside.txt", "5\r\n" + emptyPlots(4) + "\"a\"\"b\"\r\n" + emptyPlots(28),
+       "の作付窓5に、余分な引用符（\"）があります。\nテキストエディターで引用符を直して保存し直して"
+       "から、もう一度読み込んでください。"},
+      {"no_closing_quote.txt",
+       "5\r\n" + emptyPlots(6) + "\"\x82\xC8\x82\xB7\r\n\r\n" + emptyPlots(26),
+       "の作付窓7で、引用符（\"）の中で行が変わっています（引用符の閉じていない行があります）。\n"
+       "テキストエディターで引用符を直して保存し直してから、もう一度読み込んでください。"},
       {"big.txt", good + std::string(1 << 20, ' '),
        "を読み込めませんでした。\n作付データのファイルにしては大きすぎます。"},
   };
@@ -268,7 +277,7 @@ TEST_F(SaveSeason, ReplacesTheFileAndKeepsItsPermissions) {
   writeBytes(path, "old contents");
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
   store(4, {{0, "なす"}});
-  EXPECT_TRUE(FileSave(state, path));
+  EXPECT_TRUE(saveSeasonAt(state, path));
   EXPECT_EQ(readBytes(path), seasonBytes(4, {{0, "なす"}}));
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
@@ -276,7 +285,7 @@ TEST_F(SaveSeason, ReplacesTheFileAndKeepsItsPermissions) {
   EXPECT_EQ(folderEntries(), Strings{"平成12年春播き.txt"});  // no temporary left behind
   EXPECT_TRUE(ui.calls().empty());
 
-  EXPECT_TRUE(FileSave(state, ""));  // no path: nothing written, nothing said
+  EXPECT_TRUE(saveSeasonAt(state, ""));  // no path: nothing written, nothing said
   EXPECT_TRUE(ui.calls().empty());
 }
 
@@ -285,7 +294,7 @@ TEST_F(SaveSeason, ReplacesTheFileAndKeepsItsPermissions) {
 TEST_F(SaveSeason, ANewFileTakesTheProcessRights) {
   const mode_t before = ::umask(027);
   store(4, {{0, "なす"}});
-  EXPECT_TRUE(FileSave(state, dir.file("new.txt")));
+  EXPECT_TRUE(saveSeasonAt(state, dir.file("new.txt")));
   const mode_t after = ::umask(before);
   EXPECT_EQ(after, 027u);
   struct stat st {};
@@ -299,7 +308,7 @@ TEST_F(SaveSeason, ThroughALinkTheTargetIsReplaced) {
   writeBytes(target, "old");
   ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
   store(6, {{1, "トマト"}});
-  EXPECT_TRUE(FileSave(state, link));
+  EXPECT_TRUE(saveSeasonAt(state, link));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(readBytes(target), seasonBytes(6, {{1, "トマト"}}));
 }
@@ -308,9 +317,9 @@ TEST_F(SaveSeason, ABoardTheFileCannotHoldWritesNothing) {
   std::string path = dir.file("keep.txt");
   writeBytes(path, "old");
   store(8, {{0, "なす"}, {6, "ト\"マト"}});
-  EXPECT_FALSE(FileSave(state, path));
+  EXPECT_FALSE(saveSeasonAt(state, path));
   store(8, {{12, "7〜9"}});
-  EXPECT_FALSE(FileSave(state, path));
+  EXPECT_FALSE(saveSeasonAt(state, path));
   EXPECT_EQ(ui.takeCalls(),
             (Strings{"message[error] 保存エラー: "
                      "作付窓7の「ト\"マト」には、ファイルに保存できない引用符（\"）か改行が含まれて"
@@ -321,6 +330,34 @@ TEST_F(SaveSeason, ABoardTheFileCannotHoldWritesNothing) {
                      "してください。"}));
   EXPECT_EQ(readBytes(path), "old");
   EXPECT_EQ(folderEntries(), Strings{"keep.txt"});
+}
+
+// A board the reader would refuse is refused at save, with the window named.
+TEST_F(SaveSeason, WhatTheReaderWouldRefuseIsNotWritten) {
+  const std::string path = dir.file("keep.txt");
+  writeBytes(path, "old");
+  std::string longest;
+  for (std::size_t i = 0; i < kMaxCropLength; ++i) longest += "な";
+  store(8, {{4, longest + "す"}});
+  EXPECT_FALSE(saveSeasonAt(state, path));
+  store(8, {{9, "縺ｱ"}});
+  EXPECT_FALSE(saveSeasonAt(state, path));
+  EXPECT_EQ(
+      ui.takeCalls(),
+      (Strings{
+          "message[error] 保存エラー: 作付窓5の「なななななななななななななななななななな…」は"
+          "長すぎます（作付窓に入るのは40文字までです）。\nその作付窓を直してから保存してく"
+          "ださい。",
+          "message[error] 保存エラー: 作付窓10の「縺ｱ」は、保存するとUTF-8のファイルと見分け"
+          "がつかなくなり、読み込めなくなります。\nその作付窓を直してから保存してください。"}));
+  EXPECT_EQ(readBytes(path), "old");
+
+  store(8, {{4, longest}, {9, "縺"}});
+  EXPECT_TRUE(saveSeasonAt(state, path));
+  state.tables.fname = path;
+  EXPECT_TRUE(inputpsd(state));
+  EXPECT_EQ(state.tables.kakodata(4, 8), longest);
+  EXPECT_TRUE(ui.calls().empty());
 }
 
 TEST_F(SaveSeason, FailuresLeaveTheOldFileWhole) {
@@ -337,7 +374,7 @@ TEST_F(SaveSeason, FailuresLeaveTheOldFileWhole) {
   struct rlimit small = saved;
   small.rlim_cur = 40;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  bool saved_ok = FileSave(state, path);
+  bool saved_ok = saveSeasonAt(state, path);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
   EXPECT_FALSE(saved_ok);
   EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 保存エラー: 「" + path +
@@ -347,8 +384,8 @@ TEST_F(SaveSeason, FailuresLeaveTheOldFileWhole) {
   EXPECT_EQ(folderEntries(), Strings{"old.txt"});
 
   // A folder that does not exist, and a path that is a folder.
-  EXPECT_FALSE(FileSave(state, dir.file("no/such.txt")));
-  EXPECT_FALSE(FileSave(state, dir.path().string()));
+  EXPECT_FALSE(saveSeasonAt(state, dir.file("no/such.txt")));
+  EXPECT_FALSE(saveSeasonAt(state, dir.path().string()));
   EXPECT_EQ(ui.takeCalls(),
             (Strings{"message[error] 保存エラー: 「" + dir.file("no/such.txt") +
                          "」に保存できませんでした。\nファイルまたはフォルダーが見つかりません。",

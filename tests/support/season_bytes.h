@@ -1,9 +1,11 @@
-// Builds the bytes of a season file for tests, from a few (plot, crop) pairs.
+// Builds the bytes of a season file for tests, from a few (plot, crop) pairs,
+// and saves season datanendo as the save command does.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -26,6 +28,13 @@ inline std::string seasonBytes(SeasonIndex season,
     return {};
   }
   return std::get<std::string>(formatted);
+}
+
+// Saves season datanendo at `path` as the save command does once the gardener
+// has chosen it: a board the file cannot hold is refused before anything is written.
+inline bool saveSeasonAt(PlannerState& s, const std::string& path) {
+  const std::optional<std::string> bytes = seasonFileBytes(s);
+  return bytes && FileSave(s, path, *bytes);
 }
 
 }  // namespace unenowa::test

@@ -189,6 +189,15 @@ TEST_F(MainWindowTest, MarksExplainThemselvesInTheirToolTips) {
   EXPECT_EQ(plotLabel(client(), 4)->toolTip(), QString());
 }
 
+// A planting window takes no longer text than a season file holds.
+TEST_F(MainWindowTest, APlantingWindowTakesTheLongestCropTheFileHolds) {
+  QString longest;
+  for (std::size_t i = 0; i < kMaxCropLength; ++i) longest += q("な");
+  typeInto(plotCombo(client(), 5), longest + q("す"));
+  EXPECT_EQ(plotCombo(client(), 5)->currentText(), longest);
+  EXPECT_EQ(board().plot(5).crop, longest.toStdString());
+}
+
 TEST_F(MainWindowTest, EveryChangeOfTheBoardShows) {
   board().setCrop(4, "トマト");
   board().setCropColour(4, kBlue);

@@ -1,5 +1,5 @@
 // Services for benchmarks: nothing may ask the gardener anything, so any
-// message or dialog ends the run loudly.
+// message or dialog aborts the run; the beep and printing do nothing.
 #pragma once
 
 #include <cstdio>
@@ -10,7 +10,7 @@
 
 namespace unenowa::bench {
 
-class SilentUiServices : public UiServices {
+class AbortingUiServices : public UiServices {
  public:
   void message(std::string_view text, std::string_view, MessageIcon) override { fail(text); }
   bool askYesNo(std::string_view text, std::string_view) override { fail(text); }

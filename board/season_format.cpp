@@ -1,0 +1,198 @@
+// Parsing and formatting the season file's bytes.
+#include "board/season_format.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+#include "board/cp932.h"
+#include "board/utf8_sniff.h"
+
+namespace unenowa {
+namespace {
+
+bool isDelimiter(char c) { return c == ',' || c == '\r' || c == '\n'; }
+
+enum class LineEnd { None, CrLf, Cr, Lf };
+
+// The fields of a file, as views into its bytes, and where the last one ended.
+struct Fields {
+  std::array<std::string_view, kSeasonFileFields> text;
+  int count = 0;
+  std::size_t end = 0;
+  // The first field ended by a different kind of line end than the fields
+  // before it; -1 while they all agree.
+  int mixedLineEnd = -1;
+};
+
+// Splits the bytes into at most kSeasonFileFields fields. Line ends are CR LF,
+// LF or a lone CR, one kind throughout a file: CR CR LF, what a second
+// conversion of the line ends makes, must not read as an extra empty line.
+// Every byte the rules look at (quote, comma, blank, CR, LF) is below 0x40,
+// and a CP932 two-byte character never holds one: its lead byte is 0x81 or
+// above and its trail byte 0x40 or above. So the same split serves for the
+// raw bytes and for their UTF-8 text.
+std::variant<Fields, ParseError> splitFields(std::string_view b) {
+  Fields fields;
+  std::size_t i = 0;
+  const std::size_t n = b.size();
+  LineEnd seen = LineEnd::None;
+  while (fields.count < kSeasonFileFields && i < n) {
+    while (i < n && (b[i] == ' ' || b[i] == '\t')) ++i;
+    std::string_view field;
+    if (i < n && b[i] == '"') {
+      std::size_t close = b.find('"', i + 1);
+      if (close == std::string_view::npos) {
+        return ParseError{.kind = ParseError::Kind::UnclosedQuote, .faultyField = fields.count};
+      }
+      field = b.substr(i + 1, close - i - 1);
+      // A line end inside quotes is a closing quote lost: the lines after it
+      // would each land one planting window early.
+      if (field.find_first_of("\r\n") != std::string_view::npos) {
+        return ParseError{.kind = ParseError::Kind::LineBreakInQuotes, .faultyField = fields.count};
+      }
+      i = close + 1;
+      while (i < n && !isDelimiter(b[i])) {  // the rest of the field is dropped
+        if (b[i++] == '"') {
+          return ParseError{.kind = ParseError::Kind::StrayQuote, .faultyField = fields.count};
+        }
+      }
+    } else {
+      std::size_t end = i;
+      while (end < n && !isDelimiter(b[end])) ++end;
+      field = b.substr(i, end - i);
+      while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+      // A quote inside an unquoted field is an opening quote lost; kept, it
+      // would make a crop name that matches nothing.
+      if (field.find('"') != std::string_view::npos) {
+        return ParseError{.kind = ParseError::Kind::StrayQuote, .faultyField = fields.count};
+      }
+      i = end;
+    }
+    fields.end = i;
+    if (i < n) {
+      LineEnd kind = b[i] == ',' ? LineEnd::None : b[i] == '\n' ? LineEnd::Lf : LineEnd::Cr;
+      if (b[i] == '\r' && i + 1 < n && b[i + 1] == '\n') {
+        kind = LineEnd::CrLf;
+        ++i;
+      }
+      ++i;
+      if (kind != LineEnd::None) {
+        if (seen == LineEnd::None) seen = kind;
+        if (kind != seen && fields.mixedLineEnd < 0) fields.mixedLineEnd = fields.count;
+      }
+    }
+    fields.text[static_cast<std::size_t>(fields.count++)] = field;
+  }
+  return fields;
+}
+
+bool isInteger(std::string_view text) {
+  std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (text.size() == start) return false;
+  for (std::size_t i = start; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::variant<SeasonRecord, ParseError> parseSeasonFile(std::string_view bytes) {
+  const ParseError utf8{.kind = ParseError::Kind::Utf8};
+  auto split = splitFields(bytes);
+  if (auto* error = std::get_if<ParseError>(&split)) {
+    return looksLikeUtf8(bytes) ? utf8 : *error;
+  }
+  const Fields& fields = std::get<Fields>(split);
+  // Judged on the texts the fields keep, which are what the file holds again
+  // once written back; anything dropped around them does not count.
+  std::string kept = bytes.starts_with("\xEF\xBB\xBF") ? "\xEF\xBB\xBF" : "";
+  for (int f = 0; f < fields.count; ++f) {
+    kept += fields.text[static_cast<std::size_t>(f)];
+    kept += '\n';
+  }
+  if (looksLikeUtf8(kept)) return utf8;
+  if (fields.mixedLineEnd >= 0) {
+    return ParseError{.kind = ParseError::Kind::MixedLineEnds, .faultyField = fields.mixedLineEnd};
+  }
+  if (fields.count < kSeasonFileFields) {
+    return ParseError{.kind = ParseError::Kind::TooFewFields, .fieldsFound = fields.count};
+  }
+  SeasonRecord record;
+  const std::string_view first = fields.text[0];
+  if (!isInteger(first)) {
+    std::optional<std::string> text = fromCp932(first);
+    if (!text) return ParseError{.kind = ParseError::Kind::BadBytes, .faultyField = 0};
+    return ParseError{.kind = ParseError::Kind::NotWholeNumber, .text = *text};
+  }
+  long long number = -1;
+  auto [end, ec] = std::from_chars(first.data(), first.data() + first.size(), number);
+  if (ec != std::errc() || number < 0 || number >= kSeasonCount) {
+    return ParseError{.kind = ParseError::Kind::SeasonOutOfRange, .text = std::string(first)};
+  }
+  record.season = static_cast<SeasonIndex>(number);
+
+  // Converting everything up to the last field at once is much cheaper than a
+  // conversion per field, and splits the same way. Bytes that a field drops
+  // after its closing quote may still be invalid, so when the whole does not
+  // convert, each field is converted on its own to find the one at fault.
+  if (std::optional<std::string> text = fromCp932(bytes.substr(0, fields.end))) {
+    const Fields decoded = std::get<Fields>(splitFields(*text));
+    for (PlotIndex p = 0; p < kPlotCount; ++p) {
+      record.crops[static_cast<std::size_t>(p)] = decoded.text[static_cast<std::size_t>(p) + 1];
+    }
+    return record;
+  }
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    std::optional<std::string> text = fromCp932(fields.text[static_cast<std::size_t>(p) + 1]);
+    if (!text) return ParseError{.kind = ParseError::Kind::BadBytes, .faultyField = p + 1};
+    record.crops[static_cast<std::size_t>(p)] = std::move(*text);
+  }
+  return record;
+}
+
+std::variant<std::string, FormatError> formatSeasonFile(SeasonIndex season,
+                                                        const SeasonColumn& crops) {
+  std::string out = std::to_string(season) + "\r\n";
+  // The texts as the reader judges them for UTF-8, and where each plot's ends.
+  std::string kept = std::to_string(season) + "\n";
+  std::array<std::size_t, kPlotCount> keptEnds{};
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    const std::string& text = crops[static_cast<std::size_t>(p)];
+    if (text.find_first_of("\"\r\n") != std::string::npos) {
+      return FormatError{FormatError::Kind::QuoteOrLineBreak, p};
+    }
+    if (cropTextLength(text) > kMaxCropLength) return FormatError{FormatError::Kind::TooLong, p};
+    std::optional<std::string> bytes = toCp932(text);
+    if (!bytes) return FormatError{FormatError::Kind::NoCp932Form, p};
+    out += '"';
+    out += *bytes;
+    out += "\"\r\n";
+    kept += *bytes;
+    kept += '\n';
+    keptEnds[static_cast<std::size_t>(p)] = kept.size();
+  }
+  // A file the reader would take for UTF-8 is not written. The plot named is
+  // the first whose text makes the file read so.
+  if (looksLikeUtf8(kept)) {
+    for (PlotIndex p = 0; p < kPlotCount; ++p) {
+      if (looksLikeUtf8(std::string_view(kept).substr(0, keptEnds[static_cast<std::size_t>(p)]))) {
+        return FormatError{FormatError::Kind::ReadsAsUtf8, p};
+      }
+    }
+  }
+  return out;
+}
+
+std::size_t cropTextLength(std::string_view utf8) {
+  std::size_t count = 0;
+  for (char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    // A character beyond the 16-bit range counts twice, as the window counts it.
+    if ((byte & 0xC0) != 0x80) count += byte >= 0xF0 ? 2 : 1;
+  }
+  return count;
+}
+
+}  // namespace unenowa
