@@ -142,12 +142,19 @@ std::variant<SeasonRecord, ParseError> parseSeasonFile(std::string_view bytes) {
     for (PlotIndex p = 0; p < kPlotCount; ++p) {
       record.crops[static_cast<std::size_t>(p)] = decoded.text[static_cast<std::size_t>(p) + 1];
     }
-    return record;
+  } else {
+    for (PlotIndex p = 0; p < kPlotCount; ++p) {
+      std::optional<std::string> crop = fromCp932(fields.text[static_cast<std::size_t>(p) + 1]);
+      if (!crop) return ParseError{.kind = ParseError::Kind::BadBytes, .faultyField = p + 1};
+      record.crops[static_cast<std::size_t>(p)] = std::move(*crop);
+    }
   }
+  // A text longer than a planting window takes would show cut short, and the
+  // planner could not save it again.
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    std::optional<std::string> text = fromCp932(fields.text[static_cast<std::size_t>(p) + 1]);
-    if (!text) return ParseError{.kind = ParseError::Kind::BadBytes, .faultyField = p + 1};
-    record.crops[static_cast<std::size_t>(p)] = std::move(*text);
+    if (cropTextLength(record.crops[static_cast<std::size_t>(p)]) > kMaxCropLength) {
+      return ParseError{.kind = ParseError::Kind::TooLong, .faultyField = p + 1};
+    }
   }
   return record;
 }

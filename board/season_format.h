@@ -38,6 +38,7 @@ struct ParseError {
     LineBreakInQuotes,  // a line end between the quotes of `faultyField`
     Utf8,               // an editor saved the file as UTF-8
     MixedLineEnds,      // `faultyField` is the first whose line end differs
+    TooLong,            // `faultyField` holds more than kMaxCropLength characters
   };
   Kind kind;
   int fieldsFound = 0;

@@ -131,6 +131,8 @@ inline constexpr auto kTooLongBefore = "は長すぎます（作付窓に入る�
 inline constexpr auto kTooLongAfter = "文字までです）。\n"sv;
 inline constexpr auto kReadsAsUtf8 =
     "は、保存するとUTF-8のファイルと見分けがつかなくなり、読み込めなくなります。\n"sv;
+inline constexpr auto kShortenInEditor =
+    "テキストエディターで短くして保存し直してから、もう一度読み込んでください。"sv;
 inline constexpr auto kMendThePlot = "その作付窓を直してから保存してください。"sv;
 
 // Saves that fail: the file is named first.
