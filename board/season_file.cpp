@@ -12,7 +12,8 @@ namespace {
 // A season file is under 2 KB; anything this large was chosen by mistake.
 constexpr std::size_t kMaxFileSize = 1 << 20;
 
-void tellReadError(PlannerState& s, const std::string& message) {
+void tellReadError(PlannerState& s, std::string message, std::string_view addendum) {
+  message += addendum;
   s.ui.message(message, texts::kReadErrorTitle, MessageIcon::Error);
 }
 
@@ -42,16 +43,16 @@ bool FileSave(PlannerState& s, const std::string& path, const std::string& bytes
   return true;
 }
 
-std::optional<SeasonRecord> readSeasonFile(PlannerState& s) {
+std::optional<SeasonRecord> readSeasonFile(PlannerState& s, std::string_view addendum) {
   const std::string& path = s.tables.fname;
   std::string bytes;
   if (std::error_code error = readWholeFile(path, kMaxFileSize, bytes)) {
-    tellReadError(s, readFailureMessage(path, error));
+    tellReadError(s, readFailureMessage(path, error), addendum);
     return std::nullopt;
   }
   auto parsed = parseSeasonFile(bytes);
   if (const auto* error = std::get_if<ParseError>(&parsed)) {
-    tellReadError(s, parseErrorMessage(path, *error));
+    tellReadError(s, parseErrorMessage(path, *error), addendum);
     return std::nullopt;
   }
   return std::get<SeasonRecord>(std::move(parsed));

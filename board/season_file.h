@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "board/planner_state.h"
 #include "board/season_format.h"
@@ -21,8 +22,9 @@ std::optional<std::string> seasonFileBytes(PlannerState& s);
 // path writes nothing. Reports any failure to the gardener and returns false.
 bool FileSave(PlannerState& s, const std::string& path, const std::string& bytes);
 
-// Reads the file at fname into a season, or tells the gardener why it cannot.
-std::optional<SeasonRecord> readSeasonFile(PlannerState& s);
+// Reads the file at fname into a season, or tells the gardener why it cannot,
+// followed by `addendum` in the same box.
+std::optional<SeasonRecord> readSeasonFile(PlannerState& s, std::string_view addendum = {});
 // Reads the file at fname into datanendo and its kakodata column. On any
 // failure the gardener is told why and nothing changes; returns false.
 bool inputpsd(PlannerState& s);

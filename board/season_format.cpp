@@ -96,9 +96,8 @@ bool isInteger(std::string_view text) {
   return true;
 }
 
-}  // namespace
-
-std::variant<SeasonRecord, ParseError> parseSeasonFile(std::string_view bytes) {
+// The fields of a text file that may be a season file, checked in turn.
+std::variant<SeasonRecord, ParseError> parseFields(std::string_view bytes) {
   const ParseError utf8{.kind = ParseError::Kind::Utf8};
   auto split = splitFields(bytes);
   if (auto* error = std::get_if<ParseError>(&split)) {
@@ -157,6 +156,32 @@ std::variant<SeasonRecord, ParseError> parseSeasonFile(std::string_view bytes) {
     }
   }
   return record;
+}
+
+// Why the first line is no season number, or nothing when it is one.
+std::optional<ParseError> firstLineFault(std::string_view bytes) {
+  const std::string_view line = bytes.substr(0, bytes.find_first_of("\r\n"));
+  auto split = splitFields(line);
+  const std::string_view first =
+      std::holds_alternative<Fields>(split) ? std::get<Fields>(split).text[0] : line;
+  if (isInteger(first)) return std::nullopt;
+  std::optional<std::string> text = fromCp932(first);
+  if (!text) return ParseError{.kind = ParseError::Kind::BadBytes, .faultyField = 0};
+  return ParseError{.kind = ParseError::Kind::NotWholeNumber, .text = *text};
+}
+
+}  // namespace
+
+std::variant<SeasonRecord, ParseError> parseSeasonFile(std::string_view bytes) {
+  // Text holds no NUL byte: this is a picture or another program's file.
+  if (bytes.find('\0') != std::string_view::npos) return ParseError{.kind = ParseError::Kind::NotText};
+  auto parsed = parseFields(bytes);
+  const auto* error = std::get_if<ParseError>(&parsed);
+  if (error == nullptr || bytes.empty() || error->kind == ParseError::Kind::Utf8) return parsed;
+  // Whatever else is wrong with it, a file whose first line is no season
+  // number is no season file at all; advice on mending its lines would mislead.
+  if (std::optional<ParseError> fault = firstLineFault(bytes)) return *fault;
+  return parsed;
 }
 
 std::variant<std::string, FormatError> formatSeasonFile(SeasonIndex season,

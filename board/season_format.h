@@ -39,6 +39,7 @@ struct ParseError {
     Utf8,               // an editor saved the file as UTF-8
     MixedLineEnds,      // `faultyField` is the first whose line end differs
     TooLong,            // `faultyField` holds more than kMaxCropLength characters
+    NotText,            // NUL bytes: a picture or another program's file
   };
   Kind kind;
   int fieldsFound = 0;

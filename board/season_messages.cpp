@@ -102,6 +102,8 @@ std::string parseErrorMessage(const std::string& path, const ParseError& e) {
     case ParseError::Kind::MixedLineEnds:
       return file + texts::kMixedLineEndsBefore + fieldName(e.faultyField) +
              texts::kMixedLineEndsAfter;
+    case ParseError::Kind::NotText:
+      return notSeason + texts::kNotText;
     case ParseError::Kind::TooLong:
       return file + texts::kPlaceIn + fieldName(e.faultyField) + texts::kTooLongBefore +
              std::to_string(kMaxCropLength) + texts::kTooLongAfter + texts::kShortenInEditor;

@@ -35,7 +35,7 @@ std::optional<SeasonRecord> choosePastSeason(PlannerState& s, SeasonIndex m) {
   for (;;) {
     FileOpen(s);
     if (s.tables.fname.empty()) return std::nullopt;
-    std::optional<SeasonRecord> record = readSeasonFile(s);
+    std::optional<SeasonRecord> record = readSeasonFile(s, texts::kCheckStopped);
     if (!record || record->season == m) return record;
     std::string message = quoted(seasonName(record->season));
     message += texts::kWrongSeasonMiddle;

@@ -35,6 +35,11 @@ inline constexpr auto kPromptBedsTitle = "畝チェック"sv;
 inline constexpr auto kWrongSeasonMiddle = "のデータです。\n"sv;
 inline constexpr auto kWrongSeasonEnd = "のデータを選んでください。"sv;
 
+// Added to a read error inside a check sequence.
+inline constexpr auto kCheckStopped =
+    "\n\nそのため、チェックはここで中止しました（それまでの赤字は残っています）。"
+    "ファイルを直してから、もう一度チェックのボタンを押してください。"sv;
+
 // Verdicts.
 inline constexpr auto kInjuryFound = "連作障害です。当該作付をやり直してください。"sv;
 inline constexpr auto kInjuryFoundTitle = "障害メッセージ"sv;
@@ -97,6 +102,8 @@ inline constexpr auto kPlaceIn = "の"sv;
 // Season files that cannot be read: the file is named first.
 inline constexpr auto kCannotRead = "を読み込めませんでした。\n"sv;
 inline constexpr auto kNotSeasonFile = "は作付データのファイルではありません。\n"sv;
+inline constexpr auto kNotText =
+    "文字だけのファイルではありません（画像など、ほかのプログラムのファイルのようです）。"sv;
 inline constexpr auto kTooFewFieldsBefore = "項目が"sv;
 inline constexpr auto kTooFewFieldsAfter = "個しかありません（年度と33の作付窓で34個必要です）。"sv;
 inline constexpr auto kNotWholeNumberBefore = "最初の項目「"sv;

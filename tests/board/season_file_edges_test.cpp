@@ -138,7 +138,8 @@ TEST_F(RefusedLoad, ACheckAgainstAUtf8FileEndsWithoutAVerdict) {
   Strings calls = ui.takeCalls();
   ASSERT_EQ(calls.size(), 3u);
   EXPECT_EQ(calls[2],
-            "message[error] 読込みエラー: 「" + past + "」" + std::string(texts::kUtf8File));
+            "message[error] 読込みエラー: 「" + past + "」" + std::string(texts::kUtf8File) +
+                std::string(texts::kCheckStopped));
   EXPECT_EQ(state.board.plot(0).label, "");
 }
 

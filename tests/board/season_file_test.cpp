@@ -234,6 +234,15 @@ TEST_F(BadSeasonFile, EachProblemIsNamed) {
        "5\r\n" + emptyPlots(8) + "\"" + std::string(41, 'a') + "\"\r\n" + emptyPlots(24),
        "の作付窓9は長すぎます（作付窓に入るのは40文字までです）。\n"
        "テキストエディターで短くして保存し直してから、もう一度読み込んでください。"},
+      // Not season files at all: no advice on mending their lines.
+      {"picture.txt", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x03\x1a", 20) + good,
+       "は作付データのファイルではありません。\n"
+       "文字だけのファイルではありません（画像など、ほかのプログラムのファイルのようです）。"},
+      {"nul.txt", good + std::string(1, '\0'),
+       "は作付データのファイルではありません。\n"
+       "文字だけのファイルではありません（画像など、ほかのプログラムのファイルのようです）。"},
+      {"memo.txt", "\x94\x83\x82\xA2\x95\xA8\r\n\"\x82\xC8\x82\xB7\n\n",
+       "は作付データのファイルではありません。\n最初の項目「買い物」が年度の番号（整数）ではありません。"},
       {"big.txt", good + std::string(1 << 20, ' '),
        "を読み込めませんでした。\n作付データのファイルにしては大きすぎます。"},
   };

@@ -310,7 +310,19 @@ TEST_F(CheckSequence, AFileThatCannotBeReadEndsTheCheckAfterSayingWhy) {
   Strings calls = ui.takeCalls();
   ASSERT_EQ(calls.size(), 5u);
   EXPECT_EQ(calls[4].rfind("message[error] 読込みエラー: 「" + broken + "」", 0), 0u) << calls[4];
+  // The same box says the check stopped and the earlier marks stay.
+  const std::string stopped =
+      "\n\nそのため、チェックはここで中止しました（それまでの赤字は残っています）。"
+      "ファイルを直してから、もう一度チェックのボタンを押してください。";
+  EXPECT_TRUE(calls[4].ends_with(stopped)) << calls[4];
   EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{0, "なす"}}));
+
+  // Loading a season to show it is no check: its read errors say nothing of one.
+  ui.answerOpenFile(broken);
+  loadSeason(state);
+  calls = ui.takeCalls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_FALSE(calls[1].ends_with(stopped)) << calls[1];
 }
 
 // Refusals: no file is asked for, the labels are cleared first, and only the
