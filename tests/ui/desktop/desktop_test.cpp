@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string_view>
 
 #include "tests/ui/desktop/x11_desktop.h"
 #include "tests/ui/private_home.h"
@@ -88,8 +89,20 @@ class DesktopTest : public ::testing::Test {
       return QStringLiteral("none; windows: ") + desktop_->captions().join(QStringLiteral(" | "));
     }
     desktop_->key(QString::fromUtf8(close));
-    desktop_->waitUntilGone(*box, 5s);
-    return desktop_->caption(*box).isEmpty() ? QString::fromUtf8(caption) : QStringLiteral("open");
+    // A dialog that has just taken the focus from the window manager may not
+    // have passed it to its own controls yet, and then lets the first key go
+    // by; Escape, which nothing else on the desktop answers, is given again
+    // while the dialog is still the active window.
+    bool gone = desktop_->waitUntilGone(*box, 2s);
+    for (int tries = 1; !gone && tries < 5; ++tries) {
+      if (std::string_view(close) == "Escape" && desktop_->activeWindow() == *box) {
+        desktop_->key(QString::fromUtf8(close));
+      }
+      gone = desktop_->waitUntilGone(*box, 2s);
+    }
+    // Gone from the window manager's list: closed, though Qt may keep the
+    // hidden window for the next time.
+    return gone ? QString::fromUtf8(caption) : QStringLiteral("open");
   }
 
   static X11Desktop* desktop_;
