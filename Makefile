@@ -1,5 +1,6 @@
 # ウネノワ: set-up, build, run and test on Debian 12.
-# `make run` and `make test` install the Debian packages they need first.
+# `make run`, `make test`, `make package`, `make fuzz` and `make bench` install
+# the Debian packages they need first; `make` and `make build` never do.
 
 BUILD ?= build
 ASAN_BUILD ?= build-asan
@@ -8,28 +9,35 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-# What the build and the tests need; the program itself needs the same. Qt's
-# CMake files look for libxkbcommon-dev and say "Could NOT find XKB" without it.
-# The next line builds and checks the Debian package and the desktop files, and
-# draws the scalable icon for comparing; the last gives the desktop tests an X11
-# desktop of their own (Xvfb, openbox, xdotool, xcb) and a dark GTK theme.
-PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev \
-	qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libxkbcommon-dev \
-	fonts-ipafont-gothic fonts-noto-cjk fontconfig \
-	dpkg-dev file desktop-file-utils appstream librsvg2-bin lintian \
+# What each target installs. Building needs the compiler and Qt's development
+# files (Qt's CMake files look for libxkbcommon-dev and say "Could NOT find XKB"
+# without it); running adds the faces and Qt's Japanese texts; the tests add
+# GoogleTest, rsvg-convert for comparing the scalable icon, and an X11 desktop
+# of their own (Xvfb, openbox, xdotool, xcb) with a dark GTK theme; the package
+# needs dpkg's tools, and checking it the desktop's and Debian's checkers.
+BUILD_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools \
+	libgl-dev libxkbcommon-dev
+RUN_PACKAGES := $(BUILD_PACKAGES) qt6-translations-l10n fonts-ipafont-gothic fonts-noto-cjk fontconfig
+TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev librsvg2-bin \
 	xvfb xauth openbox xdotool libxcb1-dev qt6-gtk-platformtheme
+PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev file
+PACKAGE_CHECK_PACKAGES := $(PACKAGE_PACKAGES) desktop-file-utils appstream lintian
 # The fuzzers need clang and the sanitizer runtime of that clang's own version
 # (libclang-rt-14-dev beside Debian 12's clang 14), known once clang is there;
 # the benchmarks Google Benchmark.
 FUZZ_PACKAGES := cmake ninja-build g++ clang
 FUZZ_RUNTIME = libclang-rt-$$(clang -dumpversion | cut -d. -f1)-dev
-BENCH_PACKAGES := $(PACKAGES) libbenchmark-dev
+BENCH_PACKAGES := $(RUN_PACKAGES) libbenchmark-dev
 BENCH_BUILD ?= build-bench
 PACKAGE_BUILD ?= build-package
+RUN_BUILD ?= build-run
+APP_ID := jp.example.unenowa
+VERSION := $(shell sed -n 's/^project.unenowa VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 BENCH_RUNS ?= 21
 IDLE_SECONDS ?= 10
 
-.PHONY: all deps fuzz-deps bench-deps configure build test test-asan run package fuzz bench clean
+.PHONY: all run-deps test-deps package-deps package-check-deps fuzz-deps bench-deps configure build \
+	test test-asan test-packaging run package fuzz bench clean
 
 all: build
 
@@ -44,8 +52,17 @@ install_missing = missing=""; \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
 	fi
 
-deps:
-	@$(call install_missing,$(PACKAGES))
+run-deps:
+	@$(call install_missing,$(RUN_PACKAGES))
+
+test-deps:
+	@$(call install_missing,$(TEST_PACKAGES))
+
+package-deps:
+	@$(call install_missing,$(PACKAGE_PACKAGES))
+
+package-check-deps:
+	@$(call install_missing,$(PACKAGE_CHECK_PACKAGES))
 
 bench-deps:
 	@$(call install_missing,$(BENCH_PACKAGES))
@@ -54,26 +71,46 @@ fuzz-deps:
 	@$(call install_missing,$(FUZZ_PACKAGES))
 	@$(call install_missing,$(FUZZ_RUNTIME))
 
-configure: deps
+# Builds everything, the tests included, with what is installed: never apt-get
+# or sudo (`make test-deps` installs what it needs).
+configure:
 	cmake -S . -B $(BUILD) -G Ninja -DUNENOWA_WERROR=ON -DUNENOWA_BUILD_UI=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Every test, then every test again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
-test: build
+# UndefinedBehaviorSanitizer, then the desktop files and the Debian package as
+# the desktop's and Debian's own tools see them.
+test: test-deps
+	$(MAKE) build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-asan
+	$(MAKE) test-packaging
 
-test-asan: deps
+test-asan:
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DUNENOWA_WERROR=ON -DUNENOWA_BUILD_UI=ON -DUNENOWA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The release package as `make package` builds it: the menu entry and the
+# metadata validated, the package installed into a scratch tree and validated
+# there, its files and dependencies, and lintian's verdict.
+CHECKS := tests/packaging
+test-packaging: package-check-deps
+	$(MAKE) package
+	cmake -P $(CHECKS)/tool_test.cmake -- desktop-file-validate packaging/$(APP_ID).desktop
+	cmake -DMETAINFO=$(PACKAGE_BUILD)/packaging/$(APP_ID).metainfo.xml -P $(CHECKS)/metainfo_test.cmake
+	cmake -DBUILD_DIR=$(PACKAGE_BUILD) -DTREE=$(PACKAGE_BUILD)/install-tree -DAPP_ID=$(APP_ID) \
+	  -DVERSION=$(VERSION) -P $(CHECKS)/install_tree_test.cmake
+	cmake -DTREE=$(PACKAGE_BUILD)/install-tree -P $(CHECKS)/install_tree_valid_test.cmake
+	cmake -DDIR=$(PACKAGE_BUILD) -DAPP_ID=$(APP_ID) -DVERSION=$(VERSION) \
+	  -P $(CHECKS)/debian_package_test.cmake
+	cmake -DDIR=$(PACKAGE_BUILD) -DVERSION=$(VERSION) -P $(CHECKS)/lintian_test.cmake
+
 # The Debian package from a release build with Debian's hardening flags:
 # $(PACKAGE_BUILD)/unenowa_<version>_<architecture>.deb, for apt-get install ./…
-package: deps
+package: package-deps
 	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
 	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DUNENOWA_BUILD_TESTS=OFF \
 	  -DUNENOWA_WERROR=ON \
@@ -95,11 +132,13 @@ fuzz: fuzz-deps
 	    -artifact_prefix=$(FUZZ_BUILD)/crashes/$$f/ $(FUZZ_BUILD)/corpus/$$f || exit 1; \
 	done
 
-# Opens the planner; on a machine without a display: xvfb-run make run. Builds
-# the program only, not the tests, so that the window comes up sooner.
-run: configure
-	cmake --build $(BUILD) -j $(JOBS) --target unenowa
-	$(BUILD)/ui/unenowa
+# Opens the planner; on a machine without a display: xvfb-run make run. A build
+# of its own without the tests, so that the window comes up sooner and needs
+# nothing the tests need.
+run: run-deps
+	cmake -S . -B $(RUN_BUILD) -G Ninja -DUNENOWA_WERROR=ON -DUNENOWA_BUILD_UI=ON -DUNENOWA_BUILD_TESTS=OFF
+	cmake --build $(RUN_BUILD) -j $(JOBS) --target unenowa
+	$(RUN_BUILD)/ui/unenowa
 
 # One table: the core against a plain read, start-up and memory against a bare
 # Qt window, idle cost; BENCH_RUNS start-ups of each, IDLE_SECONDS of idling.
@@ -110,4 +149,4 @@ bench: bench-deps
 	$(BENCH_BUILD)/bench/unenowa_bench $(BENCH_RUNS) $(IDLE_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <csignal>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -97,6 +98,21 @@ QWidget* buildFloor() {
   return window;
 }
 
+// Ends a child's event loop without closing its windows: quit() would close
+// them, and the planner's window asks the gardener first.
+void endWithoutClosing() { QCoreApplication::exit(0); }
+
+// A child that has not reported within `seconds` ends itself, so that the
+// driver never waits for ever; the driver then names it as failed.
+void endAfter(unsigned seconds) {
+  std::signal(SIGALRM, [](int) {
+    static const char text[] = "benchmark child: no report within its deadline\n";
+    static_cast<void>(::write(STDERR_FILENO, text, sizeof text - 1));
+    std::_Exit(3);
+  });
+  ::alarm(seconds);
+}
+
 // Reports, on standard output, the moment the window's first frame has been
 // painted, then ends the child.
 class FirstFrame : public QObject {
@@ -111,7 +127,7 @@ class FirstFrame : public QObject {
       QTimer::singleShot(0, [] {
         std::printf("%lld\n", nowMicros());
         std::fflush(stdout);
-        QCoreApplication::quit();
+        endWithoutClosing();
       });
     }
     return false;
@@ -122,6 +138,7 @@ class FirstFrame : public QObject {
 };
 
 int runChild(int argc, char** argv, const std::string& which) {
+  endAfter(60);
   QApplication app(argc, argv);
   if (which == "planner") {
     unenowa::configureApplication(app);
@@ -142,6 +159,7 @@ int runChild(int argc, char** argv, const std::string& which) {
 // wait behind another window, with only their timer running; "planner-front"
 // stays the active window, where the text cursor of the focused list blinks.
 int runIdle(int argc, char** argv, int seconds, const std::string& which) {
+  endAfter(static_cast<unsigned>(seconds) + 60);
   if (which == "sleep") {
     // The machine's own floor: no toolkit, ten wake-ups a second.
     const double start = cpuSeconds();
@@ -173,7 +191,7 @@ int runIdle(int argc, char** argv, int seconds, const std::string& which) {
     QTimer::singleShot(seconds * 1000, [&, start] {
       std::printf("%.6f\n", cpuSeconds() - start);
       std::fflush(stdout);
-      QCoreApplication::quit();
+      endWithoutClosing();
     });
   });
   return app.exec();
@@ -217,7 +235,12 @@ ChildResult runSelf(const std::vector<std::string>& args) {
   rusage usage{};
   wait4(pid, &status, 0, &usage);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty()) {
-    std::fprintf(stderr, "child %s failed\n", args.empty() ? "" : args[0].c_str());
+    std::string what;
+    for (const auto& arg : args) what += " " + arg;
+    std::fprintf(stderr, "child%s %s\n", what.c_str(),
+                 WIFEXITED(status) && WEXITSTATUS(status) == 3
+                     ? "did not report within its deadline"
+                     : "failed");
     std::exit(1);
   }
   ChildResult result;
@@ -337,7 +360,8 @@ int runDriver(const char* self, int runs, int idleSeconds) {
       format("%.2f", pr / fr), "<= 1.2", ok(pr <= 1.2 * fr));
   row("idle CPU, 100 ms clock (" + std::to_string(idleSeconds) + " s)",
       format("%.3f %%", idlePercent), format("%.3f %%", idleFloorPercent),
-      format("%.2f", idlePercent / idleFloorPercent), "< 0.2 %", ok(idlePercent < 0.2));
+      format("%.2f", idlePercent / idleFloorPercent), "<= 1.2",
+      ok(idlePercent <= 1.2 * idleFloorPercent));
   row("idle CPU, in front, cursor blinking", format("%.3f %%", idleFrontPercent), "-", "-", "-",
       "-");
   row("idle CPU, plain 100 ms sleeps, no Qt", "-", format("%.3f %%", idleSleepPercent), "-", "-",

@@ -28,8 +28,9 @@ using test::writeBytes;
 using Strings = std::vector<std::string>;
 
 // Runs `body` in a child process without the rights of root, so that file
-// permissions apply even when the tests run as root. The body returns an empty
-// text when all went as expected, else what went wrong.
+// permissions apply even when the tests run as root; run by anyone else, the
+// child keeps that user's rights, which the modes taken away bind as well.
+// The body returns an empty text when all went as expected, else what went wrong.
 void expectAsUnprivileged(const std::function<std::string()>& body) {
   EXPECT_EXIT(
       {
@@ -77,6 +78,7 @@ TEST_F(FileFaults, SavingIntoAFolderThatCannotBeWritten) {
   const std::string old = seasonBytes(10, {{0, "古い"}});
   writeBytes(path, old);
   ASSERT_EQ(::chmod(path.c_str(), 0666), 0);  // the file itself may be written
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);  // but nothing made in its folder
   expectAsUnprivileged([&] {
     const std::string message = saveNewSeasonTo(path);
     return expectSame("calls", message,
@@ -90,8 +92,8 @@ TEST_F(FileFaults, SavingIntoAFolderThatCannotBeWritten) {
 }
 
 // A file the gardener protected is never replaced, though the folder would
-// allow the rename: as root when the file has no write bit at all, as anyone
-// else when it may not be written by them.
+// allow the rename: by its owner (root included) when the file has no write
+// bit at all, by anyone else when it may not be written by them.
 struct ProtectedCase {
   const char* name;
   mode_t fileMode;
@@ -131,9 +133,9 @@ TEST_P(ProtectedFile, IsRefusedAndStaysByteForByte) {
 }
 
 const ProtectedCase kProtectedCases[] = {
-    {"NoWriteBitByRoot", 0444, false, true},      {"OwnerReadOnlyByRoot", 0400, false, true},
+    {"NoWriteBitByOwner", 0444, false, true},      {"OwnerReadOnlyByOwner", 0400, false, true},
     {"NoWriteBitByOthers", 0444, true, true},     {"OwnerWritableOnlyByOthers", 0644, true, true},
-    {"WritableByAllByOthers", 0666, true, false}, {"OwnerWritableByRoot", 0644, false, false},
+    {"WritableByAllByOthers", 0666, true, false}, {"OwnerWritableByOwner", 0644, false, false},
 };
 INSTANTIATE_TEST_SUITE_P(Modes, ProtectedFile, ::testing::ValuesIn(kProtectedCases),
                          [](const ::testing::TestParamInfo<ProtectedCase>& row) {
@@ -143,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ProtectedFile, ::testing::ValuesIn(kProtectedCas
 TEST_F(FileFaults, LoadingAFileThatCannotBeRead) {
   const std::string path = dir.file("secret.txt");
   writeBytes(path, seasonBytes(4, {{0, "なす"}}));
-  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0000), 0);
   expectAsUnprivileged([&] {
     ScriptedUiServices ui;
     PlannerState state{ui};

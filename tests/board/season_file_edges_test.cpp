@@ -146,7 +146,7 @@ TEST_F(RefusedLoad, ACheckAgainstAUtf8FileEndsWithoutAVerdict) {
 // Texts a gardener types or picks: a file the planner wrote with any of them
 // reads back, never taken for UTF-8.
 struct PlannerText {
-  const char* name;
+  std::string name;
   std::string text;
 };
 void PrintTo(const PlannerText& c, std::ostream* out) { *out << c.name; }
@@ -205,11 +205,8 @@ std::vector<PlannerText> plannerTexts() {
       {"Ascii", "tomato 1"},
   };
   std::size_t i = 0;
-  static std::vector<std::string> names;  // the rows keep pointers into these
-  names.reserve(plantingCrops().size());
   for (std::string_view crop : plantingCrops()) {
-    names.push_back("Catalogue" + std::to_string(i++));
-    rows.push_back({names.back().c_str(), std::string(crop)});
+    rows.push_back({"Catalogue" + std::to_string(i++), std::string(crop)});
   }
   return rows;
 }

@@ -63,13 +63,13 @@ TEST(SeasonRoundTrip, RandomBoardsComeBackUnchanged) {
     const std::string path = dir.file("round.txt");
     ui.answerSaveFile(path);
     saveSeason(state);
-    ASSERT_TRUE(ui.calls().size() == 1) << ui.calls().back();
+    ASSERT_EQ(ui.calls().size(), 1u) << ::testing::PrintToString(ui.calls());
 
     ScriptedUiServices readUi;
     PlannerState reader{readUi};
     readUi.answerOpenFile(path);
     loadSeason(reader);
-    ASSERT_EQ(readUi.calls().size(), 1u) << readUi.calls().back();
+    ASSERT_EQ(readUi.calls().size(), 1u) << ::testing::PrintToString(readUi.calls());
     EXPECT_EQ(reader.board.season().index(), season);
     for (PlotIndex p = 0; p < kPlotCount; ++p) {
       EXPECT_EQ(reader.board.plot(p).crop, state.board.plot(p).crop) << "plot " << p;

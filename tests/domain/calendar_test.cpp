@@ -22,7 +22,7 @@ TEST(Calendar, EveryPlantingCropHasBothMonthsAndNothingElseHas) {
   }
 }
 
-TEST(Calendar, MonthTextsAsTabled) {
+TEST(Calendar, EveryCropHasItsSowingAndHarvestMonths) {
   struct Row {
     const char* crop;
     const char* sowing;

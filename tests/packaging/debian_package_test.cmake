@@ -1,19 +1,9 @@
-# Builds the Debian package from the build and checks what apt will see: the
-# files in it, and dependencies that cover the Qt libraries, the faces and Qt's
-# Japanese texts.
+# Checks the Debian package in DIR for what apt will see: the files in it, and
+# dependencies that cover the Qt libraries, the faces and Qt's Japanese texts.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/needed_tools.cmake)
-# cpack's Debian generator asks dpkg-shlibdeps for the libraries' packages and
-# dpkg-query for the owners of the faces and Qt's texts.
-skip_without(dpkg-deb dpkg-shlibdeps dpkg-query)
-
-file(REMOVE_RECURSE "${OUT}")
-execute_process(COMMAND cpack -G DEB -B "${OUT}" --config "${BUILD_DIR}/CPackConfig.cmake"
-                OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE failed)
-if(failed)
-  message(FATAL_ERROR "cpack failed:\n${log}")
-endif()
-the_package("${OUT}" "${VERSION}" packages)
+require_tools(dpkg-deb)
+the_package("${DIR}" "${VERSION}" packages)
 
 execute_process(COMMAND dpkg-deb -f "${packages}" Package Version Depends Recommends
                 OUTPUT_VARIABLE control COMMAND_ERROR_IS_FATAL ANY)

@@ -1,16 +1,9 @@
-# Builds the package the way `make package` does and has lintian judge it as
-# Debian would: any error or warning, and any hardening tag, fails.
+# Has lintian judge the package in DIR, built the way `make package` builds it,
+# as Debian would: any error or warning, and any hardening tag, fails.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/needed_tools.cmake)
-skip_without(lintian dpkg-buildflags dpkg-deb dpkg-shlibdeps dpkg-query)
-
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MAKELEVEL --unset=MFLAGS
-                        make -C "${SOURCE_DIR}" package "PACKAGE_BUILD=${OUT}"
-                OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE failed)
-if(failed)
-  message(FATAL_ERROR "make package failed:\n${log}")
-endif()
-the_package("${OUT}" "${VERSION}" packages)
+require_tools(lintian)
+the_package("${DIR}" "${VERSION}" packages)
 
 # Its exit status then says only whether it ran; the tags are judged below.
 execute_process(COMMAND lintian --pedantic -I --fail-on none ${packages}

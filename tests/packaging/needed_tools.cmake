@@ -1,12 +1,10 @@
-# Included by the packaging tests. These checks need tools a Debian desktop has
-# and other machines may lack; without one the test says which, and ctest
-# reports it skipped.
-macro(skip_without)
+# Included by the package checks. They need tools of Debian's that
+# `make test-packaging` installs; without one the check stops and says which.
+macro(require_tools)
   foreach(tool ${ARGN})
     find_program(found_${tool} ${tool} NO_CACHE)
     if(NOT found_${tool})
-      message(NOTICE "skipped: ${tool} not found")
-      return()
+      message(FATAL_ERROR "${tool} not found (make package-check-deps installs it)")
     endif()
   endforeach()
 endmacro()

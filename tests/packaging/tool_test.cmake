@@ -14,7 +14,7 @@ foreach(i RANGE ${last})
   endif()
 endforeach()
 list(GET command 0 tool)
-skip_without(${tool})
+require_tools(${tool})
 
 execute_process(COMMAND ${command} OUTPUT_VARIABLE report ERROR_VARIABLE report
                 RESULT_VARIABLE failed)

@@ -95,7 +95,8 @@ TEST_F(MainWindowTest, TypedVegetableEqualToAnEntryIsRefusedHoweverTheEditEnds) 
 
 // A window closed while a list holds typed text that equals an entry: the
 // focus leaving the list on the way out must not reach the board, which the
-// window takes with it.
+// window takes with it. It asserts nothing of its own: a use after free shows
+// only under the sanitizer build (make test-asan), where this test then fails.
 TEST(MainWindowLifetime, DestroyingAVisibleWindowWithTypedTextInAListIsSafe) {
   ScriptedUiServices services;
   for (const char* name : {"cbojikkou", "cboyasai"}) {

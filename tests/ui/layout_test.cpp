@@ -30,7 +30,7 @@ void PrintTo(const Placement& p, std::ostream* os) {
       << (p.height == kFollowsFont ? std::string("font") : std::to_string(p.height)) << " twips";
 }
 
-// Positions as the garden plan gives them, in twips.
+// Where each control of the window stands, in twips.
 constexpr Placement kPlacements[] = {
     {"Label1", 0, 240, 3735, 495},
     {"Label2", 4200, 120, 1575, 375},
@@ -127,7 +127,7 @@ int pixels(int twips) { return (twips + 7) / 15; }
 
 class PlacementTest : public MainWindowTest, public ::testing::WithParamInterface<Placement> {};
 
-TEST_P(PlacementTest, StandsWhereThePlanPutsIt) {
+TEST_P(PlacementTest, StandsInItsPlaceInTheGarden) {
   const Placement& row = GetParam();
   QWidget* widget = child(client(), row.name);
   ASSERT_NE(widget, nullptr);

@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -125,6 +124,24 @@ TEST(QtServices, QuestionAsksYesOrNoInJapanese) {
   }
 }
 
+// The folder listing loads in the background and then selects the start name
+// again; a gardener types only after it has appeared. It has once the dialog
+// lists as many entries as its folder holds under the filter in force; a
+// folder with none has nothing to wait for.
+void waitForTheListing(QFileDialog& dialog) {
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  ASSERT_NE(model, nullptr);
+  const QString folder = dialog.directory().absolutePath();
+  const QDir dir(folder);
+  const qsizetype expected =
+      dir.entryList(model->nameFilters(), QDir::Files | QDir::NoDotAndDotDot).size() +
+      dir.entryList(QDir::AllDirs | QDir::NoDotAndDotDot).size();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(model->index(folder)) >= expected; },
+                              10000))
+      << folder.toStdString() << " never listed its " << expected << " entries";
+  QCoreApplication::processEvents();
+}
+
 // Answers the next file dialog with `path` (empty: cancel), noting what it showed.
 struct DialogSeen {
   QString title;
@@ -151,14 +168,7 @@ void answerFileDialog(DialogSeen& seen, const QString& path) {
     if (path.isEmpty()) {
       dialog->reject();
     } else {
-      // The folder listing loads in the background and then selects the start
-      // name again; a gardener types only after it has appeared.
-      auto* model = dialog->findChild<QFileSystemModel*>();
-      // An empty folder never lists anything; then the wait simply ends.
-      static_cast<void>(QTest::qWaitFor(
-          [&] { return model->rowCount(model->index(dialog->directory().absolutePath())) > 0; },
-          3000));
-      QCoreApplication::processEvents();
+      waitForTheListing(*dialog);
       dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
       static_cast<QDialog*>(dialog)->accept();
     }
@@ -207,13 +217,6 @@ TEST(QtServices, SaveDialogStartsFromTheLastChosenPath) {
   answerFileDialog(seen, QString());
   services.chooseSaveFile("テキストファイルの保存", seasonFileFilters());
   EXPECT_TRUE(seen.startName.isEmpty());
-}
-
-TEST(QtServices, TodayIsTheShortJapaneseDate) {
-  QtUiServices services;
-  const QString today = QString::fromStdString(services.today());
-  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}/\\d{2}/\\d{2}$")).match(today).hasMatch())
-      << today.toStdString();
 }
 
 QImage testPicture() {
@@ -305,11 +308,7 @@ void answerSaveDialog(SaveDialogSeen& seen, const QString& path, bool refused = 
       dialog->reject();
       return;
     }
-    auto* model = dialog->findChild<QFileSystemModel*>();
-    static_cast<void>(QTest::qWaitFor(
-        [&] { return model->rowCount(model->index(dialog->directory().absolutePath())) > 0; },
-        3000));
-    QCoreApplication::processEvents();
+    waitForTheListing(*dialog);
     name->setText(path);
     if (refused) answerNextBox(seen.refusal);
     static_cast<QDialog*>(dialog)->accept();

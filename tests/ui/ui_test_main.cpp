@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "tests/ui/private_home.h"
 #include "ui/app_setup.h"
 
 int main(int argc, char** argv) {
@@ -16,11 +17,10 @@ int main(int argc, char** argv) {
                                 : QByteArray("ja_JP.UTF-8");
   qputenv("LANG", locale);
   qputenv("LC_ALL", locale);
-  // Qt's file dialog keeps its history in the user's configuration; the tests'
-  // dialogs keep theirs in a folder of their own that goes with the run.
-  QTemporaryDir config;
-  if (!config.isValid()) return 1;
-  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  // The dialogs open in a home of the run's own and keep their history there,
+  // and no printer is within reach.
+  QTemporaryDir home;
+  if (!home.isValid() || !unenowa::test::usePrivateHome(home.path())) return 1;
   QApplication app(argc, argv);
   unenowa::configureApplication(app);
   ::testing::InitGoogleTest(&argc, argv);

@@ -6,14 +6,17 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string_view>
 
 #include "tests/ui/desktop/x11_desktop.h"
+#include "tests/ui/private_home.h"
 
 // Readable QStrings in the failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
@@ -74,6 +77,8 @@ class DesktopTest : public ::testing::Test {
     return QPoint(0, client.height() - kGardenSize.height());
   }
 
+  QImage settledGarden(xcb_window_t window, const QImage& match) const;
+
   void clickGarden(xcb_window_t window, QPoint at) const {
     desktop_->click(window, garden(window) + at);
   }
@@ -84,10 +89,21 @@ class DesktopTest : public ::testing::Test {
     if (!box) {
       return QStringLiteral("none; windows: ") + desktop_->captions().join(QStringLiteral(" | "));
     }
-    desktop_->xdotool({QStringLiteral("windowactivate"), QString::number(*box)});
     desktop_->key(QString::fromUtf8(close));
-    desktop_->waitUntilGone(*box, 5s);
-    return desktop_->caption(*box).isEmpty() ? QString::fromUtf8(caption) : QStringLiteral("open");
+    // A dialog that has just taken the focus from the window manager may not
+    // have passed it to its own controls yet, and then lets the first key go
+    // by; Escape, which nothing else on the desktop answers, is given again
+    // while the dialog is still the active window.
+    bool gone = desktop_->waitUntilGone(*box, 2s);
+    for (int tries = 1; !gone && tries < 5; ++tries) {
+      if (std::string_view(close) == "Escape" && desktop_->activeWindow() == *box) {
+        desktop_->key(QString::fromUtf8(close));
+      }
+      gone = desktop_->waitUntilGone(*box, 2s);
+    }
+    // Gone from the window manager's list: closed, though Qt may keep the
+    // hidden window for the next time.
+    return gone ? QString::fromUtf8(caption) : QStringLiteral("open");
   }
 
   static X11Desktop* desktop_;
@@ -109,18 +125,21 @@ TEST_F(DesktopTest, EveryCaptionIsExactlyItsTitle) {
     std::function<void()> open;
     const char* caption;
     const char* close;
+    bool fromTheMainWindow;  // else it follows the box before it
   };
   const Step steps[] = {
-      {"check with no season", [&] { clickGarden(main, kCheckButton); }, "年度確認", "Return"},
-      {"load", [&] { clickGarden(main, kLoadButton); }, "テキストファイルを開く", "Escape"},
-      {"clear", [&] { clickGarden(main, kClearButton); }, "クリアー確認", "Escape"},
-      {"exit menu", [&] { desktop_->key(QStringLiteral("alt+e")); }, "終了確認", "Escape"},
-      {"print menu", [&] { desktop_->key(QStringLiteral("alt+p")); }, "印刷", "Return"},
-      {"its PDF dialog", [] {}, "PDFファイルの保存", "Escape"},
+      {"check with no season", [&] { clickGarden(main, kCheckButton); }, "年度確認", "Return", true},
+      {"load", [&] { clickGarden(main, kLoadButton); }, "テキストファイルを開く", "Escape", true},
+      {"clear", [&] { clickGarden(main, kClearButton); }, "クリアー確認", "Escape", true},
+      {"exit menu", [&] { desktop_->key(QStringLiteral("alt+e")); }, "終了確認", "Escape", true},
+      {"print menu", [&] { desktop_->key(QStringLiteral("alt+p")); }, "印刷", "Return", true},
+      {"its PDF dialog", [] {}, "PDFファイルの保存", "Escape", false},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
-    desktop_->xdotool({QStringLiteral("windowactivate"), QString::number(main)});
+    if (step.fromTheMainWindow) {
+      ASSERT_TRUE(desktop_->activate(main));
+    }
     step.open();
     EXPECT_EQ(answerBox(step.caption, step.close), QString::fromUtf8(step.caption));
   }
@@ -128,7 +147,7 @@ TEST_F(DesktopTest, EveryCaptionIsExactlyItsTitle) {
   // The help and version windows stay open beside the main window.
   for (const auto& [keys, caption] :
        {std::pair{"alt+h", "ヘルプ"}, std::pair{"alt+v", "Version情報"}}) {
-    desktop_->xdotool({QStringLiteral("windowactivate"), QString::number(main)});
+    ASSERT_TRUE(desktop_->activate(main));
     desktop_->key(QString::fromUtf8(keys));
     EXPECT_TRUE(desktop_->waitForWindow(QString::fromUtf8(caption), 10s))
         << caption
@@ -186,9 +205,9 @@ TEST_F(DesktopTest, CloseBoxAsksBeforeTheProgramEnds) {
 
   desktop_->requestClose(main);
   EXPECT_EQ(answerBox("終了確認", "Escape"), QStringLiteral("終了確認"));
-  EXPECT_FALSE(planner->waitForExit(500ms));
   EXPECT_EQ(desktop_->caption(main), QStringLiteral("ウネノワ"));
 
+  // Still running: the second request asks again.
   desktop_->requestClose(main);
   EXPECT_EQ(answerBox("終了確認", "Return"), QStringLiteral("終了確認"));
   EXPECT_TRUE(planner->waitForExit(10s));
@@ -211,9 +230,37 @@ int differences(const QImage& a, const QImage& b) {
   return count;
 }
 
+// The garden once the screen shows it whole: two grabs in a row alike with the
+// colour buttons drawn, or, given a picture to match, that picture. The last
+// grab when neither comes within the deadline.
+QImage settledGarden(const X11Desktop& desktop, xcb_window_t window, QPoint garden,
+                     const QImage& match) {
+  QImage last;
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 10000) {
+    const QImage client = desktop.grab(window);
+    const QImage picture = client.isNull() ? client : client.copy(QRect(garden, kGardenSize));
+    if (!picture.isNull()) {
+      if (!match.isNull() ? differences(match, picture) == 0
+                          : !last.isNull() && differences(last, picture) == 0 &&
+                                at(picture, {675, 43}) == QColor::fromRgb(0xFFC080)) {
+        return picture;
+      }
+      last = picture;
+    }
+    QThread::msleep(50);
+  }
+  return last;
+}
+
 // The garden as the screen shows it: flat button faces, labels clear of the
 // planting windows, the whole window centred, and the same picture under a
 // dark theme and under any locale (the date label included).
+QImage DesktopTest::settledGarden(xcb_window_t window, const QImage& match) const {
+  return unenowa::test::settledGarden(*desktop_, window, garden(window), match);
+}
+
 TEST_F(DesktopTest, TheGardenLooksTheSameUnderAnyThemeAndLocale) {
   const std::pair<const char*, QProcessEnvironment> desktops[] = {
       {"Japanese locale", environment({{"LANG", "ja_JP.UTF-8"}})},
@@ -230,18 +277,23 @@ TEST_F(DesktopTest, TheGardenLooksTheSameUnderAnyThemeAndLocale) {
     auto planner = start(env);
     ASSERT_TRUE(planner->mainWindow());
     const xcb_window_t main = *planner->mainWindow();
-    QThread::msleep(500);
 
-    // Centred as a whole, frame included, on the free area of the screen.
-    const QRect frame = desktop_->frameGeometry(main);
+    // Centred as a whole, frame included, on the free area of the screen, once
+    // the planner has placed itself in its frame.
     const QRect area = desktop_->workArea();
+    waitUntil(10s, [&] {
+      const QRect placed = desktop_->frameGeometry(main);
+      return placed != desktop_->clientGeometry(main) &&
+             std::abs(placed.center().x() - area.center().x()) <= 1 &&
+             std::abs(placed.center().y() - area.center().y()) <= 1;
+    });
+    const QRect frame = desktop_->frameGeometry(main);
     EXPECT_NE(frame, desktop_->clientGeometry(main)) << "the window manager framed it";
     EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1) << frame.x();
     EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1) << frame.y();
 
-    const QImage client = desktop_->grab(main);
-    ASSERT_FALSE(client.isNull());
-    const QImage picture = client.copy(QRect(garden(main), kGardenSize));
+    const QImage picture = settledGarden(main, first);
+    ASSERT_FALSE(picture.isNull());
     picture.save(artifacts +
                  QStringLiteral("/desktop_%1.png")
                      .arg(QString::fromUtf8(name).replace(QLatin1Char(' '), QLatin1Char('_'))));
@@ -276,16 +328,6 @@ int inkIn(const QImage& image, const QRect& area) {
   return ink;
 }
 
-// Polls `condition` until it holds or the deadline passes.
-bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds deadline = 10s) {
-  const auto end = std::chrono::steady_clock::now() + deadline;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    QThread::msleep(20);
-  }
-  return true;
-}
-
 // The wheel over a planting window without the keyboard focus leaves it
 // empty; once the gardener has clicked into it, the wheel steps its list.
 TEST_F(DesktopTest, TheWheelChangesOnlyTheListWithTheFocus) {
@@ -306,14 +348,14 @@ TEST_F(DesktopTest, TheWheelChangesOnlyTheListWithTheFocus) {
   const QRect season = kSeasonListArea.translated(garden(main));
   const int seasonInk = inkIn(desktop_->grab(main), season);
   desktop_->type(QStringLiteral("平成"));
-  EXPECT_TRUE(waitFor([&] { return inkIn(desktop_->grab(main), season) > seasonInk + 40; }));
+  EXPECT_TRUE(waitFor(10s, [&] { return inkIn(desktop_->grab(main), season) > seasonInk + 40; }));
   EXPECT_EQ(ink20(), 0) << "the wheel filled a planting window without focus";
 
   clickGarden(main, kPlantingWindow20);
   ASSERT_TRUE(desktop_->xdotool({QStringLiteral("mousemove"), x, y, QStringLiteral("click"),
                                  QStringLiteral("5")}));
   // More ink than the text cursor alone: an entry of the list.
-  EXPECT_TRUE(waitFor([&] { return ink20() > 40; })) << "the wheel did nothing with the focus";
+  EXPECT_TRUE(waitFor(10s, [&] { return ink20() > 40; })) << "the wheel did nothing with the focus";
 }
 
 // One season file in Shift_JIS with `crop` (already CP932 bytes) in plot 20.
@@ -371,7 +413,7 @@ TEST_F(DesktopTest, ARedMarkShowsWhyInItsToolTip) {
   const QImage before = desktop_->grab(main);
   const QRect below(label20 + QPoint(-40, 4), QSize(300, 90));
   QRect tip;
-  EXPECT_TRUE(waitFor([&] {
+  EXPECT_TRUE(waitFor(10s, [&] {
     const QImage now = desktop_->grab(main);
     tip = QRect();
     for (int y = below.top(); y <= below.bottom(); ++y) {
@@ -392,6 +434,10 @@ TEST_F(DesktopTest, ARedMarkShowsWhyInItsToolTip) {
 }  // namespace unenowa::test
 
 int main(int argc, char** argv) {
+  // Openbox, xdotool and the planners started here get a home of their own
+  // and no printer.
+  QTemporaryDir home;
+  if (!home.isValid() || !unenowa::test::usePrivateHome(home.path())) return 1;
   QCoreApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

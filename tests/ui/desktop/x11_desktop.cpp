@@ -17,16 +17,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-template <typename Ready>
-bool waitFor(std::chrono::milliseconds timeout, Ready ready) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!ready()) {
-    if (clock.elapsed() > timeout.count()) return false;
-    QThread::msleep(20);
-  }
-  return true;
-}
 
 std::vector<std::uint32_t> cardinals(const QByteArray& bytes) {
   std::vector<std::uint32_t> values(static_cast<std::size_t>(bytes.size()) / 4);
@@ -167,9 +157,35 @@ std::optional<xcb_window_t> X11Desktop::waitForWindow(const QString& wanted,
                                                       std::chrono::milliseconds timeout) const {
   std::optional<xcb_window_t> found;
   waitFor(timeout, [&] { return (found = findWindow(wanted)).has_value(); });
-  // A window the manager has just listed may not be drawn yet.
-  if (found) QThread::msleep(300);
+  // A window the manager has just listed may not be on the screen yet: it is
+  // there once it is viewable and the manager has given it the focus.
+  if (found && !waitFor(timeout, [&] { return isViewable(*found) && activeWindow() == *found; })) {
+    return std::nullopt;
+  }
   return found;
+}
+
+bool X11Desktop::isViewable(xcb_window_t window) const {
+  xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+      connection_, xcb_get_window_attributes(connection_, window), nullptr);
+  const bool viewable =
+      attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+  std::free(attributes);
+  return viewable;
+}
+
+std::optional<xcb_window_t> X11Desktop::activeWindow() const {
+  const std::vector<std::uint32_t> active =
+      cardinals(property(root_, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW));
+  if (active.empty() || active[0] == XCB_WINDOW_NONE) return std::nullopt;
+  return active[0];
+}
+
+bool X11Desktop::activate(xcb_window_t window) const {
+  // --sync: xdotool returns once the window manager has made it the active one.
+  return xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                  QString::number(window)}) &&
+         activeWindow() == window;
 }
 
 bool X11Desktop::waitUntilGone(xcb_window_t window, std::chrono::milliseconds timeout) const {
@@ -259,32 +275,32 @@ bool X11Desktop::xdotool(const QStringList& arguments) const {
     process.kill();
     process.waitForFinished(1000);
   }
-  if (arguments.value(0) == QStringLiteral("windowactivate")) QThread::msleep(200);
   return done;
 }
 
 bool X11Desktop::click(xcb_window_t window, QPoint at) const {
   const QPoint screen = clientGeometry(window).topLeft() + at;
-  const bool clicked =
-      xdotool({QStringLiteral("mousemove"), QString::number(screen.x()),
-               QString::number(screen.y()), QStringLiteral("click"), QStringLiteral("1")});
-  QThread::msleep(150);
-  return clicked;
+  // --sync: the pointer is there before the button goes down. It waits for
+  // the pointer to move, so the pointer first steps beside the spot, in case
+  // it is there already.
+  return xdotool({QStringLiteral("mousemove"), QString::number(screen.x() - 1),
+                  QString::number(screen.y() - 1), QStringLiteral("mousemove"),
+                  QStringLiteral("--sync"), QString::number(screen.x()),
+                  QString::number(screen.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
 bool X11Desktop::key(const QString& keys) const {
-  const bool pressed =
-      xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} +
-              keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
-  QThread::msleep(150);
-  return pressed;
+  return xdotool(
+      QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} +
+      keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
 bool X11Desktop::type(const QString& text) const {
-  const bool typed =
-      xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"), text});
-  QThread::msleep(150);
-  return typed;
+  return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"), text});
+}
+
+bool waitUntil(std::chrono::milliseconds timeout, const std::function<bool()>& ready) {
+  return waitFor(timeout, ready);
 }
 
 PlannerProcess::PlannerProcess(const X11Desktop& desktop, const QProcessEnvironment& extra) {
@@ -308,6 +324,16 @@ PlannerProcess::~PlannerProcess() {
 
 bool PlannerProcess::waitForExit(std::chrono::milliseconds timeout) {
   return process_.waitForFinished(static_cast<int>(timeout.count()));
+}
+
+bool waitFor(std::chrono::milliseconds timeout, const std::function<bool()>& ready) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!ready()) {
+    if (clock.elapsed() > timeout.count()) return false;
+    QThread::msleep(20);
+  }
+  return true;
 }
 
 }  // namespace unenowa::test

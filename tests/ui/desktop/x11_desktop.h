@@ -13,10 +13,15 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <functional>
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace unenowa::test {
+
+// Polls `ready` until it holds or `timeout` passes; false on the timeout.
+bool waitFor(std::chrono::milliseconds timeout, const std::function<bool()>& ready);
 
 class X11Desktop {
  public:
@@ -35,6 +40,10 @@ class X11Desktop {
   std::optional<xcb_window_t> waitForWindow(const QString& caption,
                                             std::chrono::milliseconds timeout) const;
   bool waitUntilGone(xcb_window_t window, std::chrono::milliseconds timeout) const;
+  bool isViewable(xcb_window_t window) const;
+  std::optional<xcb_window_t> activeWindow() const;  // _NET_ACTIVE_WINDOW
+  // Makes the window the active one and waits until the manager says so.
+  bool activate(xcb_window_t window) const;
   QStringList captions() const;
   QString caption(xcb_window_t window) const;  // _NET_WM_NAME
   QString windowClass(xcb_window_t window) const;
@@ -50,7 +59,8 @@ class X11Desktop {
   // Asks the window manager to close the window, as its close box does.
   void requestClose(xcb_window_t window) const;
 
-  // xdotool with the desktop's display; true when it ran cleanly.
+  // xdotool with the desktop's display; true when it ran cleanly. Keys and
+  // clicks reach the planner in the order they are given.
   bool xdotool(const QStringList& arguments) const;
   bool click(xcb_window_t window, QPoint at) const;  // at: in the client area
   bool key(const QString& keys) const;               // e.g. "ctrl+a BackSpace"
@@ -69,6 +79,9 @@ class X11Desktop {
   xcb_window_t root_ = 0;
   QString error_;
 };
+
+// Polls `ready` until it holds or the timeout passes; true when it held.
+bool waitUntil(std::chrono::milliseconds timeout, const std::function<bool()>& ready);
 
 // The planner started on a desktop with the given environment; ended when it goes.
 class PlannerProcess {
