@@ -1,10 +1,13 @@
 // Replacing a file whole through a temporary renamed over it.
 #include "board/atomic_write.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -29,21 +32,87 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// A new, empty file in the folder under a short name of its own, so that it
-// fits wherever the target's name fits, up to the longest name the folder takes.
-// It has the rights a new file gets in this process (the umask applies).
-int createTemporary(int dirFd, std::string& name) {
+constexpr std::string_view kTemporaryMark = ".unenowa-";
+constexpr std::size_t kTemporaryDigits = 6;
+constexpr std::size_t kMaxNameBytes = 255;
+constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
+
+// The temporary's name for a target: hidden, beginning with the target's own
+// name (cut short, on a character boundary, where the two would not fit in
+// one name), so that the gardener can tell what it was for.
+std::string temporaryName(std::string_view base, unsigned long long seed) {
+  const std::size_t room = kMaxNameBytes - 1 - kTemporaryMark.size() - kTemporaryDigits;
+  std::size_t keep = std::min(base.size(), room);
+  while (keep > 0 && keep < base.size() && (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80) {
+    --keep;
+  }
+  std::string name = "." + std::string(base.substr(0, keep)) + std::string(kTemporaryMark);
+  for (std::size_t k = 0; k < kTemporaryDigits; ++k, seed /= kDigits.size()) {
+    name += kDigits[seed % kDigits.size()];
+  }
+  return name;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes the planner's own temporaries that a save cut short (a crash, a
+// power cut) left in the folder. A save at work holds a lock on its
+// temporary, so what is locked is left alone; only regular files of this
+// process's user are touched.
+void removeLeftovers(int dirFd) {
+  const int listFd = ::dup(dirFd);
+  if (listFd < 0) return;
+  DIR* folder = ::fdopendir(listFd);
+  if (folder == nullptr) {
+    ::close(listFd);
+    return;
+  }
+  while (const dirent* entry = ::readdir(folder)) {
+    if (!isSaveTemporaryName(entry->d_name)) continue;
+    const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat opened {};
+    struct stat named {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
+        S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
+        ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        sameFile(opened, named)) {
+      ::unlinkat(dirFd, entry->d_name, 0);
+    }
+    ::close(fd);
+  }
+  ::closedir(folder);
+}
+
+// A new, empty file in the folder, named after the target, locked for as long
+// as it is open. It has the rights a new file gets in this process (the umask
+// applies).
+int createTemporary(int dirFd, std::string_view base, std::string& name) {
   static unsigned counter = 0;
-  const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
   for (int attempt = 0; attempt < 100; ++attempt) {
-    unsigned long long seed = (static_cast<unsigned long long>(::getpid()) << 32) ^
-                              static_cast<unsigned long long>(
-                                  std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                              (++counter * 0x9E3779B97F4A7C15ull);
-    name = ".unenowa-";
-    for (int k = 0; k < 6; ++k, seed /= 36) name += digits[seed % 36];
+    const unsigned long long seed =
+        (static_cast<unsigned long long>(::getpid()) << 32) ^
+        static_cast<unsigned long long>(
+            std::chrono::steady_clock::now().time_since_epoch().count()) ^
+        (++counter * 0x9E3779B97F4A7C15ull);
+    name = temporaryName(base, seed);
     int fd = ::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return fd;
+    }
+    // Another save clearing leftovers may have taken the file between its
+    // making and its locking: then it is no longer ours under that name.
+    struct stat opened {};
+    struct stat named {};
+    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0 &&
+        ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        sameFile(opened, named)) {
+      return fd;
+    }
+    ::close(fd);
   }
   errno = EEXIST;
   return -1;
@@ -58,8 +127,9 @@ std::error_code renameOver(const std::string& target, std::string_view bytes,
   std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
   int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd < 0) return lastSystemError();
+  removeLeftovers(dirFd);
   std::string temp;
-  int fd = createTemporary(dirFd, temp);
+  int fd = createTemporary(dirFd, base, temp);
   if (fd < 0) {
     std::error_code error = lastSystemError();
     ::close(dirFd);
@@ -69,7 +139,9 @@ std::error_code renameOver(const std::string& target, std::string_view bytes,
   if ((keepMode && ::fchmod(fd, *keepMode) != 0) || !writeAll(fd, bytes) || ::fsync(fd) != 0) {
     error = lastSystemError();
   }
-  if (::close(fd) != 0 && !error) error = lastSystemError();
+  // The temporary stays open, and so locked, until it has its final name:
+  // closed any sooner, another save could take it for a leftover. Its bytes
+  // are on disk by now, so closing it can lose nothing.
   if (!error && ::renameat(dirFd, temp.c_str(), dirFd, base.c_str()) != 0) {
     error = lastSystemError();
   }
@@ -78,6 +150,7 @@ std::error_code renameOver(const std::string& target, std::string_view bytes,
   } else {
     ::fsync(dirFd);
   }
+  ::close(fd);
   ::close(dirFd);
   return error;
 }
@@ -129,6 +202,17 @@ ReplaceResult replaceFileWhole(const std::string& path, std::string_view bytes) 
   }
   const mode_t oldRights = st.st_mode & 07777;
   return {renameOver(target, bytes, exists ? &oldRights : nullptr), exists};
+}
+
+// The name of the file a temporary was for stands between the dot and the
+// mark; older versions wrote none.
+bool isSaveTemporaryName(std::string_view name) {
+  if (!name.starts_with('.') || name.size() < kTemporaryMark.size() + kTemporaryDigits) {
+    return false;
+  }
+  const std::size_t markAt = name.size() - kTemporaryDigits;
+  return name.substr(markAt - kTemporaryMark.size(), kTemporaryMark.size()) == kTemporaryMark &&
+         name.substr(markAt).find_first_not_of(kDigits) == std::string_view::npos;
 }
 
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -21,8 +21,16 @@ struct ReplaceResult {
 // (FileFault::ReadOnly) rather than replaced. A replaced file keeps its
 // rights; a new one gets those a new file gets in this process. Through a
 // symbolic link, the file the link points to is written, and created if its
-// folder exists; the link stays.
+// folder exists; the link stays. Temporaries that earlier saves cut short
+// left in the folder are removed first.
 ReplaceResult replaceFileWhole(const std::string& path, std::string_view bytes);
+
+// Whether `name` is one of the temporaries replaceFileWhole makes: hidden,
+// named after its target, ending in ".unenowa-" and six digits or small
+// letters. A save cut short (a crash, a power cut) can leave one behind; the
+// next save into the same folder removes those that no save at work holds
+// locked.
+bool isSaveTemporaryName(std::string_view name);
 
 // Lets a file-size limit fail a write with an error that the save reports,
 // instead of ending the process. A process setting: call it once at start-up.

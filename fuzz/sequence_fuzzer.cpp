@@ -4,10 +4,14 @@
 // and folders, and files changed between the dialog and the read. After every
 // step it checks what the planner promises: a refused read or save changes
 // nothing, a saved file reads back as the board it was saved from, and no file
-// but the one chosen in a save dialog is ever written or removed.
+// but the one chosen in a save dialog is ever written or removed, except the
+// temporaries of saves killed mid-way, which the next save into their folder
+// must remove.
 #include <fcntl.h>
 #include <fuzzer/FuzzedDataProvider.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "board/atomic_write.h"
 #include "board/load_save.h"
 #include "board/month_display.h"
 #include "board/season_file.h"
@@ -39,15 +44,17 @@ namespace {
 // UNENOWA_SEQUENCE_STATS is set, to see that the checks are not idle.
 struct Outcomes {
   long loads = 0, refusedReads = 0, saves = 0, refusedSaves = 0, changedBeforeRead = 0;
+  long killedSaves = 0, clearedLeftovers = 0;
 } outcomes;
 
 void printOutcomes() {
   if (std::getenv("UNENOWA_SEQUENCE_STATS") == nullptr) return;
   std::fprintf(stderr,
                "sequence fuzzer: %ld loads shown, %ld reads refused, %ld saves written, %ld "
-               "saves refused, %ld files changed between dialog and read\n",
+               "saves refused, %ld files changed between dialog and read, %ld saves killed, "
+               "%ld leftovers cleared\n",
                outcomes.loads, outcomes.refusedReads, outcomes.saves, outcomes.refusedSaves,
-               outcomes.changedBeforeRead);
+               outcomes.changedBeforeRead, outcomes.killedSaves, outcomes.clearedLeftovers);
 }
 
 // --- The scratch folder ------------------------------------------------------
@@ -459,11 +466,54 @@ void checkSave(FuzzGardener& gardener, const PlannerState& s, const FolderState&
     }
   }
   ++outcomes.saves;
+  // The save cleared what saves killed mid-way left in its folder.
+  const std::string folder = target.substr(0, target.rfind('/') + 1);
+  auto isLeftover = [&](const std::string& name) {
+    return name.starts_with(folder) && name.find('/', folder.size()) == std::string::npos &&
+           isSaveTemporaryName(name.substr(folder.size()));
+  };
+  for (const auto& [name, entry] : after) {
+    if (isLeftover(name) && S_ISREG(entry.mode)) fail("a save left a temporary behind: " + name);
+  }
   FolderState rest = after;
   rest.erase(target);
   FolderState expected = before;
   expected.erase(target);
+  outcomes.clearedLeftovers += static_cast<long>(std::erase_if(expected, [&](const auto& item) {
+    return isLeftover(item.first) && S_ISREG(item.second.mode);
+  }));
   if (rest != expected) fail("a save changed a file other than the chosen one");
+}
+
+// A save killed while it writes, as a crash or a power cut would end it:
+// whatever it leaves is there for the next save into that folder to clear.
+std::size_t entriesIn(const std::string& folder) {
+  std::error_code error;
+  std::size_t count = 0;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    ++count;
+  }
+  return count;
+}
+
+void killedSave(FuzzGardener& gardener, const std::string& name) {
+  const std::string full = path(name);
+  const std::string folder = full.substr(0, full.rfind('/'));
+  const std::size_t entries = entriesIn(folder);
+  const pid_t saver = ::fork();
+  if (saver < 0) fail("cannot start a save to kill");
+  if (saver == 0) {
+    static_cast<void>(replaceFileWhole(full, std::string(std::size_t{1} << 23, '"')));
+    _exit(0);
+  }
+  // As soon as the folder holds anything new, the save is at work.
+  while (entriesIn(folder) == entries && ::waitpid(saver, nullptr, WNOHANG) != saver) {
+  }
+  ::kill(saver, SIGKILL);
+  ::waitpid(saver, nullptr, 0);
+  gardener.expectedFolder() = folderState();
+  ++outcomes.killedSaves;
 }
 
 }  // namespace
@@ -487,7 +537,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     gardener.startStep();
     const FolderState before = gardener.expectedFolder();
     const PlannerSnapshot boardBefore = boardSnapshot(state.board);
-    const int command = input.ConsumeIntegralInRange(0, 11);
+    const int command = input.ConsumeIntegralInRange(0, 12);
     switch (command) {
       case 0:
         loadSeason(state);
@@ -527,6 +577,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 10:
         state.board.setSelectionText(SelectionId::Vegetable, cropText(input));
         break;
+      case 11:
+        killedSave(gardener, kPool[input.ConsumeIntegralInRange<std::size_t>(0, kPool.size() - 1)]);
+        continue;
       default:
         state.board.setCrop(input.ConsumeIntegralInRange(0, kPlotCount - 1), cropText(input));
         break;
