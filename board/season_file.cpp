@@ -12,8 +12,8 @@ namespace {
 // A season file is under 2 KB; anything this large was chosen by mistake.
 constexpr std::size_t kMaxFileSize = 1 << 20;
 
-void tellReadError(PlannerState& s, std::string message, std::string_view addendum) {
-  message += addendum;
+void tellReadError(PlannerState& s, std::string message, std::string_view closing) {
+  message += closing;
   s.ui.message(message, texts::kReadErrorTitle, MessageIcon::Error);
 }
 
@@ -43,23 +43,23 @@ bool FileSave(PlannerState& s, const std::string& path, const std::string& bytes
   return true;
 }
 
-std::optional<SeasonRecord> readSeasonFile(PlannerState& s, std::string_view addendum) {
+std::optional<SeasonRecord> readSeasonFile(PlannerState& s, std::string_view closing) {
   const std::string& path = s.tables.fname;
   std::string bytes;
   if (std::error_code error = readWholeFile(path, kMaxFileSize, bytes)) {
-    tellReadError(s, readFailureMessage(path, error), addendum);
+    tellReadError(s, readFailureMessage(path, error), closing);
     return std::nullopt;
   }
   auto parsed = parseSeasonFile(bytes);
   if (const auto* error = std::get_if<ParseError>(&parsed)) {
-    tellReadError(s, parseErrorMessage(path, *error), addendum);
+    tellReadError(s, parseErrorMessage(path, *error), closing);
     return std::nullopt;
   }
   return std::get<SeasonRecord>(std::move(parsed));
 }
 
 bool inputpsd(PlannerState& s) {
-  std::optional<SeasonRecord> record = readSeasonFile(s);
+  std::optional<SeasonRecord> record = readSeasonFile(s, texts::kLoadStopped);
   if (!record) return false;
   s.tables.datanendo = record->season;
   s.tables.setKakodataColumn(record->season, std::move(record->crops));

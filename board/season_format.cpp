@@ -18,6 +18,8 @@ enum class LineEnd { None, CrLf, Cr, Lf };
 // The fields of a file, as views into its bytes, and where the last one ended.
 struct Fields {
   std::array<std::string_view, kSeasonFileFields> text;
+  // The line, counted from 1, on which each field starts.
+  std::array<int, kSeasonFileFields> line{};
   int count = 0;
   std::size_t end = 0;
   // The first field ended by a different kind of line end than the fields
@@ -37,24 +39,29 @@ std::variant<Fields, ParseError> splitFields(std::string_view b) {
   std::size_t i = 0;
   const std::size_t n = b.size();
   LineEnd seen = LineEnd::None;
+  int line = 1;
   while (fields.count < kSeasonFileFields && i < n) {
     while (i < n && (b[i] == ' ' || b[i] == '\t')) ++i;
+    fields.line[static_cast<std::size_t>(fields.count)] = line;
     std::string_view field;
     if (i < n && b[i] == '"') {
       std::size_t close = b.find('"', i + 1);
       if (close == std::string_view::npos) {
-        return ParseError{.kind = ParseError::Kind::UnclosedQuote, .faultyField = fields.count};
+        return ParseError{
+            .kind = ParseError::Kind::UnclosedQuote, .faultyField = fields.count, .line = line};
       }
       field = b.substr(i + 1, close - i - 1);
       // A line end inside quotes is a closing quote lost: the lines after it
       // would each land one planting window early.
       if (field.find_first_of("\r\n") != std::string_view::npos) {
-        return ParseError{.kind = ParseError::Kind::LineBreakInQuotes, .faultyField = fields.count};
+        return ParseError{
+            .kind = ParseError::Kind::LineBreakInQuotes, .faultyField = fields.count, .line = line};
       }
       i = close + 1;
       while (i < n && !isDelimiter(b[i])) {  // the rest of the field is dropped
         if (b[i++] == '"') {
-          return ParseError{.kind = ParseError::Kind::StrayQuote, .faultyField = fields.count};
+          return ParseError{
+            .kind = ParseError::Kind::StrayQuote, .faultyField = fields.count, .line = line};
         }
       }
     } else {
@@ -65,7 +72,8 @@ std::variant<Fields, ParseError> splitFields(std::string_view b) {
       // A quote inside an unquoted field is an opening quote lost; kept, it
       // would make a crop name that matches nothing.
       if (field.find('"') != std::string_view::npos) {
-        return ParseError{.kind = ParseError::Kind::StrayQuote, .faultyField = fields.count};
+        return ParseError{
+            .kind = ParseError::Kind::StrayQuote, .faultyField = fields.count, .line = line};
       }
       i = end;
     }
@@ -78,6 +86,7 @@ std::variant<Fields, ParseError> splitFields(std::string_view b) {
       }
       ++i;
       if (kind != LineEnd::None) {
+        ++line;
         if (seen == LineEnd::None) seen = kind;
         if (kind != seen && fields.mixedLineEnd < 0) fields.mixedLineEnd = fields.count;
       }
@@ -113,10 +122,14 @@ std::variant<SeasonRecord, ParseError> parseFields(std::string_view bytes) {
   }
   if (looksLikeUtf8(kept)) return utf8;
   if (fields.mixedLineEnd >= 0) {
-    return ParseError{.kind = ParseError::Kind::MixedLineEnds, .faultyField = fields.mixedLineEnd};
+    return ParseError{.kind = ParseError::Kind::MixedLineEnds,
+                      .faultyField = fields.mixedLineEnd,
+                      .line = fields.line[static_cast<std::size_t>(fields.mixedLineEnd)]};
   }
   if (fields.count < kSeasonFileFields) {
-    return ParseError{.kind = ParseError::Kind::TooFewFields, .fieldsFound = fields.count};
+    return ParseError{.kind = ParseError::Kind::TooFewFields,
+                      .fieldsFound = fields.count,
+                      .line = fields.count == 0 ? 0 : fields.line[static_cast<std::size_t>(fields.count) - 1]};
   }
   SeasonRecord record;
   const std::string_view first = fields.text[0];
@@ -144,7 +157,11 @@ std::variant<SeasonRecord, ParseError> parseFields(std::string_view bytes) {
   } else {
     for (PlotIndex p = 0; p < kPlotCount; ++p) {
       std::optional<std::string> crop = fromCp932(fields.text[static_cast<std::size_t>(p) + 1]);
-      if (!crop) return ParseError{.kind = ParseError::Kind::BadBytes, .faultyField = p + 1};
+      if (!crop) {
+        return ParseError{.kind = ParseError::Kind::BadBytes,
+                          .faultyField = p + 1,
+                          .line = fields.line[static_cast<std::size_t>(p) + 1]};
+      }
       record.crops[static_cast<std::size_t>(p)] = std::move(*crop);
     }
   }
@@ -152,7 +169,9 @@ std::variant<SeasonRecord, ParseError> parseFields(std::string_view bytes) {
   // planner could not save it again.
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
     if (cropTextLength(record.crops[static_cast<std::size_t>(p)]) > kMaxCropLength) {
-      return ParseError{.kind = ParseError::Kind::TooLong, .faultyField = p + 1};
+      return ParseError{.kind = ParseError::Kind::TooLong,
+                        .faultyField = p + 1,
+                        .line = fields.line[static_cast<std::size_t>(p) + 1]};
     }
   }
   return record;

@@ -29,7 +29,7 @@ struct SeasonRecord {
 // index; field p + 1 holds plot p.
 struct ParseError {
   enum class Kind {
-    TooFewFields,       // `fieldsFound` is how many there were
+    TooFewFields,       // `fieldsFound` is how many there were, on `line` lines
     NotWholeNumber,     // the first field; `text` holds it
     SeasonOutOfRange,   // `text` holds the number as written
     BadBytes,           // in `faultyField`
@@ -44,6 +44,9 @@ struct ParseError {
   Kind kind;
   int fieldsFound = 0;
   int faultyField = 0;
+  // The line of the file, counted from 1 as an editor counts, that holds
+  // `faultyField`; it differs from the field when a line holds several.
+  int line = 1;
   std::string text{};
 };
 

@@ -31,10 +31,27 @@ std::string plotName(PlotIndex p) {
   return std::string(texts::kPlotPlacePrefix) + std::to_string(p + 1);
 }
 
-// A field of the file as the gardener knows it: the season line, or the
-// planting window whose text it holds.
-std::string fieldName(int field) {
-  return field == 0 ? std::string(texts::kSeasonLinePlace) : plotName(field - 1);
+// A field of the file as the gardener finds it: the line an editor shows, and
+// the season or the planting window whose text it holds: 6行目（作付窓5）.
+std::string placeName(const ParseError& e) {
+  if (e.faultyField == 0 && e.line == 1) return std::string(texts::kSeasonLinePlace);
+  const std::string line = std::to_string(e.line) + texts::kLineAfter;
+  if (e.faultyField == 0) return line;
+  return line + texts::kPlaceOpen + plotName(e.faultyField - 1) + texts::kPlaceClose;
+}
+
+// A crop text quoted in a message, its line breaks shown as ⏎.
+std::string cropQuoted(std::string_view crop) {
+  std::string shown;
+  for (std::size_t i = 0; i < crop.size(); ++i) {
+    if (crop[i] == '\r' || crop[i] == '\n') {
+      if (crop[i] == '\r' && i + 1 < crop.size() && crop[i + 1] == '\n') ++i;
+      shown += texts::kLineBreakMark;
+    } else {
+      shown += crop[i];
+    }
+  }
+  return quoted(shortText(shown));
 }
 
 std::string_view reason(FileFault fault) {
@@ -79,10 +96,12 @@ std::string reason(std::error_code error) {
 std::string parseErrorMessage(const std::string& path, const ParseError& e) {
   const std::string file = quoted(path);
   const std::string notSeason = file + texts::kNotSeasonFile;
+  const std::string place = file + texts::kPlaceIn + placeName(e);
   switch (e.kind) {
     case ParseError::Kind::TooFewFields:
-      return notSeason + texts::kTooFewFieldsBefore + std::to_string(e.fieldsFound) +
-             texts::kTooFewFieldsAfter;
+      if (e.fieldsFound == 0) return notSeason + texts::kEmptyFile;
+      return notSeason + texts::kTooFewLinesBefore + std::to_string(e.line) +
+             texts::kTooFewLinesAfter;
     case ParseError::Kind::NotWholeNumber:
       return notSeason + texts::kNotWholeNumberBefore + shortText(e.text) +
              texts::kNotWholeNumberAfter;
@@ -90,42 +109,47 @@ std::string parseErrorMessage(const std::string& path, const ParseError& e) {
       return notSeason + texts::kSeasonOutOfRangeBefore + shortText(e.text) +
              texts::kSeasonOutOfRangeAfter;
     case ParseError::Kind::BadBytes:
-      return file + texts::kPlaceIn + fieldName(e.faultyField) + texts::kBadBytes;
+      return place + texts::kBadBytes;
     case ParseError::Kind::UnclosedQuote:
-      return file + texts::kPlaceIn + fieldName(e.faultyField) + texts::kUnclosedQuote;
+      return place + texts::kUnclosedQuote;
     case ParseError::Kind::StrayQuote:
-      return file + texts::kPlaceIn + fieldName(e.faultyField) + texts::kStrayQuote;
+      return place + texts::kStrayQuote;
     case ParseError::Kind::LineBreakInQuotes:
-      return file + texts::kPlaceIn + fieldName(e.faultyField) + texts::kLineBreakInQuotes;
+      return place + texts::kLineBreakInQuotes;
     case ParseError::Kind::Utf8:
       return file + texts::kUtf8File;
     case ParseError::Kind::MixedLineEnds:
-      return file + texts::kMixedLineEndsBefore + fieldName(e.faultyField) +
-             texts::kMixedLineEndsAfter;
+      return file + texts::kMixedLineEndsBefore + placeName(e) + texts::kMixedLineEndsAfter;
     case ParseError::Kind::NotText:
       return notSeason + texts::kNotText;
     case ParseError::Kind::TooLong:
-      return file + texts::kPlaceIn + fieldName(e.faultyField) + texts::kTooLongBefore +
-             std::to_string(kMaxCropLength) + texts::kTooLongAfter + texts::kShortenInEditor;
+      return place + texts::kTooLongLineBefore + std::to_string(kMaxCropLength) +
+             texts::kTooLongLineAfter;
   }
   return notSeason;
 }
 
 std::string formatErrorMessage(const FormatError& error, const SeasonColumn& crops) {
-  const std::string where = plotName(error.plot) + texts::kPlaceIn +
-                            quoted(shortText(crops[static_cast<std::size_t>(error.plot)]));
+  const std::string where = cropQuoted(crops[static_cast<std::size_t>(error.plot)]) +
+                            texts::kPlotHoldingBefore + plotName(error.plot) +
+                            texts::kPlotHoldingAfter;
+  std::string why;
   switch (error.kind) {
     case FormatError::Kind::QuoteOrLineBreak:
-      return where + texts::kQuoteOrLineBreak + texts::kMendThePlot;
+      why = texts::kQuoteOrLineBreak;
+      break;
     case FormatError::Kind::NoCp932Form:
-      return where + texts::kNoCp932Form + texts::kMendThePlot;
+      why = texts::kNoCp932Form;
+      break;
     case FormatError::Kind::TooLong:
-      return where + texts::kTooLongBefore + std::to_string(kMaxCropLength) + texts::kTooLongAfter +
-             texts::kMendThePlot;
+      why = std::string(texts::kTooLongBefore) + std::to_string(kMaxCropLength) +
+            texts::kTooLongAfter;
+      break;
     case FormatError::Kind::ReadsAsUtf8:
-      return where + texts::kReadsAsUtf8 + texts::kMendThePlot;
+      why = texts::kReadsAsUtf8;
+      break;
   }
-  return where;
+  return where + why + texts::kSaveRefused;
 }
 
 std::string readFailureMessage(const std::string& path, std::error_code error) {
@@ -133,9 +157,8 @@ std::string readFailureMessage(const std::string& path, std::error_code error) {
 }
 
 std::string saveFailureMessage(const std::string& path, std::error_code error, bool oldFileKept) {
-  std::string message = quoted(path) + texts::kCannotSave + reason(error);
-  if (oldFileKept) message += texts::kOldFileKept;
-  return message;
+  return quoted(path) + texts::kCannotSave + reason(error) +
+         (oldFileKept ? texts::kSaveFailedOldKept : texts::kSaveFailed);
 }
 
 }  // namespace unenowa

@@ -9,13 +9,14 @@
 
 namespace unenowa {
 
-// Bytes at `path` that are not a season file.
+// Bytes at `path` that are not a season file: what is wrong and how to mend
+// it. The caller adds what was kept and what to do next.
 std::string parseErrorMessage(const std::string& path, const ParseError& error);
-// A season whose crop texts the file cannot hold.
+// A season whose crop texts the file cannot hold, to the end of the message.
 std::string formatErrorMessage(const FormatError& error, const SeasonColumn& crops);
-// The file at `path` could not be read.
+// The file at `path` could not be read; the caller adds the closing as above.
 std::string readFailureMessage(const std::string& path, std::error_code error);
-// The season could not be saved at `path`.
+// The season could not be saved at `path`, to the end of the message.
 std::string saveFailureMessage(const std::string& path, std::error_code error, bool oldFileKept);
 
 }  // namespace unenowa

@@ -35,11 +35,6 @@ inline constexpr auto kPromptBedsTitle = "畝チェック"sv;
 inline constexpr auto kWrongSeasonMiddle = "のデータです。\n"sv;
 inline constexpr auto kWrongSeasonEnd = "のデータを選んでください。"sv;
 
-// Added to a read error inside a check sequence.
-inline constexpr auto kCheckStopped =
-    "\n\nそのため、チェックはここで中止しました（それまでの赤字は残っています）。"
-    "ファイルを直してから、もう一度チェックのボタンを押してください。"sv;
-
 // Verdicts.
 inline constexpr auto kInjuryFound = "連作障害です。当該作付をやり直してください。"sv;
 inline constexpr auto kInjuryFoundTitle = "障害メッセージ"sv;
@@ -86,84 +81,143 @@ inline constexpr auto kFilterAllPatterns = "*.*"sv;
 inline constexpr auto kReadErrorTitle = "読込みエラー"sv;
 inline constexpr auto kSaveErrorTitle = "保存エラー"sv;
 
-// A file, a crop text or a number quoted in a message, and the mark of a text
-// cut short there.
+// A file, a crop text or a number quoted in a message, the mark of a text cut
+// short there, and the mark that stands for a line break inside a crop text.
 inline constexpr auto kQuoteOpen = "「"sv;
 inline constexpr auto kQuoteClose = "」"sv;
 inline constexpr auto kCutShort = "…"sv;
+inline constexpr auto kLineBreakMark = "⏎"sv;
 
-// Where in a season file a problem lies: the season line, or a planting
-// window by its number (作付窓1 is the second line), as in the save messages.
-inline constexpr auto kSeasonLinePlace = "1行目の年度"sv;
+// Where in a season file a problem lies, as an editor shows it and as the
+// window does: 「6行目（作付窓5）」, or the first line, which holds the season.
+inline constexpr auto kLineAfter = "行目"sv;
+inline constexpr auto kPlaceOpen = "（"sv;
+inline constexpr auto kPlaceClose = "）"sv;
+inline constexpr auto kSeasonLinePlace = "1行目（作期の番号）"sv;
+// A planting window in messages, tool tips and the names screen readers use.
 inline constexpr auto kPlotPlacePrefix = "作付窓"sv;
-// Joins a file and the place in it: 「file」の作付窓3.
+// Joins a file and the place in it: 「file」の6行目（作付窓5）.
 inline constexpr auto kPlaceIn = "の"sv;
 
 // Season files that cannot be read: the file is named first.
 inline constexpr auto kCannotRead = "を読み込めませんでした。\n"sv;
-inline constexpr auto kNotSeasonFile = "は作付データのファイルではありません。\n"sv;
+inline constexpr auto kNotSeasonFile = "は作付データファイルではありません。\n"sv;
 inline constexpr auto kNotText =
     "文字だけのファイルではありません（画像など、ほかのプログラムのファイルのようです）。"sv;
-inline constexpr auto kTooFewFieldsBefore = "項目が"sv;
-inline constexpr auto kTooFewFieldsAfter = "個しかありません（年度と33の作付窓で34個必要です）。"sv;
-inline constexpr auto kNotWholeNumberBefore = "最初の項目「"sv;
-inline constexpr auto kNotWholeNumberAfter = "」が年度の番号（整数）ではありません。"sv;
-inline constexpr auto kSeasonOutOfRangeBefore = "年度の番号 "sv;
-inline constexpr auto kSeasonOutOfRangeAfter = " は範囲外です（0～21）。"sv;
-inline constexpr auto kBadBytes = "に、Shift_JISとして読めない文字があります。"sv;
-inline constexpr auto kUnclosedQuote = "で、引用符（\"）が閉じていません。"sv;
+inline constexpr auto kEmptyFile = "ファイルが空です。"sv;
+inline constexpr auto kTooFewLinesBefore = "ファイルに"sv;
+inline constexpr auto kTooFewLinesAfter =
+    "行しかありません（1行目の作期の番号と、33の作付窓の野菜名で34行になります）。"sv;
+inline constexpr auto kNotWholeNumberBefore = "1行目が「"sv;
+inline constexpr auto kNotWholeNumberAfter =
+    "」で、作期の番号（0から21までの数）になっていません。"sv;
+inline constexpr auto kSeasonOutOfRangeBefore = "1行目の作期の番号「"sv;
+inline constexpr auto kSeasonOutOfRangeAfter =
+    "」は、0（平成10年春播き）から21（平成20年秋播き）の間にありません。"sv;
+inline constexpr auto kBadBytes =
+    "に、文字コード「Shift_JIS」として読めない文字があります。\n"
+    "テキストエディターでその行を確かめ、文字コードを「Shift_JIS」（エディターによっては"
+    "「ANSI」「SJIS」）にして保存し直してください。"sv;
+inline constexpr auto kUnclosedQuote =
+    "で、野菜名を囲む二重引用符（\"）が閉じていません。\n"
+    "テキストエディターで、野菜名の前後に二重引用符を付けて保存し直してください。"sv;
 inline constexpr auto kStrayQuote =
-    "に、余分な引用符（\"）があります。\n"
-    "テキストエディターで引用符を直して保存し直してから、もう一度読み込んでください。"sv;
+    "に、余分な二重引用符（\"）があります。\n"
+    "テキストエディターで、二重引用符が野菜名の前後だけになるように直して保存し直してください。"sv;
 inline constexpr auto kLineBreakInQuotes =
-    "で、引用符（\"）の中で行が変わっています（引用符の閉じていない行があります）。\n"
-    "テキストエディターで引用符を直して保存し直してから、もう一度読み込んでください。"sv;
+    "で、野菜名を囲む二重引用符（\"）が閉じないまま、次の行に続いています。\n"
+    "テキストエディターで、野菜名の後ろに二重引用符を付けて保存し直してください。"sv;
+inline constexpr auto kTooLongLineBefore = "の野菜名は長すぎます（作付窓に入るのは"sv;
+inline constexpr auto kTooLongLineAfter =
+    "文字までです）。\n"
+    "テキストエディターで短くして保存し直してください。"sv;
 
 // Season files an editor has changed.
 inline constexpr auto kUtf8File =
-    "はUTF-8で保存されているため読み込めません。\n"
-    "作付データのファイルはShift_JISで保存します。テキストエディターで文字コードを"
-    "Shift_JISにして保存し直してから、もう一度読み込んでください。"sv;
-inline constexpr auto kMixedLineEndsBefore = "は改行の種類がそろっていません（"sv;
+    "は、文字コード「UTF-8」で保存されているため読み込めません。\n"
+    "作付データファイルの文字コードは「Shift_JIS」です。テキストエディターで文字コードを"
+    "「Shift_JIS」（エディターによっては「ANSI」「SJIS」）にして保存し直してください。"sv;
+inline constexpr auto kMixedLineEndsBefore = "は、改行コードがそろっていません（"sv;
 inline constexpr auto kMixedLineEndsAfter =
     "の行末が、それより前の行と違います）。\n"
-    "テキストエディターで改行をCR LFにそろえて保存し直してから、もう一度読み込んでください。"sv;
+    "テキストエディターで改行コードを「CRLF（Windows）」にそろえて保存し直してください。"sv;
 
-// Boards that cannot be saved: the planting window and its text come first.
+// Boards that cannot be saved: the crop text comes first, then its planting
+// window, as 「なす⏎トマト」と入っている作付窓（作付窓17）には….
+inline constexpr auto kPlotHoldingBefore = "と入っている作付窓（"sv;
+inline constexpr auto kPlotHoldingAfter = "）"sv;
 inline constexpr auto kQuoteOrLineBreak =
-    "には、ファイルに保存できない引用符（\"）か改行が含まれています。\n"sv;
+    "には、二重引用符（\"）か改行が入っています。作付データファイルではこの2つで野菜名を"
+    "区切るので、保存できません。\n"sv;
 inline constexpr auto kNoCp932Form =
-    "には、Shift_JISのファイルに保存できない文字が含まれています。\n"sv;
-inline constexpr auto kTooLongBefore = "は長すぎます（作付窓に入るのは"sv;
+    "には、作付データファイルの文字コード「Shift_JIS」で書けない文字（絵文字や一部の記号など）"
+    "が入っています。\n"sv;
+inline constexpr auto kTooLongBefore = "は、野菜名が長すぎます（作付窓に入るのは"sv;
 inline constexpr auto kTooLongAfter = "文字までです）。\n"sv;
 inline constexpr auto kReadsAsUtf8 =
-    "は、保存するとUTF-8のファイルと見分けがつかなくなり、読み込めなくなります。\n"sv;
-inline constexpr auto kShortenInEditor =
-    "テキストエディターで短くして保存し直してから、もう一度読み込んでください。"sv;
-inline constexpr auto kMendThePlot = "その作付窓を直してから保存してください。"sv;
+    "の文字の並びは、保存すると文字コード「UTF-8」のファイルと見分けがつかなくなり、"
+    "読み込めなくなります。\n"sv;
 
 // Saves that fail: the file is named first.
 inline constexpr auto kCannotSave = "に保存できませんでした。\n"sv;
-inline constexpr auto kOldFileKept = "\n元のファイルは変更されていません。"sv;
 
 // Why a file cannot be read or saved.
-inline constexpr auto kNotRegularFile = "通常のファイルではありません。"sv;
-inline constexpr auto kTooLarge = "作付データのファイルにしては大きすぎます。"sv;
+inline constexpr auto kNotRegularFile =
+    "文字を書いておくふつうのファイルではなく、機器などを表す特別なファイルです。"sv;
+inline constexpr auto kTooLarge =
+    "作付データファイルは2KBほどの小さなファイルですが、このファイルは1MBを超えています。"
+    "別のファイルを選んだのかもしれません。"sv;
 inline constexpr auto kReadOnlyFile =
-    "ファイルが読み取り専用になっています。\n"
-    "ファイルへの書き込みを許可するか、別の名前で保存してください。"sv;
-inline constexpr auto kLinkLoop = "リンクをたどりきれません（リンクが循環しています）。"sv;
-inline constexpr auto kNotFound = "ファイルまたはフォルダーが見つかりません。"sv;
-inline constexpr auto kNoAccess = "アクセスが許可されていません。"sv;
-inline constexpr auto kIsFolder = "ファイルではなくフォルダーです。"sv;
-inline constexpr auto kNotAFolderOnThePath = "パスの途中にフォルダーでないものがあります。"sv;
-inline constexpr auto kDiskFull = "ディスクに空きがありません。"sv;
-inline constexpr auto kQuotaReached = "ディスクの使用量の上限に達しました。"sv;
-inline constexpr auto kFileSizeLimit = "ファイルの大きさの上限を超えました。"sv;
-inline constexpr auto kReadOnlyPlace = "書き込みのできない場所です。"sv;
-inline constexpr auto kPathTooLong = "パスが長すぎます。"sv;
-inline constexpr auto kDiskError = "ディスクの読み書きでエラーが起きました。"sv;
-inline constexpr auto kOtherErrorBefore = "エラー番号 "sv;
-inline constexpr auto kOtherErrorAfter = " で失敗しました。"sv;
+    "ファイルが読み取り専用（書き換えできない設定）になっています。"sv;
+inline constexpr auto kLinkLoop =
+    "ファイルの代わりに置かれたリンク（ショートカット）が互いを指し合っていて、"
+    "ファイルにたどり着けません。"sv;
+inline constexpr auto kNotFound =
+    "ファイルまたはフォルダーが見つかりません（名前が変わったか、消されたか、"
+    "USBメモリなどが外されたのかもしれません）。"sv;
+inline constexpr auto kNoAccess =
+    "このファイルかフォルダーを使う権限がありません（ほかの利用者のものか、"
+    "読み書きが禁止されています）。"sv;
+inline constexpr auto kIsFolder = "選んだのはファイルではなくフォルダーです。"sv;
+inline constexpr auto kNotAFolderOnThePath =
+    "ファイルの場所の途中に、フォルダーではなくファイルになっているところがあります。"sv;
+inline constexpr auto kDiskFull = "保存先のディスクに空きがありません。"sv;
+inline constexpr auto kQuotaReached =
+    "この利用者がディスクに保存できる量の上限に達しています。"sv;
+inline constexpr auto kFileSizeLimit = "ファイルの大きさが、この場所に置ける上限を超えます。"sv;
+inline constexpr auto kReadOnlyPlace =
+    "保存先が、書き込みのできない場所（CDや書き込み禁止のUSBメモリなど）です。"sv;
+inline constexpr auto kPathTooLong = "フォルダー名とファイル名を合わせた長さが長すぎます。"sv;
+inline constexpr auto kDiskError =
+    "ディスクの読み書きでエラーが起きました（ディスクやUSBメモリの故障か、"
+    "抜けかけているのかもしれません）。"sv;
+inline constexpr auto kOtherErrorBefore = "思いがけないエラーが起きました（エラー番号 "sv;
+inline constexpr auto kOtherErrorAfter = "）。"sv;
+
+// How each file message ends: what was kept, and what to do next. A read error
+// during a load, or inside a check sequence; a save that failed on disk, with
+// or without a file there before; a board refused before any file was made.
+inline constexpr auto kLoadStopped =
+    "\n\n画面はそのままです。直したファイルか別のファイルを選んで、"
+    "もう一度「データの読込み」を押してください。"sv;
+inline constexpr auto kCheckStopped =
+    "\n\nそのため、チェックはここで中止しました（画面の作付と、それまでの赤字はそのままです）。"
+    "直したファイルか正しいファイルを選んで、もう一度チェックのボタンを押してください。"sv;
+inline constexpr auto kSaveFailedOldKept =
+    "\n\n元のファイルは変更されていません。画面の作付も消えていません。"
+    "別の場所か別の名前を選んで、もう一度「データの保存」を押してください。"sv;
+inline constexpr auto kSaveFailed =
+    "\n\n画面の作付は消えていません。"
+    "別の場所か別の名前を選んで、もう一度「データの保存」を押してください。"sv;
+inline constexpr auto kSaveRefused =
+    "ファイルは作っていません。画面の作付は消えていません。"
+    "その作付窓を直してから、もう一度「データの保存」を押してください。"sv;
+
+// Every text that ends a message the planner words itself. Each says what
+// was kept or what to do next, and ends with what to do.
+inline constexpr std::string_view kOwnMessageEnds[] = {
+    kLoadStopped, kCheckStopped, kSaveFailedOldKept, kSaveFailed,
+    kSaveRefused, kWrongSeasonEnd, kSpellingAdvice,
+};
 
 }  // namespace unenowa::texts

@@ -83,8 +83,8 @@ TEST_F(FileFaults, SavingIntoAFolderThatCannotBeWritten) {
     const std::string message = saveNewSeasonTo(path);
     return expectSame("calls", message,
                       "message[error] 保存エラー: 「" + path +
-                          "」に保存できませんでした。\nアクセスが許可されていません。\n元のファイル"
-                          "は変更されていません。") +
+                          "」に保存できませんでした。\n" + std::string(texts::kNoAccess) +
+                          std::string(texts::kSaveFailedOldKept)) +
            expectSame("file", readBytes(path), old);
   });
   EXPECT_EQ(readBytes(path), old);
@@ -114,7 +114,7 @@ TEST_P(ProtectedFile, IsRefusedAndStaysByteForByte) {
   ASSERT_EQ(::chmod(path.c_str(), c.fileMode), 0);
   const std::string expected =
       c.refused ? "message[error] 保存エラー: 「" + path + "」に保存できませんでした。\n" +
-                      std::string(texts::kReadOnlyFile) + "\n元のファイルは変更されていません。"
+                      std::string(texts::kReadOnlyFile) + std::string(texts::kSaveFailedOldKept)
                 : "";
   auto body = [&] {
     const std::string message = saveNewSeasonTo(path);
@@ -155,7 +155,8 @@ TEST_F(FileFaults, LoadingAFileThatCannotBeRead) {
     Strings calls = ui.takeCalls();
     return expectSame("message", calls.size() == 2 ? calls[1] : "?",
                       "message[error] 読込みエラー: 「" + path +
-                          "」を読み込めませんでした。\nアクセスが許可されていません。") +
+                          "」を読み込めませんでした。\n" + std::string(texts::kNoAccess) +
+                          std::string(texts::kLoadStopped)) +
            expectSame("board", state.board.plot(0).crop, "トマト");
   });
 }
@@ -173,7 +174,8 @@ TEST_F(FileFaults, FileRemovedBetweenTheDialogAndTheRead) {
       ui.takeCalls(),
       (Strings{"open テキストファイルを開く -> " + path,
                "message[error] 読込みエラー: 「" + path +
-                   "」を読み込めませんでした。\nファイルまたはフォルダーが見つかりません。"}));
+                   "」を読み込めませんでした。\n" + std::string(texts::kNotFound) +
+                   std::string(texts::kLoadStopped)}));
   EXPECT_EQ(state.board.plot(0).crop, "トマト");
   EXPECT_EQ(state.board.plot(0).label, "トマト");
   EXPECT_EQ(state.board.season().index(), -1);
@@ -224,7 +226,8 @@ TEST_F(FileFaults, SpecialFilesAreNeitherReadNorReplaced) {
   EXPECT_EQ(ui.takeCalls(),
             (Strings{"save テキストファイルの保存 from  -> " + fifo,
                      "message[error] 保存エラー: 「" + fifo +
-                         "」に保存できませんでした。\n通常のファイルではありません。"}));
+                         "」に保存できませんでした。\n" + std::string(texts::kNotRegularFile) +
+                         std::string(texts::kSaveFailed)}));
   struct stat st {};
   ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/texts.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/season_bytes.h"
 #include "tests/support/temp_dir.h"
@@ -71,10 +72,9 @@ TEST_F(LoadSave, BoardTheFileCannotHoldIsRefusedBeforeTheDialog) {
   state.board.setSelectionIndex(SelectionId::Season, 9);
   state.board.setCrop(20, "7〜9");  // wave dash: no CP932 form of its own
   saveSeason(state);
-  EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 保存エラー: "
-                                     "作付窓21の「7〜9」には、Shift_"
-                                     "JISのファイルに保存できない文字が含まれています。\nその作付窓"
-                                     "を直してから保存してください。"}));
+  EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 保存エラー: 「7〜9」と入っている作付窓（作付"
+                                     "窓21）" + std::string(texts::kNoCp932Form) +
+                                     std::string(texts::kSaveRefused)}));
 }
 
 TEST_F(LoadSave, LoadShowsTheFilesOwnSeasonWithMarksAndColoursCleared) {

@@ -70,7 +70,8 @@ class RefusedLoad : public ::testing::Test {
     ui.answerOpenFile(path);
     loadSeason(state);
     EXPECT_EQ(ui.takeCalls(), (Strings{"open テキストファイルを開く -> " + path,
-                                       "message[error] 読込みエラー: 「" + path + "」" + problem}));
+                                       "message[error] 読込みエラー: 「" + path + "」" + problem +
+                                           std::string(texts::kLoadStopped)}));
     EXPECT_EQ(state.board.season().index(), 3);
     EXPECT_EQ(state.board.plot(0).crop, "トマト");
     EXPECT_EQ(state.tables.datanendo, 3);
@@ -282,12 +283,12 @@ std::vector<LineEndCase> lineEndCases() {
       {"CrLf", kCrLfFile, ""},
       {"Lf", withLineEnds(kCrLfFile, "\n"), ""},
       {"Cr", withLineEnds(kCrLfFile, "\r"), ""},
-      {"CrCrLfConvertedTwice", withLineEnds(kCrLfFile, "\r\r\n"), "作付窓1"},
-      {"LfFileWithOneCrLf", withLineEnds(kCrLfFile, "\n", 6, "\r\n"), "作付窓5"},
-      {"CrFileWithOneLf", withLineEnds(kCrLfFile, "\r", 20, "\n"), "作付窓19"},
-      {"CrLfFileWithOneLf", withLineEnds(kCrLfFile, "\r\n", 2, "\n"), "作付窓1"},
-      {"CrLfFileWithOneCr", withLineEnds(kCrLfFile, "\r\n", 34, "\r"), "作付窓33"},
-      {"LfSeasonLineThenCrLf", withLineEnds(kCrLfFile, "\r\n", 1, "\n"), "作付窓1"},
+      {"CrCrLfConvertedTwice", withLineEnds(kCrLfFile, "\r\r\n"), "2行目（作付窓1）"},
+      {"LfFileWithOneCrLf", withLineEnds(kCrLfFile, "\n", 6, "\r\n"), "6行目（作付窓5）"},
+      {"CrFileWithOneLf", withLineEnds(kCrLfFile, "\r", 20, "\n"), "20行目（作付窓19）"},
+      {"CrLfFileWithOneLf", withLineEnds(kCrLfFile, "\r\n", 2, "\n"), "2行目（作付窓1）"},
+      {"CrLfFileWithOneCr", withLineEnds(kCrLfFile, "\r\n", 34, "\r"), "34行目（作付窓33）"},
+      {"LfSeasonLineThenCrLf", withLineEnds(kCrLfFile, "\r\n", 1, "\n"), "2行目（作付窓1）"},
   };
 }
 
@@ -366,7 +367,9 @@ TEST_F(SaveTo, ANameLongerThanTheFolderTakesIsRefused) {
   const std::string path = dir.file(std::string(252, 'a') + ".txt");
   EXPECT_FALSE(saveSeasonAt(state, path));
   EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 保存エラー: 「" + path +
-                                     "」に保存できませんでした。\nパスが長すぎます。"}));
+                                     "」に保存できませんでした。\n" +
+                                     std::string(texts::kPathTooLong) +
+                                     std::string(texts::kSaveFailed)}));
   EXPECT_EQ(entries(dir.path()), "");
 }
 
@@ -396,7 +399,8 @@ TEST_P(Links, SaveWritesTheFileAtTheEndOfTheLinks) {
   if (c.target.empty()) {
     EXPECT_FALSE(saveSeasonAt(state, path));
     EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 保存エラー: 「" + path +
-                                       "」に保存できませんでした。\n" + c.problem}));
+                                       "」に保存できませんでした。\n" + c.problem +
+                                       std::string(texts::kSaveFailed)}));
     EXPECT_EQ(entries(dir.path()), before);
   } else {
     EXPECT_TRUE(saveSeasonAt(state, path));
@@ -421,7 +425,7 @@ std::vector<LinkCase> linkCases() {
        {{"l.txt", "gone/t.txt"}},
        false,
        "",
-       "ファイルまたはフォルダーが見つかりません。"},
+       std::string(texts::kNotFound)},
       {"Loop", {{"l.txt", "m.txt"}, {"m.txt", "l.txt"}}, false, "", std::string(texts::kLinkLoop)},
   };
 }
@@ -435,6 +439,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Links, ::testing::ValuesIn(linkCases()), caseNam
 struct PlaceCase {
   const char* name;
   PlotIndex plot;
+  std::string line;
   std::string place;
 };
 void PrintTo(const PlaceCase& c, std::ostream* out) { *out << c.name; }
@@ -454,16 +459,18 @@ TEST_P(OneNumbering, ReadAndSaveMessagesNameTheSamePlace) {
   EXPECT_FALSE(saveSeasonAt(state, dir.file("t.txt")));
   Strings calls = ui.takeCalls();
   ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0], "message[error] 読込みエラー: 「" + path + "」の" + c.place +
-                          "に、Shift_JISとして読めない文字があります。");
-  EXPECT_EQ(calls[1].rfind("message[error] 保存エラー: " + c.place + "の「7〜9」", 0), 0u)
+  EXPECT_EQ(calls[0], "message[error] 読込みエラー: 「" + path + "」の" + c.line + "（" +
+                          c.place + "）" + std::string(texts::kBadBytes) +
+                          std::string(texts::kLoadStopped));
+  EXPECT_EQ(calls[1].rfind("message[error] 保存エラー: 「7〜9」と入っている作付窓（" + c.place + "）", 0),
+            0u)
       << calls[1];
 }
 
 const PlaceCase kPlaceCases[] = {
-    {"FirstPlot", 0, "作付窓1"},
-    {"MiddlePlot", 16, "作付窓17"},
-    {"LastPlot", 32, "作付窓33"},
+    {"FirstPlot", 0, "2行目", "作付窓1"},
+    {"MiddlePlot", 16, "18行目", "作付窓17"},
+    {"LastPlot", 32, "34行目", "作付窓33"},
 };
 INSTANTIATE_TEST_SUITE_P(Plots, OneNumbering, ::testing::ValuesIn(kPlaceCases),
                          caseName<PlaceCase>);

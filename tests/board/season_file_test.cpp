@@ -10,6 +10,7 @@
 
 #include "board/atomic_write.h"
 #include "board/cp932.h"
+#include "domain/texts.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/season_bytes.h"
 #include "tests/support/temp_dir.h"
@@ -169,7 +170,8 @@ class BadSeasonFile : public ::testing::Test {
   void expectRefused(const std::string& path, const std::string& message) {
     state.tables.fname = path;
     EXPECT_FALSE(inputpsd(state));
-    EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 読込みエラー: " + message}));
+    EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 読込みエラー: " + message +
+                                        std::string(texts::kLoadStopped)}));
     EXPECT_EQ(state.tables.datanendo, 11);
     EXPECT_EQ(state.tables.kakodata(0, 11), "前の");
     EXPECT_EQ(state.tables.kakodata(5, 5), "前の");
@@ -199,52 +201,53 @@ TEST_F(BadSeasonFile, EachProblemIsNamed) {
   const std::string badBytes =
       "5\r\n\"\x82\xC8\x82\xB7\"\r\n\"\"\r\n\"\x85\x40\"\r\n" + emptyPlots(30);
   const Case cases[] = {
-      {"empty.txt", "",
-       "は作付データのファイルではありません。\n項目が0個しかありません（年度と33の作付窓で34個必要"
-       "です）。"},
+      {"empty.txt", "", "は作付データファイルではありません。\nファイルが空です。"},
       {"short.txt", "5\r\n" + emptyPlots(32),
-       "は作付データのファイルではありません。\n項目が33個しかありません（年度と33の作付窓で34個必"
-       "要です）。"},
+       "は作付データファイルではありません。\nファイルに33行しかありません（1行目の作期の番号と、"
+       "33の作付窓の野菜名で34行になります）。"},
       {"word.txt", "\x82\xC8\x82\xB7\r\n" + emptyPlots(33),
-       "は作付データのファイルではありません。\n最初の項目「なす」が年度の番号（整数）ではありませ"
-       "ん。"},
+       "は作付データファイルではありません。\n1行目が「なす」で、作期の番号（0から21までの数）に"
+       "なっていません。"},
       {"fraction.txt", "4.5\r\n" + emptyPlots(33),
-       "は作付データのファイルではありません。\n最初の項目「4."
-       "5」が年度の番号（整数）ではありません。"},
+       "は作付データファイルではありません。\n1行目が「4.5」で、作期の番号（0から21までの数）に"
+       "なっていません。"},
       {"minus.txt", "-1\r\n" + emptyPlots(33),
-       "は作付データのファイルではありません。\n年度の番号 -1 は範囲外です（0～21）。"},
+       "は作付データファイルではありません。\n1行目の作期の番号「-1」は、0（平成10年春播き）から"
+       "21（平成20年秋播き）の間にありません。"},
       {"season22.txt", "22\r\n" + emptyPlots(33),
-       "は作付データのファイルではありません。\n年度の番号 22 は範囲外です（0～21）。"},
-      {"bytes.txt", badBytes, "の作付窓3に、Shift_JISとして読めない文字があります。"},
+       "は作付データファイルではありません。\n1行目の作期の番号「22」は、0（平成10年春播き）から"
+       "21（平成20年秋播き）の間にありません。"},
+      {"bytes.txt", badBytes, "の4行目（作付窓3）" + std::string(texts::kBadBytes)},
       {"bytes0.txt", "\x82\r\n" + emptyPlots(33),
-       "の1行目の年度に、Shift_JISとして読めない文字があります。"},
+       "の1行目（作期の番号）" + std::string(texts::kBadBytes)},
       {"quote.txt", "5\r\n" + emptyPlots(20) + "\"open\r\n",
-       "の作付窓21で、引用符（\"）が閉じていません。"},
+       "の22行目（作付窓21）" + std::string(texts::kUnclosedQuote)},
       {"no_opening_quote.txt", "5\r\n" + emptyPlots(2) + "\x82\xC8\x82\xB7\"\r\n" + emptyPlots(30),
-       "の作付窓3に、余分な引用符（\"）があります。\nテキストエディターで引用符を直して保存し直して"
-       "から、もう一度読み込んでください。"},
+       "の4行目（作付窓3）" + std::string(texts::kStrayQuote)},
       {"quote_inside.txt", "5\r\n" + emptyPlots(4) + "\"a\"\"b\"\r\n" + emptyPlots(28),
-       "の作付窓5に、余分な引用符（\"）があります。\nテキストエディターで引用符を直して保存し直して"
-       "から、もう一度読み込んでください。"},
+       "の6行目（作付窓5）" + std::string(texts::kStrayQuote)},
+      // Two fields on one line: the line an editor shows, not the field.
+      {"comma.txt", "5\r\n\"\",\"\"\r\n" + emptyPlots(1) + "\"a\"\"b\"\r\n" + emptyPlots(30),
+       "の4行目（作付窓4）" + std::string(texts::kStrayQuote)},
       {"no_closing_quote.txt",
        "5\r\n" + emptyPlots(6) + "\"\x82\xC8\x82\xB7\r\n\r\n" + emptyPlots(26),
-       "の作付窓7で、引用符（\"）の中で行が変わっています（引用符の閉じていない行があります）。\n"
-       "テキストエディターで引用符を直して保存し直してから、もう一度読み込んでください。"},
+       "の8行目（作付窓7）" + std::string(texts::kLineBreakInQuotes)},
       {"too_long.txt",
        "5\r\n" + emptyPlots(8) + "\"" + std::string(41, 'a') + "\"\r\n" + emptyPlots(24),
-       "の作付窓9は長すぎます（作付窓に入るのは40文字までです）。\n"
-       "テキストエディターで短くして保存し直してから、もう一度読み込んでください。"},
+       "の10行目（作付窓9）の野菜名は長すぎます（作付窓に入るのは40文字までです）。\n"
+       "テキストエディターで短くして保存し直してください。"},
       // Not season files at all: no advice on mending their lines.
       {"picture.txt", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x03\x1a", 20) + good,
-       "は作付データのファイルではありません。\n"
+       "は作付データファイルではありません。\n"
        "文字だけのファイルではありません（画像など、ほかのプログラムのファイルのようです）。"},
       {"nul.txt", good + std::string(1, '\0'),
-       "は作付データのファイルではありません。\n"
+       "は作付データファイルではありません。\n"
        "文字だけのファイルではありません（画像など、ほかのプログラムのファイルのようです）。"},
       {"memo.txt", "\x94\x83\x82\xA2\x95\xA8\r\n\"\x82\xC8\x82\xB7\n\n",
-       "は作付データのファイルではありません。\n最初の項目「買い物」が年度の番号（整数）ではありません。"},
+       "は作付データファイルではありません。\n1行目が「買い物」で、作期の番号（0から21までの数）に"
+       "なっていません。"},
       {"big.txt", good + std::string(1 << 20, ' '),
-       "を読み込めませんでした。\n作付データのファイルにしては大きすぎます。"},
+       "を読み込めませんでした。\n" + std::string(texts::kTooLarge)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -256,13 +259,13 @@ TEST_F(BadSeasonFile, EachProblemIsNamed) {
 TEST_F(BadSeasonFile, PathsThatAreNoFile) {
   expectRefused(dir.file("missing.txt"),
                 "「" + dir.file("missing.txt") +
-                    "」を読み込めませんでした。\nファイルまたはフォルダーが見つかりません。");
+                    "」を読み込めませんでした。\n" + std::string(texts::kNotFound));
   expectRefused(
       dir.path().string(),
-      "「" + dir.path().string() + "」を読み込めませんでした。\nファイルではなくフォルダーです。");
+      "「" + dir.path().string() + "」を読み込めませんでした。\n選んだのはファイルではなくフォルダーです。");
   std::string fifo = dir.file("fifo.txt");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  expectRefused(fifo, "「" + fifo + "」を読み込めませんでした。\n通常のファイルではありません。");
+  expectRefused(fifo, "「" + fifo + "」を読み込めませんでした。\n" + std::string(texts::kNotRegularFile));
 }
 
 class SaveSeason : public ::testing::Test {
@@ -333,14 +336,14 @@ TEST_F(SaveSeason, ABoardTheFileCannotHoldWritesNothing) {
   EXPECT_FALSE(saveSeasonAt(state, path));
   store(8, {{12, "7〜9"}});
   EXPECT_FALSE(saveSeasonAt(state, path));
+  const std::string refused(texts::kSaveRefused);
   EXPECT_EQ(ui.takeCalls(),
-            (Strings{"message[error] 保存エラー: "
-                     "作付窓7の「ト\"マト」には、ファイルに保存できない引用符（\"）か改行が含まれて"
-                     "います。\nその作付窓を直してから保存してください。",
-                     "message[error] 保存エラー: "
-                     "作付窓13の「7〜9」には、Shift_"
-                     "JISのファイルに保存できない文字が含まれています。\nその作付窓を直してから保存"
-                     "してください。"}));
+            (Strings{"message[error] 保存エラー: 「ト\"マト」と入っている作付窓（作付窓7）には、"
+                     "二重引用符（\"）か改行が入っています。作付データファイルではこの2つで野菜名を"
+                     "区切るので、保存できません。\n" + refused,
+                     "message[error] 保存エラー: 「7〜9」と入っている作付窓（作付窓13）には、"
+                     "作付データファイルの文字コード「Shift_JIS」で書けない文字（絵文字や一部の記号"
+                     "など）が入っています。\n" + refused}));
   EXPECT_EQ(readBytes(path), "old");
   EXPECT_EQ(folderEntries(), Strings{"keep.txt"});
 }
@@ -355,14 +358,14 @@ TEST_F(SaveSeason, WhatTheReaderWouldRefuseIsNotWritten) {
   EXPECT_FALSE(saveSeasonAt(state, path));
   store(8, {{9, "縺ｱ"}});
   EXPECT_FALSE(saveSeasonAt(state, path));
-  EXPECT_EQ(
-      ui.takeCalls(),
-      (Strings{
-          "message[error] 保存エラー: 作付窓5の「なななななななななななななななななななな…」は"
-          "長すぎます（作付窓に入るのは40文字までです）。\nその作付窓を直してから保存してく"
-          "ださい。",
-          "message[error] 保存エラー: 作付窓10の「縺ｱ」は、保存するとUTF-8のファイルと見分け"
-          "がつかなくなり、読み込めなくなります。\nその作付窓を直してから保存してください。"}));
+  const std::string refused(texts::kSaveRefused);
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{"message[error] 保存エラー: 「なななななななななななななななななななな…」と"
+                     "入っている作付窓（作付窓5）は、野菜名が長すぎます（作付窓に入るのは40文字ま"
+                     "でです）。\n" + refused,
+                     "message[error] 保存エラー: 「縺ｱ」と入っている作付窓（作付窓10）の文字の並び"
+                     "は、保存すると文字コード「UTF-8」のファイルと見分けがつかなくなり、読み込めな"
+                     "くなります。\n" + refused}));
   EXPECT_EQ(readBytes(path), "old");
 
   store(8, {{4, longest}, {9, "縺"}});
@@ -391,8 +394,9 @@ TEST_F(SaveSeason, FailuresLeaveTheOldFileWhole) {
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
   EXPECT_FALSE(saved_ok);
   EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 保存エラー: 「" + path +
-                                     "」に保存できませんでした。\nファイルの大きさの上限を超えまし"
-                                     "た。\n元のファイルは変更されていません。"}));
+                                     "」に保存できませんでした。\n" +
+                                     std::string(texts::kFileSizeLimit) +
+                                     std::string(texts::kSaveFailedOldKept)}));
   EXPECT_EQ(readBytes(path), old);
   EXPECT_EQ(folderEntries(), Strings{"old.txt"});
 
@@ -401,9 +405,11 @@ TEST_F(SaveSeason, FailuresLeaveTheOldFileWhole) {
   EXPECT_FALSE(saveSeasonAt(state, dir.path().string()));
   EXPECT_EQ(ui.takeCalls(),
             (Strings{"message[error] 保存エラー: 「" + dir.file("no/such.txt") +
-                         "」に保存できませんでした。\nファイルまたはフォルダーが見つかりません。",
+                         "」に保存できませんでした。\n" + std::string(texts::kNotFound) +
+                         std::string(texts::kSaveFailed),
                      "message[error] 保存エラー: 「" + dir.path().string() +
-                         "」に保存できませんでした。\nファイルではなくフォルダーです。"}));
+                         "」に保存できませんでした。\n選んだのはファイルではなくフォルダーです。" +
+                         std::string(texts::kSaveFailed)}));
   EXPECT_EQ(folderEntries(), Strings{"old.txt"});
 }
 

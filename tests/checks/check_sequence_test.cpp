@@ -8,6 +8,7 @@
 #include <set>
 
 #include "board/load_save.h"
+#include "domain/texts.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/season_bytes.h"
 #include "tests/support/temp_dir.h"
@@ -311,9 +312,7 @@ TEST_F(CheckSequence, AFileThatCannotBeReadEndsTheCheckAfterSayingWhy) {
   ASSERT_EQ(calls.size(), 5u);
   EXPECT_EQ(calls[4].rfind("message[error] 読込みエラー: 「" + broken + "」", 0), 0u) << calls[4];
   // The same box says the check stopped and the earlier marks stay.
-  const std::string stopped =
-      "\n\nそのため、チェックはここで中止しました（それまでの赤字は残っています）。"
-      "ファイルを直してから、もう一度チェックのボタンを押してください。";
+  const std::string stopped(texts::kCheckStopped);
   EXPECT_TRUE(calls[4].ends_with(stopped)) << calls[4];
   EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{0, "なす"}}));
 
@@ -323,6 +322,7 @@ TEST_F(CheckSequence, AFileThatCannotBeReadEndsTheCheckAfterSayingWhy) {
   calls = ui.takeCalls();
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_FALSE(calls[1].ends_with(stopped)) << calls[1];
+  EXPECT_TRUE(calls[1].ends_with(texts::kLoadStopped)) << calls[1];
 }
 
 // Refusals: no file is asked for, the labels are cleared first, and only the

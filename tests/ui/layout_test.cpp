@@ -253,6 +253,24 @@ TEST_F(MainWindowTest, ButtonsAndSelectionsCarryTheirToolTips) {
       {"cmdsowing", "作付野菜の播種定植月を表示します。"},
   };
   for (const auto& [name, tip] : tips) EXPECT_EQ(child(client(), name)->toolTip(), q(tip)) << name;
+}
+
+// A message names a planting window by the number its tool tip shows.
+TEST_F(MainWindowTest, EachPlantingWindowShowsTheNumberTheMessagesUse) {
+  chooseEntry(child<QComboBox>(client(), "cbojikkou"), 7);
+  for (const PlotIndex p : {0, 16, 32}) {
+    SCOPED_TRACE(p);
+    QComboBox* combo = plotCombo(client(), p);
+    typeInto(combo, q("7〜9"));  // no Shift_JIS form: the save names the window
+    click(child(client(), "cmdhozon"));
+    const std::vector<std::string> calls = withoutClock(services.takeCalls());
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_NE(calls[0].find("（" + combo->toolTip().toStdString() + "）"), std::string::npos)
+        << calls[0];
+    EXPECT_EQ(combo->toolTip(), q("作付窓") + QString::number(p + 1));
+    combo->lineEdit()->selectAll();
+    typeInto(combo, q("なす"));
+  }
   const std::pair<const char*, const char*> captions[] = {
       {"cmdrensaku", "連作障害チェック"}, {"cmdune", "障害畝のチェック"},
       {"cmdhozon", "データの保存"},       {"cmdcls", "画面のクリアー"},

@@ -175,10 +175,10 @@ TEST_F(DarkThemeTest, EveryTextIsReadableUnderADarkTheme) {
 
 TEST_F(MainWindowTest, ControlsCarryJapaneseNamesForScreenReaders) {
   const std::pair<QWidget*, const char*> named[] = {
-      {plotCombo(client(), 0), "作付窓 1"},
-      {plotCombo(client(), 32), "作付窓 33"},
-      {plotLabel(client(), 0), "作付窓 1 の表示"},
-      {plotLabel(client(), 16), "作付窓 17 の表示"},
+      {plotCombo(client(), 0), "作付窓1"},
+      {plotCombo(client(), 32), "作付窓33"},
+      {plotLabel(client(), 0), "作付窓1の表示"},
+      {plotLabel(client(), 16), "作付窓17の表示"},
       {child(client(), "cbojikkou"), "実行年度"},
       {child(client(), "cboyasai"), "障害野菜"},
       {child(client(), "cmdrensaku"), "連作障害チェック"},

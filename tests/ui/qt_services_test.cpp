@@ -258,8 +258,10 @@ TEST(Printing, APdfThatCannotBeWrittenIsReported) {
   services.answerYesNo(true);
   services.answerPdfFile(dir.file("no-such-folder/画面.pdf"));
   printOrOfferPdf(testPicture(), QPrinterInfo(), PrintableWindow::Main, services);
+  // The picture stays on screen; the gardener is told how to try again.
   EXPECT_EQ(services.takeCalls().back(),
-            "message[error] 印刷: PDFファイルを保存できませんでした。");
+            "message[error] 印刷: PDFファイルを保存できませんでした。\n画面はそのままです。別の"
+            "フォルダーか別の名前を選んで、もう一度メニューの「印刷」を押してください。");
 }
 
 // Answers the next message box shown over an open dialog, keeping its text.

@@ -1,0 +1,71 @@
+// One word for each thing in every text the gardener reads: the messages,
+// the help, the README's Japanese part, the manual page and the package's
+// menu entry and description.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace unenowa {
+namespace {
+
+std::string readSource(const std::string& relative) {
+  std::ifstream in(std::string(UNENOWA_SOURCE_DIR) + "/" + relative, std::ios::binary);
+  EXPECT_TRUE(in) << relative;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::size_t count(const std::string& text, const std::string& word) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+  return n;
+}
+
+struct GardenerText {
+  const char* name;
+  std::string text;
+};
+
+std::vector<GardenerText> gardenerTexts() {
+  const std::string readme = readSource("README.md");
+  return {
+      {"messages", readSource("domain/texts.h")},
+      {"window texts", readSource("ui/ui_texts.h")},
+      {"help", readSource("ui/help_guide.cpp")},
+      {"README", readme.substr(0, readme.find("# For developers"))},
+      {"manual page", readSource("packaging/unenowa.ja.1.in")},
+      {"desktop entry", readSource("packaging/jp.example.unenowa.desktop")},
+      {"AppStream", readSource("packaging/jp.example.unenowa.metainfo.xml.in")},
+  };
+}
+
+// Words that once named a thing another way, each beside the word kept.
+TEST(Terms, EachThingHasOneName) {
+  const char* const retired[] = {
+      "作付データのファイル",  // the season file is 作付データファイル
+      "年度名", "年度の番号", "行目の年度", "計画する年度",  // a season is 作期
+      "項目が", "最初の項目", "項目の中",                    // a file has lines, 行
+      "植えてはいけない畝", "作った畝",                      // a plot is 区画
+      "作付窓 1", "作付窓 5", "作付窓 N", "作付窓 %",        // 作付窓5, no blank
+      "パス", "通常のファイル", "アクセスが許可", "たどりきれません", "で失敗しました",
+      "改行はCR", "改行をCR", "組み立て", "機械", "覚えます", "自分で入れます", "「「",
+  };
+  for (const GardenerText& source : gardenerTexts()) {
+    for (const char* word : retired) {
+      EXPECT_EQ(source.text.find(word), std::string::npos) << source.name << ": " << word;
+    }
+    // 作付データファイル is the file's name; データファイル alone is no other.
+    EXPECT_EQ(count(source.text, "データファイル"), count(source.text, "作付データファイル"))
+        << source.name;
+    // 年度 only in the selection's caption 実行年度 and the fixed title 年度確認.
+    EXPECT_EQ(count(source.text, "年度"),
+              count(source.text, "実行年度") + count(source.text, "年度確認"))
+        << source.name;
+  }
+}
+
+}  // namespace
+}  // namespace unenowa
