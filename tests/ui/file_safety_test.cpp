@@ -5,9 +5,14 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinterInfo>
 #include <QRandomGenerator>
 #include <QStyle>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <filesystem>
 
@@ -17,6 +22,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/ui/widget_driver.h"
 #include "ui/file_dialogs.h"
+#include "ui/qt_ui_services.h"
 #include "ui/window_printer.h"
 
 namespace unenowa::test {
@@ -47,6 +53,118 @@ Strings folderEntries(const TempDir& dir) {
   std::sort(names.begin(), names.end());
   return names;
 }
+
+// What became of a name typed into a file dialog: the text of the box shown
+// meanwhile, answered with Yes or OK, and whether the dialog stayed open (it
+// is then cancelled).
+struct Typed {
+  QString box;
+  bool stayedOpen = false;
+};
+
+void typeIntoNextDialog(Typed& seen, const QString& folder, const QString& name) {
+  answerNextModal([&seen, folder, name](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (dialog == nullptr) {
+      modal->close();
+      return;
+    }
+    dialog->setDirectory(folder);
+    // The listing arrives in the background and may select a name; a
+    // gardener types once it is there.
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    static_cast<void>(
+        QTest::qWaitFor([&] { return model->rowCount(model->index(folder)) > 0; }, 3000));
+    QCoreApplication::processEvents();
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, [&seen] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      seen.box = box->text();
+      QAbstractButton* yes = box->button(QMessageBox::Yes);
+      (yes != nullptr ? yes : box->buttons().first())->click();
+    });
+    boxes.start(10);
+    static_cast<QDialog*>(dialog)->accept();
+    boxes.stop();
+    seen.stayedOpen = dialog->isVisible();
+    if (seen.stayedOpen) dialog->reject();
+  });
+}
+
+enum class Dialog { Open, Save, Pdf };
+
+// A typed name is one name, quotes and all: the file chosen is the file
+// named, or none with Qt's own message, never another file in the folder.
+struct TypedNameCase {
+  const char* name;
+  Dialog dialog;
+  Strings files;     // already in the folder
+  const char* typed;
+  const char* chosen;  // "" when the dialog chooses nothing
+  const char* box;     // the message shown meanwhile, "" for none; "@no-such" the
+                       // message for the missing folder "no-such"
+};
+
+void PrintTo(const TypedNameCase& c, std::ostream* out) { *out << c.name; }
+
+class TypedName : public ::testing::TestWithParam<TypedNameCase> {};
+
+TEST_P(TypedName, IsTakenAsOneName) {
+  const TypedNameCase& c = GetParam();
+  TempDir dir;
+  for (const std::string& name : c.files) writeBytes(dir.file(name), "x");
+  std::filesystem::create_directory(dir.file("sub"));
+  QtUiServices services;
+  Typed seen;
+  typeIntoNextDialog(seen, QString::fromStdString(dir.path().string()), q(c.typed));
+  std::string chosen;
+  switch (c.dialog) {
+    case Dialog::Open:
+      chosen = services.chooseOpenFile("テキストファイルを開く", seasonFileFilters());
+      break;
+    case Dialog::Save:
+      chosen = services.chooseSaveFile("テキストファイルの保存", seasonFileFilters());
+      break;
+    case Dialog::Pdf:
+      chosen = services.choosePdfFile("PDFファイルの保存", {{"PDFファイル(*.pdf)", "*.pdf"}},
+                                      PrintableWindow::Main);
+      break;
+  }
+  EXPECT_EQ(chosen, *c.chosen == '\0' ? std::string() : dir.file(c.chosen));
+  const QString box =
+      std::string_view(c.box) == "@no-such"
+          ? q("フォルダー「") + QString::fromStdString(dir.file("no-such")) +
+                q("」が見つかりません。\n既にあるフォルダーを選んでから保存してください。")
+          : q(c.box);
+  EXPECT_EQ(seen.box, box);
+  EXPECT_EQ(seen.stayedOpen, *c.chosen == '\0');
+  // Choosing writes nothing.
+  Strings expected = c.files;
+  expected.push_back("sub");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folderEntries(dir), expected);
+}
+
+const TypedNameCase kTypedNames[] = {
+    {"QuotedWordInASaveName", Dialog::Save, {"Momotaro"}, "Tomato \"Momotaro\".txt",
+     "Tomato \"Momotaro\".txt", ""},
+    {"StrayQuoteInASaveName", Dialog::Save, {"uote.txt"}, "q\"uote.txt", "q\"uote.txt", ""},
+    {"QuotedNameInASubfolder", Dialog::Save, {}, "sub/\"桃太郎\".txt", "sub/\"桃太郎\".txt", ""},
+    {"QuotedNameAlreadyThereIsReplacedAfterAsking", Dialog::Save, {"q\"uote.txt", "uote.txt"},
+     "q\"uote.txt", "q\"uote.txt", "q\"uote.txt は既に存在します。\n置き換えますか?"},
+    {"QuotedNameInAMissingFolder", Dialog::Save, {}, "no-such/\"a\".txt", "", "@no-such"},
+    {"QuotedWordInAnOpenName", Dialog::Open, {"Tomato \"Momotaro\".txt", "Momotaro"},
+     "Tomato \"Momotaro\".txt", "Tomato \"Momotaro\".txt", ""},
+    {"StrayQuoteInAnOpenNameThatIsMissing", Dialog::Open, {"uote.txt"}, "q\"uote.txt", "",
+     "q\"uote.txt\nファイルが見つかりません。\n正しいファイル名が入力されているかを確認してください。"},
+    {"QuotedPdfNameGetsItsExtension", Dialog::Pdf, {"春"}, "画面 \"春\"", "画面 \"春\".pdf", ""},
+};
+INSTANTIATE_TEST_SUITE_P(Dialogs, TypedName, ::testing::ValuesIn(kTypedNames),
+                         [](const ::testing::TestParamInfo<TypedNameCase>& row) {
+                           return std::string(row.param.name);
+                         });
 
 // A window's picture that does not shrink to a few bytes in the PDF.
 QImage noisyPicture() {
