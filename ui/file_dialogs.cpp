@@ -40,6 +40,8 @@ class JapaneseFileColumns : public QIdentityProxyModel {
     constexpr int kSizeColumn = 1;
     constexpr int kDateColumn = 3;
     if (index.column() == kSizeColumn && !files->isDir(source)) {
+      // A pipe, a socket or a device has no size of its own to show.
+      if (!files->fileInfo(source).isFile()) return QString();
       return QLocale().formattedDataSize(files->size(source), 1,
                                          QLocale::DataSizeTraditionalFormat);
     }

@@ -2,7 +2,12 @@
 // typed with quotes, files that are not regular, PDF files that cannot be
 // written whole, and what the dialogs leave behind over a long session.
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -15,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
+#include <map>
 
 #include "board/load_save.h"
 #include "board/season_file.h"
@@ -27,6 +33,54 @@
 
 namespace unenowa::test {
 namespace {
+
+// The sizes the dialog's list shows by name, once `count` entries are listed.
+// Qt's list leaves out what is neither file nor folder while it knows what it
+// is, but the columns must not rely on that: here the list takes them in.
+std::map<std::string, QString> shownSizes(const std::string& folder, int count) {
+  QFileDialog dialog;
+  configureFileDialog(dialog, FileDialogKind::Open, q("開く"), seasonFileFilters(), QString());
+  dialog.selectNameFilter(dialog.nameFilters().last());  // every file
+  auto* files = dialog.findChild<QFileSystemModel*>();
+  files->setFilter(files->filter() | QDir::System);
+  dialog.setDirectory(QString::fromStdString(folder));
+  QAbstractProxyModel* shown = dialog.proxyModel();
+  const QModelIndex root = shown->mapFromSource(files->index(QString::fromStdString(folder)));
+  static_cast<void>(QTest::qWaitFor([&] { return shown->rowCount(root) >= count; }, 3000));
+  std::map<std::string, QString> sizes;
+  for (int row = 0; row < shown->rowCount(root); ++row) {
+    sizes[shown->index(row, 0, root).data().toString().toStdString()] =
+        shown->index(row, 1, root).data().toString();
+  }
+  return sizes;
+}
+
+// What is not a regular file has no size to show, where Qt's list shows
+// "-1 バイト"; a link to a file shows the file's.
+TEST(FileList, ShowsASizeForRegularFilesOnly) {
+  TempDir dir;
+  writeBytes(dir.file("平成12年春播き.txt"), "12345");
+  ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink(dir.file("pipe").c_str(), dir.file("link-to-pipe").c_str()), 0);
+  ASSERT_EQ(::symlink(dir.file("nothing").c_str(), dir.file("broken-link").c_str()), 0);
+  ASSERT_EQ(::symlink(dir.file("平成12年春播き.txt").c_str(), dir.file("link.txt").c_str()), 0);
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = dir.file("socket");
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const auto sizes = shownSizes(dir.path().string(), 6);
+  ::close(sock);
+  EXPECT_EQ(sizes, (std::map<std::string, QString>{{"broken-link", QString()},
+                                                   {"link-to-pipe", QString()},
+                                                   {"link.txt", q("5 バイト")},
+                                                   {"pipe", QString()},
+                                                   {"socket", QString()},
+                                                   {"平成12年春播き.txt", q("5 バイト")}}));
+}
 
 // A dialog built anew draws the same arrows and folders as the last one. Were
 // they new pictures, each dialog would leave its drawn copies in the
