@@ -8,17 +8,26 @@
 // and shows one window and reports when its first frame is painted;
 // "--idle SECONDS planner|floor" shows one window and reports the CPU time it
 // spends waiting with only a 100 ms timer running: the planner's clock, or an
-// empty timer in the floor.
+// empty timer in the floor; "--cycles WARM CYCLES" loads and saves a season
+// through the real dialogs and reports the resident memory before and after
+// the last CYCLES rounds.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
@@ -27,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -197,6 +207,91 @@ int runIdle(int argc, char** argv, int seconds, const std::string& which) {
   return app.exec();
 }
 
+// Resident memory of this process in KiB, after handing freed heap back to
+// the system so that only what is still held is counted.
+long residentKiB() {
+  malloc_trim(0);
+  FILE* file = std::fopen("/proc/self/statm", "r");
+  long pages = 0, resident = 0;
+  if (file == nullptr || std::fscanf(file, "%ld %ld", &pages, &resident) != 2) std::exit(2);
+  std::fclose(file);
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Answers every dialog and box the planner shows, as a gardener would: the
+// open dialog with the season file, the save dialog with the same name, the
+// question whether to replace it with Yes.
+class Gardener : public QObject {
+ public:
+  explicit Gardener(QString path) : path_(std::move(path)) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
+      QTimer::singleShot(0, dialog, [this, dialog] {
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path_);
+        static_cast<QDialog*>(dialog)->accept();
+      });
+    } else if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+      QTimer::singleShot(0, box, [box] {
+        QAbstractButton* yes = box->button(QMessageBox::Yes);
+        (yes != nullptr ? yes : box->buttons().first())->click();
+      });
+    }
+    return false;
+  }
+
+ private:
+  QString path_;
+};
+
+// Loads and saves a season through the real dialogs `warm` times, then
+// `cycles` times more, and reports the resident memory before and after the
+// second run in KiB.
+int runCycles(int argc, char** argv, int warm, int cycles) {
+  QApplication app(argc, argv);
+  unenowa::configureApplication(app);
+  QTemporaryDir dir;
+  if (!dir.isValid()) return 2;
+  qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+  unenowa::QtUiServices services;
+  unenowa::MainWindow window(services);
+  window.show();
+  const QString season = dir.filePath(QStringLiteral("平成13年秋播き.txt"));
+  auto* load = window.findChild<QPushButton*>(QStringLiteral("cmdinput"));
+  auto* save = window.findChild<QPushButton*>(QStringLiteral("cmdhozon"));
+  if (load == nullptr || save == nullptr) return 2;
+  // 平成13年秋播き with tomatoes in every planting window.
+  QFile file(season);
+  if (!file.open(QIODevice::WriteOnly)) return 2;
+  QByteArray bytes = "7\r\n";
+  for (int p = 0; p < unenowa::kPlotCount; ++p) bytes += QByteArray::fromHex("228367837d836722") + "\r\n";
+  file.write(bytes);
+  file.close();
+  Gardener gardener(season);
+  // Each click comes from the window's own event loop, as the gardener's do,
+  // so that what the dialogs leave for later is done between the clicks.
+  long before = 0, after = 0;
+  int done = 0;
+  std::function<void()> next = [&] {
+    if (done == warm) before = residentKiB();
+    if (done == warm + cycles) {
+      after = residentKiB();
+      QCoreApplication::quit();
+      return;
+    }
+    load->click();
+    save->click();
+    ++done;
+    QTimer::singleShot(0, next);
+  };
+  QTimer::singleShot(0, next);
+  app.exec();
+  std::printf("%ld %ld\n", before, after);
+  return 0;
+}
+
 struct ChildResult {
   double millis = 0;
   double peakMiB = 0;
@@ -336,6 +431,18 @@ int runDriver(const char* self, int runs, int idleSeconds) {
   const double idleFloorPercent = idleCpu("floor");
   const double idleFrontPercent = idleCpu("planner-front");
   const double idleSleepPercent = idleCpu("sleep");
+  // Memory that a long session keeps: the median growth of three runs.
+  constexpr int kWarmCycles = 50;
+  constexpr int kCycles = 500;
+  std::vector<double> growthMiB;
+  for (int i = 0; i < 3; ++i) {
+    const ChildResult run =
+        runSelf({"--cycles", std::to_string(kWarmCycles), std::to_string(kCycles)});
+    long before = 0, after = 0;
+    if (std::sscanf(run.output.c_str(), "%ld %ld", &before, &after) != 2) std::exit(1);
+    growthMiB.push_back(static_cast<double>(after - before) / 1024.0);
+  }
+  const double growth = median(growthMiB);
 
   std::printf("| %-34s | %12s | %12s | %6s | %8s | %-7s |\n", "measure", "planner", "floor",
               "ratio", "target", "verdict");
@@ -364,12 +471,15 @@ int runDriver(const char* self, int runs, int idleSeconds) {
       ok(idlePercent <= 1.2 * idleFloorPercent));
   row("idle CPU, in front, cursor blinking", format("%.3f %%", idleFrontPercent), "-", "-", "-",
       "-");
+  row("resident growth, 500 load+save", format("%.2f MiB", growth), "-", "-", "< 1 MiB",
+      ok(growth < 1.0));
   row("idle CPU, plain 100 ms sleeps, no Qt", "-", format("%.3f %%", idleSleepPercent), "-", "-",
       "-");
   std::printf(
       "\nstart-up: %d runs of each, alternating, offscreen; idle: median of 3 runs of %d s "
-      "each after 3 s to settle; core: median CPU times of 7 repetitions (Google Benchmark).\n",
-      runs, idleSeconds);
+      "each after 3 s to settle; growth: median of 3 runs of %d load+save rounds through the real "
+      "dialogs after %d to warm up; core: median CPU times of 7 repetitions (Google Benchmark).\n",
+      runs, idleSeconds, kCycles, kWarmCycles);
   return 0;
 }
 
@@ -377,6 +487,9 @@ int runDriver(const char* self, int runs, int idleSeconds) {
 
 int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) return runChild(argc, argv, argv[2]);
+  if (argc >= 4 && std::strcmp(argv[1], "--cycles") == 0) {
+    return runCycles(argc, argv, std::atoi(argv[2]), std::atoi(argv[3]));
+  }
   if (argc >= 4 && std::strcmp(argv[1], "--idle") == 0) {
     return runIdle(argc, argv, std::atoi(argv[2]), argv[3]);
   }

@@ -3,8 +3,12 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QHash>
 #include <QLocale>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <QWidget>
 #include <QTranslator>
 #include <string_view>
 #include <utility>
@@ -36,6 +40,33 @@ class MissingJapaneseTexts : public QTranslator {
   }
 };
 
+// Fusion, handing out one icon per standard picture for the whole run. The
+// style makes a new icon on every call, and the drawn sizes of an icon are
+// cached under that icon's own key: every file dialog built anew would fill
+// the application's picture cache with copies of the same arrows and folders
+// that are never drawn again.
+class SharedIconsStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  QIcon standardIcon(StandardPixmap picture, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    const Qt::LayoutDirection direction =
+        option != nullptr ? option->direction
+                          : widget != nullptr ? widget->layoutDirection()
+                                              : QGuiApplication::layoutDirection();
+    const int key = picture * 2 + (direction == Qt::RightToLeft ? 1 : 0);
+    auto found = icons_.constFind(key);
+    if (found == icons_.constEnd()) {
+      found = icons_.insert(key, QProxyStyle::standardIcon(picture, option, widget));
+    }
+    return *found;
+  }
+
+ private:
+  mutable QHash<int, QIcon> icons_;
+};
+
 }  // namespace
 
 QString planFamily() { return QStringLiteral("ＭＳ Ｐゴシック"); }
@@ -59,7 +90,7 @@ void configureApplication(QApplication& app) {
       planFamily(), {QStringLiteral(UNENOWA_FIRST_FACE), QStringLiteral(UNENOWA_FALLBACK_FACE)});
   // Fusion draws the palette's button colour, so the coloured button faces show
   // on every platform.
-  app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  app.setStyle(new SharedIconsStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
   app.setFont(planFont(kWindowFont.points, kWindowFont.bold));
 
   // The whole planner speaks Japanese, so the buttons of message boxes and

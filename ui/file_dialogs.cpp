@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 
@@ -39,6 +40,8 @@ class JapaneseFileColumns : public QIdentityProxyModel {
     constexpr int kSizeColumn = 1;
     constexpr int kDateColumn = 3;
     if (index.column() == kSizeColumn && !files->isDir(source)) {
+      // A pipe, a socket or a device has no size of its own to show.
+      if (!files->fileInfo(source).isFile()) return QString();
       return QLocale().formattedDataSize(files->size(source), 1,
                                          QLocale::DataSizeTraditionalFormat);
     }
@@ -84,17 +87,68 @@ void configureFileDialog(QFileDialog& dialog, FileDialogKind kind, const QString
 }
 
 void PlannerFileDialog::accept() {
+  typedPath_.clear();
+  const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  const QString typed = edit != nullptr ? edit->text() : QString();
+  if (typed.contains(QLatin1Char('"'))) {
+    acceptTypedName(typed);
+    return;
+  }
   const QStringList files = selectedFiles();
-  if (acceptMode() == AcceptSave && !files.isEmpty()) {
-    const QFileInfo chosen(files.first());
-    if (!chosen.isDir() && !chosen.absoluteDir().exists()) {
-      QMessageBox::warning(
-          this, windowTitle(),
-          toQString(ui_texts::kFolderMissing).arg(QDir::toNativeSeparators(chosen.absolutePath())));
+  if (acceptMode() == AcceptSave && !files.isEmpty() && !folderExists(QFileInfo(files.first()))) {
+    return;
+  }
+  QFileDialog::accept();
+}
+
+bool PlannerFileDialog::folderExists(const QFileInfo& file) {
+  if (file.isDir() || file.absoluteDir().exists()) return true;
+  QMessageBox::warning(
+      this, windowTitle(),
+      toQString(ui_texts::kFolderMissing).arg(QDir::toNativeSeparators(file.absolutePath())));
+  return false;
+}
+
+// The same steps as Qt's dialog takes for a name without quotes, and the same
+// questions in Qt's own words.
+void PlannerFileDialog::acceptTypedName(const QString& typed) {
+  QString path = QDir::cleanPath(directory().absoluteFilePath(typed));
+  if (!defaultSuffix().isEmpty() && !QFileInfo(path).isDir() &&
+      !QFileInfo(path).fileName().contains(QLatin1Char('.'))) {
+    path += QLatin1Char('.') + defaultSuffix();
+  }
+  const QFileInfo file(path);
+  if (file.isDir()) {
+    setDirectory(path);
+    if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->clear();
+    return;
+  }
+  if (acceptMode() == AcceptOpen) {
+    if (!file.exists()) {
+      QMessageBox::warning(this, windowTitle(),
+                           QFileDialog::tr("%1\nFile not found.\nPlease verify the "
+                                           "correct file name was given.")
+                               .arg(file.fileName()));
+      return;
+    }
+  } else {
+    if (!folderExists(file)) return;
+    if (file.exists() && !testOption(DontConfirmOverwrite) &&
+        QMessageBox::warning(
+            this, windowTitle(),
+            QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
       return;
     }
   }
-  QFileDialog::accept();
+  typedPath_ = path;
+  QDialog::accept();
+}
+
+QString PlannerFileDialog::chosenPath() const {
+  if (!typedPath_.isEmpty()) return typedPath_;
+  const QStringList files = selectedFiles();
+  return files.isEmpty() ? QString() : files.first();
 }
 
 }  // namespace unenowa

@@ -22,11 +22,22 @@ void configureFileDialog(QFileDialog& dialog, FileDialogKind kind, const QString
                          const FileFilters& filters, const QString& startPath);
 
 // Qt's own dialog lets a save name stand in a folder that does not exist;
-// this one tells the gardener and stays open instead.
+// this one tells the gardener and stays open instead. Qt's dialog also reads
+// double quotes in a typed name as a list of names and takes the first; this
+// one takes a typed name as the one name it is.
 class PlannerFileDialog : public QFileDialog {
  public:
   using QFileDialog::QFileDialog;
   void accept() override;
+  // The file the gardener chose; empty when none was.
+  QString chosenPath() const;
+
+ private:
+  // Checks a typed name with quotes as Qt checks any other and accepts it.
+  void acceptTypedName(const QString& typed);
+  bool folderExists(const QFileInfo& file);
+
+  QString typedPath_;
 };
 
 }  // namespace unenowa

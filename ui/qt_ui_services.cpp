@@ -40,8 +40,8 @@ QString askSavePath(std::string_view title, const FileFilters& filters, const QS
   PlannerFileDialog dialog(dialogParent());
   configureFileDialog(dialog, FileDialogKind::Save, toQString(title), filters, start);
   if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().first();
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.chosenPath();
 }
 
 }  // namespace
@@ -61,10 +61,10 @@ bool QtUiServices::askYesNo(std::string_view text, std::string_view title) {
 
 std::string QtUiServices::chooseOpenFile(std::string_view title, const FileFilters& filters) {
   lastChosenPath_.clear();
-  QFileDialog dialog(dialogParent());
+  PlannerFileDialog dialog(dialogParent());
   configureFileDialog(dialog, FileDialogKind::Open, toQString(title), filters, QString());
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  lastChosenPath_ = dialog.selectedFiles().first();
+  if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty()) return {};
+  lastChosenPath_ = dialog.chosenPath();
   return toStdString(lastChosenPath_);
 }
 

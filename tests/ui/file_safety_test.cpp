@@ -1,0 +1,288 @@
+// What the file dialogs and the PDF file do around the season files: names
+// typed with quotes, files that are not regular, PDF files that cannot be
+// written whole, and what the dialogs leave behind over a long session.
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QAbstractProxyModel>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QRandomGenerator>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <filesystem>
+#include <map>
+
+#include "board/load_save.h"
+#include "board/season_file.h"
+#include "tests/support/scripted_ui_services.h"
+#include "tests/support/temp_dir.h"
+#include "tests/ui/widget_driver.h"
+#include "ui/file_dialogs.h"
+#include "ui/qt_ui_services.h"
+#include "ui/window_printer.h"
+
+namespace unenowa::test {
+namespace {
+
+// The sizes the dialog's list shows by name, once `count` entries are listed.
+// Qt's list leaves out what is neither file nor folder while it knows what it
+// is, but the columns must not rely on that: here the list takes them in.
+std::map<std::string, QString> shownSizes(const std::string& folder, int count) {
+  QFileDialog dialog;
+  configureFileDialog(dialog, FileDialogKind::Open, q("開く"), seasonFileFilters(), QString());
+  dialog.selectNameFilter(dialog.nameFilters().last());  // every file
+  auto* files = dialog.findChild<QFileSystemModel*>();
+  files->setFilter(files->filter() | QDir::System);
+  dialog.setDirectory(QString::fromStdString(folder));
+  QAbstractProxyModel* shown = dialog.proxyModel();
+  const QModelIndex root = shown->mapFromSource(files->index(QString::fromStdString(folder)));
+  static_cast<void>(QTest::qWaitFor([&] { return shown->rowCount(root) >= count; }, 3000));
+  std::map<std::string, QString> sizes;
+  for (int row = 0; row < shown->rowCount(root); ++row) {
+    sizes[shown->index(row, 0, root).data().toString().toStdString()] =
+        shown->index(row, 1, root).data().toString();
+  }
+  return sizes;
+}
+
+// What is not a regular file has no size to show, where Qt's list shows
+// "-1 バイト"; a link to a file shows the file's.
+TEST(FileList, ShowsASizeForRegularFilesOnly) {
+  TempDir dir;
+  writeBytes(dir.file("平成12年春播き.txt"), "12345");
+  ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink(dir.file("pipe").c_str(), dir.file("link-to-pipe").c_str()), 0);
+  ASSERT_EQ(::symlink(dir.file("nothing").c_str(), dir.file("broken-link").c_str()), 0);
+  ASSERT_EQ(::symlink(dir.file("平成12年春播き.txt").c_str(), dir.file("link.txt").c_str()), 0);
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = dir.file("socket");
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const auto sizes = shownSizes(dir.path().string(), 6);
+  ::close(sock);
+  EXPECT_EQ(sizes, (std::map<std::string, QString>{{"broken-link", QString()},
+                                                   {"link-to-pipe", QString()},
+                                                   {"link.txt", q("5 バイト")},
+                                                   {"pipe", QString()},
+                                                   {"socket", QString()},
+                                                   {"平成12年春播き.txt", q("5 バイト")}}));
+}
+
+// A dialog built anew draws the same arrows and folders as the last one. Were
+// they new pictures, each dialog would leave its drawn copies in the
+// application's picture cache for the rest of the session.
+TEST(LongSession, EveryFileDialogDrawsTheSameStandardPictures) {
+  auto backIcon = [] {
+    QFileDialog dialog;
+    configureFileDialog(dialog, FileDialogKind::Save, q("保存"), seasonFileFilters(), QString());
+    return dialog.findChild<QToolButton*>(QStringLiteral("backButton"))->icon().cacheKey();
+  };
+  EXPECT_EQ(backIcon(), backIcon());
+  QStyle* style = QApplication::style();
+  EXPECT_EQ(style->standardIcon(QStyle::SP_DirIcon).cacheKey(),
+            style->standardIcon(QStyle::SP_DirIcon).cacheKey());
+}
+
+using Strings = std::vector<std::string>;
+
+Strings folderEntries(const TempDir& dir) {
+  Strings names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// What became of a name typed into a file dialog: the text of the box shown
+// meanwhile, answered with Yes or OK, and whether the dialog stayed open (it
+// is then cancelled).
+struct Typed {
+  QString box;
+  bool stayedOpen = false;
+};
+
+void typeIntoNextDialog(Typed& seen, const QString& folder, const QString& name) {
+  answerNextModal([&seen, folder, name](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (dialog == nullptr) {
+      modal->close();
+      return;
+    }
+    dialog->setDirectory(folder);
+    // The listing arrives in the background and may select a name; a
+    // gardener types once it is there.
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    static_cast<void>(
+        QTest::qWaitFor([&] { return model->rowCount(model->index(folder)) > 0; }, 3000));
+    QCoreApplication::processEvents();
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, [&seen] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      seen.box = box->text();
+      QAbstractButton* yes = box->button(QMessageBox::Yes);
+      (yes != nullptr ? yes : box->buttons().first())->click();
+    });
+    boxes.start(10);
+    static_cast<QDialog*>(dialog)->accept();
+    boxes.stop();
+    seen.stayedOpen = dialog->isVisible();
+    if (seen.stayedOpen) dialog->reject();
+  });
+}
+
+enum class Dialog { Open, Save, Pdf };
+
+// A typed name is one name, quotes and all: the file chosen is the file
+// named, or none with Qt's own message, never another file in the folder.
+struct TypedNameCase {
+  const char* name;
+  Dialog dialog;
+  Strings files;     // already in the folder
+  const char* typed;
+  const char* chosen;  // "" when the dialog chooses nothing
+  const char* box;     // the message shown meanwhile, "" for none; "@no-such" the
+                       // message for the missing folder "no-such"
+};
+
+void PrintTo(const TypedNameCase& c, std::ostream* out) { *out << c.name; }
+
+class TypedName : public ::testing::TestWithParam<TypedNameCase> {};
+
+TEST_P(TypedName, IsTakenAsOneName) {
+  const TypedNameCase& c = GetParam();
+  TempDir dir;
+  for (const std::string& name : c.files) writeBytes(dir.file(name), "x");
+  std::filesystem::create_directory(dir.file("sub"));
+  QtUiServices services;
+  Typed seen;
+  typeIntoNextDialog(seen, QString::fromStdString(dir.path().string()), q(c.typed));
+  std::string chosen;
+  switch (c.dialog) {
+    case Dialog::Open:
+      chosen = services.chooseOpenFile("テキストファイルを開く", seasonFileFilters());
+      break;
+    case Dialog::Save:
+      chosen = services.chooseSaveFile("テキストファイルの保存", seasonFileFilters());
+      break;
+    case Dialog::Pdf:
+      chosen = services.choosePdfFile("PDFファイルの保存", {{"PDFファイル(*.pdf)", "*.pdf"}},
+                                      PrintableWindow::Main);
+      break;
+  }
+  EXPECT_EQ(chosen, *c.chosen == '\0' ? std::string() : dir.file(c.chosen));
+  const QString box =
+      std::string_view(c.box) == "@no-such"
+          ? q("フォルダー「") + QString::fromStdString(dir.file("no-such")) +
+                q("」が見つかりません。\n既にあるフォルダーを選んでから保存してください。")
+          : q(c.box);
+  EXPECT_EQ(seen.box, box);
+  EXPECT_EQ(seen.stayedOpen, *c.chosen == '\0');
+  // Choosing writes nothing.
+  Strings expected = c.files;
+  expected.push_back("sub");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folderEntries(dir), expected);
+}
+
+const TypedNameCase kTypedNames[] = {
+    {"QuotedWordInASaveName", Dialog::Save, {"Momotaro"}, "Tomato \"Momotaro\".txt",
+     "Tomato \"Momotaro\".txt", ""},
+    {"StrayQuoteInASaveName", Dialog::Save, {"uote.txt"}, "q\"uote.txt", "q\"uote.txt", ""},
+    {"QuotedNameInASubfolder", Dialog::Save, {}, "sub/\"桃太郎\".txt", "sub/\"桃太郎\".txt", ""},
+    {"QuotedNameAlreadyThereIsReplacedAfterAsking", Dialog::Save, {"q\"uote.txt", "uote.txt"},
+     "q\"uote.txt", "q\"uote.txt", "q\"uote.txt は既に存在します。\n置き換えますか?"},
+    {"QuotedNameInAMissingFolder", Dialog::Save, {}, "no-such/\"a\".txt", "", "@no-such"},
+    {"QuotedWordInAnOpenName", Dialog::Open, {"Tomato \"Momotaro\".txt", "Momotaro"},
+     "Tomato \"Momotaro\".txt", "Tomato \"Momotaro\".txt", ""},
+    {"StrayQuoteInAnOpenNameThatIsMissing", Dialog::Open, {"uote.txt"}, "q\"uote.txt", "",
+     "q\"uote.txt\nファイルが見つかりません。\n正しいファイル名が入力されているかを確認してください。"},
+    {"QuotedPdfNameGetsItsExtension", Dialog::Pdf, {"春"}, "画面 \"春\"", "画面 \"春\".pdf", ""},
+};
+INSTANTIATE_TEST_SUITE_P(Dialogs, TypedName, ::testing::ValuesIn(kTypedNames),
+                         [](const ::testing::TestParamInfo<TypedNameCase>& row) {
+                           return std::string(row.param.name);
+                         });
+
+// A window's picture that does not shrink to a few bytes in the PDF.
+QImage noisyPicture() {
+  QImage image(794, 556, QImage::Format_RGB32);
+  QRandomGenerator random(20);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) line[x] = random.generate();
+  }
+  return image;
+}
+
+const std::string kOldPdf = "%PDF-1.4\n% the picture of last spring\n%%EOF\n";
+
+// Prints `picture` without a printer, answers Yes and names `path`; the calls
+// made after the dialog.
+Strings savePictureAsPdf(const QImage& picture, const std::string& path) {
+  ScriptedUiServices services;
+  services.answerYesNo(true);
+  services.answerPdfFile(path);
+  printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Main, services);
+  Strings calls = services.takeCalls();
+  calls.erase(calls.begin(), calls.begin() + std::min<std::ptrdiff_t>(2, std::ssize(calls)));
+  return calls;
+}
+
+TEST(PdfFile, ReplacesTheOldPdfWholeWithNothingLeftBeside) {
+  TempDir dir;
+  const std::string path = dir.file("ウネノワ.pdf");
+  writeBytes(path, kOldPdf);
+  EXPECT_EQ(savePictureAsPdf(noisyPicture(), path), Strings{});
+  const std::string written = readBytes(path);
+  EXPECT_EQ(written.substr(0, 5), "%PDF-");
+  EXPECT_NE(written.find("%%EOF", written.size() - 8), std::string::npos);
+  EXPECT_EQ(folderEntries(dir), Strings{"ウネノワ.pdf"});
+}
+
+// A disk that fills up half-way, as a file-size limit set in a process that
+// ignores the limit's signal, as the program does.
+TEST(PdfFile, AWriteThatFailsHalfWayIsReportedAndLeavesTheOldPdfWhole) {
+  TempDir dir;
+  const std::string path = dir.file("ウネノワ.pdf");
+  writeBytes(path, kOldPdf);
+  const QImage picture = noisyPicture();
+  ignoreFileSizeSignal();
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  struct rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const Strings calls = savePictureAsPdf(picture, path);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+  EXPECT_EQ(calls, Strings{"message[error] 印刷: PDFファイルを保存できませんでした。"});
+  EXPECT_EQ(readBytes(path), kOldPdf);
+  EXPECT_EQ(folderEntries(dir), Strings{"ウネノワ.pdf"});
+}
+
+TEST(PdfFile, APathThatIsAFolderIsReported) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.file("ウネノワ.pdf"));
+  EXPECT_EQ(savePictureAsPdf(noisyPicture(), dir.file("ウネノワ.pdf")),
+            Strings{"message[error] 印刷: PDFファイルを保存できませんでした。"});
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("ウネノワ.pdf")));
+}
+
+}  // namespace
+}  // namespace unenowa::test
