@@ -94,7 +94,7 @@ void QtUiServices::beep() { QApplication::beep(); }
 void QtUiServices::printWindow(PrintableWindow window) {
   QWidget* client = printableWindows_ ? printableWindows_(window) : nullptr;
   if (client == nullptr) return;
-  printOrOfferPdf(client->grab().toImage(), QPrinterInfo::defaultPrinter(), window, *this);
+  printOrOfferPdf(*client, QPrinterInfo::defaultPrinter(), window, *this);
 }
 
 std::string QtUiServices::today() {

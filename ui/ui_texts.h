@@ -39,8 +39,9 @@ inline constexpr auto kPrintFailed =
 inline constexpr auto kPdfSaveTitle = "PDFファイルの保存"sv;
 inline constexpr auto kPdfFilterLabel = "PDFファイル(*.pdf)"sv;
 inline constexpr auto kPdfFilterPatterns = "*.pdf"sv;
+// After the path the gardener chose, in 「」.
 inline constexpr auto kPdfFailed =
-    "PDFファイルを保存できませんでした。\n"
+    "にPDFファイルを保存できませんでした。\n"
     "画面はそのままです。別のフォルダーか別の名前を選んで、もう一度メニューの「印刷」を"
     "押してください。"sv;
 // The name the PDF dialog first offers, in the home folder, per window.

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <map>
 
+#include "board/atomic_write.h"
 #include "board/load_save.h"
 #include "board/season_file.h"
 #include "tests/support/scripted_ui_services.h"
@@ -231,14 +232,19 @@ QImage noisyPicture() {
   return image;
 }
 
+const std::string kPdfFailed =
+    "にPDFファイルを保存できませんでした。\n画面はそのままです。別のフォルダーか別の名前を選んで、"
+    "もう一度メニューの「印刷」を押してください。";
+
 const std::string kOldPdf = "%PDF-1.4\n% the picture of last spring\n%%EOF\n";
 
 // Prints `picture` without a printer, answers Yes and names `path`; the calls
 // made after the dialog.
-Strings savePictureAsPdf(const QImage& picture, const std::string& path) {
+Strings savePictureAsPdf(const QImage& image, const std::string& path) {
   ScriptedUiServices services;
   services.answerYesNo(true);
   services.answerPdfFile(path);
+  PictureWidget picture(image);
   printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Main, services);
   Strings calls = services.takeCalls();
   calls.erase(calls.begin(), calls.begin() + std::min<std::ptrdiff_t>(2, std::ssize(calls)));
@@ -271,7 +277,7 @@ TEST(PdfFile, AWriteThatFailsHalfWayIsReportedAndLeavesTheOldPdfWhole) {
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   const Strings calls = savePictureAsPdf(picture, path);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
-  EXPECT_EQ(calls, Strings{"message[error] 印刷: PDFファイルを保存できませんでした。"});
+  EXPECT_EQ(calls, Strings{"message[error] 印刷: 「" + path + "」" + kPdfFailed});
   EXPECT_EQ(readBytes(path), kOldPdf);
   EXPECT_EQ(folderEntries(dir), Strings{"ウネノワ.pdf"});
 }
@@ -280,7 +286,7 @@ TEST(PdfFile, APathThatIsAFolderIsReported) {
   TempDir dir;
   std::filesystem::create_directory(dir.file("ウネノワ.pdf"));
   EXPECT_EQ(savePictureAsPdf(noisyPicture(), dir.file("ウネノワ.pdf")),
-            Strings{"message[error] 印刷: PDFファイルを保存できませんでした。"});
+            Strings{"message[error] 印刷: 「" + dir.file("ウネノワ.pdf") + "」" + kPdfFailed});
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("ウネノワ.pdf")));
 }
 

@@ -22,6 +22,7 @@
 #include "ui/help_window.h"
 #include "ui/qt_ui_services.h"
 #include "ui/version_window.h"
+#include "ui/window_printer.h"
 
 namespace unenowa::test {
 namespace {
@@ -171,6 +172,32 @@ TEST_F(DarkThemeTest, EveryTextIsReadableUnderADarkTheme) {
   EXPECT_GE(
       contrast(ok->palette().color(QPalette::ButtonText), dominantColour(ok->grab().toImage())),
       4.5);
+}
+
+// On paper the window keeps its text as text, drawn at the printer's own
+// resolution: the PDF carries fonts, not only a picture of the screen. The
+// PDF is kept beside the other pictures for looking at (pdftoppm -r 300).
+TEST_F(MainWindowTest, APrintedWindowKeepsItsTextAsText) {
+  board().setSelectionIndex(SelectionId::Season, 7);
+  board().setCrop(0, "なす");
+  board().setCrop(20, "トマト");
+  board().syougai(20, "平成12年春播き：トマト");
+  const QString artifacts = QStringLiteral(UNENOWA_UI_ARTIFACTS);
+  QDir().mkpath(artifacts);
+  for (PrintableWindow which : {PrintableWindow::Main, PrintableWindow::Help}) {
+    if (which == PrintableWindow::Help) QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
+    QWidget* client = window->printableClient(which);
+    ASSERT_NE(client, nullptr);
+    const QString path = artifacts + (which == PrintableWindow::Main
+                                          ? QStringLiteral("/printed_main_window.pdf")
+                                          : QStringLiteral("/printed_help_window.pdf"));
+    ASSERT_TRUE(writePdf(*client, path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.contains("/FontDescriptor")) << "no font in the PDF: the text is a picture";
+    EXPECT_TRUE(pdf.contains("/MediaBox")) << pdf.left(200).toStdString();
+  }
 }
 
 TEST_F(MainWindowTest, ControlsCarryJapaneseNamesForScreenReaders) {

@@ -219,19 +219,20 @@ TEST(QtServices, SaveDialogStartsFromTheLastChosenPath) {
   EXPECT_TRUE(seen.startName.isEmpty());
 }
 
-QImage testPicture() {
+QImage testImage() {
   QImage image(794, 556, QImage::Format_RGB32);
   image.fill(QColor(0xFFFFC0));
   return image;
 }
 
 TEST(Printing, WithoutAPrinterOffersToSaveThePictureAsPdf) {
+  PictureWidget picture(testImage());
   TempDir dir;
   const std::string pdf = dir.file("画面.pdf");
   ScriptedUiServices services;
   services.answerYesNo(true);
   services.answerPdfFile(pdf);
-  printOrOfferPdf(testPicture(), QPrinterInfo(), PrintableWindow::Main, services);
+  printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Main, services);
 
   EXPECT_EQ(
       services.takeCalls(),
@@ -243,25 +244,28 @@ TEST(Printing, WithoutAPrinterOffersToSaveThePictureAsPdf) {
 }
 
 TEST(Printing, DecliningThePdfOrCancellingItsDialogWritesNothing) {
+  PictureWidget picture(testImage());
   ScriptedUiServices services;
   services.answerYesNo(false);
-  printOrOfferPdf(testPicture(), QPrinterInfo(), PrintableWindow::Main, services);
+  printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Main, services);
   services.answerYesNo(true);
   services.answerPdfFile("");
-  printOrOfferPdf(testPicture(), QPrinterInfo(), PrintableWindow::Help, services);
+  printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Help, services);
   EXPECT_EQ(services.takeCalls().size(), 3u);
 }
 
 TEST(Printing, APdfThatCannotBeWrittenIsReported) {
+  PictureWidget picture(testImage());
   TempDir dir;
   ScriptedUiServices services;
   services.answerYesNo(true);
   services.answerPdfFile(dir.file("no-such-folder/画面.pdf"));
-  printOrOfferPdf(testPicture(), QPrinterInfo(), PrintableWindow::Main, services);
+  printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Main, services);
   // The picture stays on screen; the gardener is told how to try again.
   EXPECT_EQ(services.takeCalls().back(),
-            "message[error] 印刷: PDFファイルを保存できませんでした。\n画面はそのままです。別の"
-            "フォルダーか別の名前を選んで、もう一度メニューの「印刷」を押してください。");
+            "message[error] 印刷: 「" + dir.file("no-such-folder/画面.pdf") +
+                "」にPDFファイルを保存できませんでした。\n画面はそのままです。別の"
+                "フォルダーか別の名前を選んで、もう一度メニューの「印刷」を押してください。");
 }
 
 // Answers the next message box shown over an open dialog, keeping its text.

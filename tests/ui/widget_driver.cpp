@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -72,6 +73,15 @@ std::vector<std::string> withoutClock(const std::vector<std::string>& calls) {
   std::copy_if(calls.begin(), calls.end(), std::back_inserter(result),
                [](const std::string& call) { return call != "today"; });
   return result;
+}
+
+PictureWidget::PictureWidget(QImage picture) : picture_(std::move(picture)) {
+  resize(picture_.size());
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, picture_);
 }
 
 }  // namespace unenowa::test

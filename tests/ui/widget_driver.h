@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -47,5 +48,17 @@ void answerNextModal(std::function<void(QWidget*)> answer);
 std::vector<std::string> withoutClock(const std::vector<std::string>& calls);
 
 QString q(const char* utf8);
+
+// A client area that shows a fixed picture, for printing it.
+class PictureWidget : public QWidget {
+ public:
+  explicit PictureWidget(QImage picture);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+};
 
 }  // namespace unenowa::test
