@@ -302,7 +302,7 @@ TEST_F(MainWindowTest, MenuBarCarriesFourCommandsWithAccessKeys) {
   EXPECT_EQ(names, (QStringList{q("mnuPrint"), q("mnuExit"), q("mnuVersion"), q("mnuHelp")}));
 }
 
-TEST_F(MainWindowTest, TabVisitsTheControlsInThePlannedOrderAndWraps) {
+TEST_F(MainWindowTest, TabVisitsEveryControlOnceInItsOrderAndWraps) {
   std::vector<std::string> expected = {"cbojikkou", "cmdrensaku", "cmdhozon", "cmdune"};
   for (int p = 0; p <= 15; ++p) expected.push_back("Combo1(" + std::to_string(p) + ")");
   expected.push_back("Combo1(17)");
