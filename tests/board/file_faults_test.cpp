@@ -224,7 +224,7 @@ TEST_F(FileFaults, SpecialFilesAreNeitherReadNorReplaced) {
   ui.answerSaveFile(fifo);
   saveSeason(state);
   EXPECT_EQ(ui.takeCalls(),
-            (Strings{"save テキストファイルの保存 from  -> " + fifo,
+            (Strings{"save テキストファイルの保存 -> " + fifo,
                      "message[error] 保存エラー: 「" + fifo +
                          "」に保存できませんでした。\n" + std::string(texts::kNotRegularFile) +
                          std::string(texts::kSaveFailed)}));

@@ -36,7 +36,7 @@ TEST_F(LoadSave, DialogsUseTheThreeFiltersInOrder) {
                              {"すべてのファイル(*.*)", "*.*"}};
   EXPECT_EQ(ui.dialogFilters(), (std::vector<FileFilters>{expected, expected}));
   EXPECT_EQ(ui.takeCalls(),
-            (Strings{"open テキストファイルを開く -> ", "save テキストファイルの保存 from  -> "}));
+            (Strings{"open テキストファイルを開く -> ", "save テキストファイルの保存 -> "}));
 }
 
 TEST_F(LoadSave, SaveWithoutSeasonIsRefusedBeforeAnyDialog) {

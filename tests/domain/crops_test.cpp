@@ -1,5 +1,5 @@
-// The crop catalogue and the injury relation, checked against an independent
-// copy of the catalogue table.
+// The crop catalogue and the injury relation, checked against the catalogue
+// written out here a second time, name by name with its injury group.
 #include "domain/crops.h"
 
 #include <gtest/gtest.h>

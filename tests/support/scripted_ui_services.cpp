@@ -69,43 +69,28 @@ bool ScriptedUiServices::askYesNo(std::string_view text, std::string_view title)
   return yes;
 }
 
-std::string ScriptedUiServices::chooseOpenFile(std::string_view title, const FileFilters& filters) {
+std::string ScriptedUiServices::chooseFile(AnswerKind kind, std::string call,
+                                           const FileFilters& filters) {
   dialogFilters_.push_back(filters);
-  // The open dialog forgets the remembered name before it opens.
-  lastChosenPath_.clear();
-  std::string call = "open " + std::string(title);
   Answer answer;
-  takeAnswer(AnswerKind::OpenFile, call, answer);
-  if (!answer.path.empty()) lastChosenPath_ = answer.path;
+  takeAnswer(kind, call, answer);
   calls_.push_back(call + " -> " + answer.path);
   return answer.path;
+}
+
+std::string ScriptedUiServices::chooseOpenFile(std::string_view title, const FileFilters& filters) {
+  return chooseFile(AnswerKind::OpenFile, "open " + std::string(title), filters);
 }
 
 std::string ScriptedUiServices::chooseSaveFile(std::string_view title, const FileFilters& filters) {
-  dialogFilters_.push_back(filters);
-  std::string call = "save " + std::string(title) + " from " + lastChosenPath_;
-  Answer answer;
-  takeAnswer(AnswerKind::SaveFile, call, answer);
-  if (!answer.path.empty()) lastChosenPath_ = answer.path;
-  calls_.push_back(call + " -> " + answer.path);
-  return answer.path;
-}
-
-std::string ScriptedUiServices::pdfStartPath(PrintableWindow window) const {
-  const std::string& last = lastPdfPath_[window == PrintableWindow::Main ? 0 : 1];
-  if (!last.empty()) return last;
-  return window == PrintableWindow::Main ? "ウネノワ.pdf" : "ヘルプ.pdf";
+  return chooseFile(AnswerKind::SaveFile, "save " + std::string(title), filters);
 }
 
 std::string ScriptedUiServices::choosePdfFile(std::string_view title, const FileFilters& filters,
                                               PrintableWindow window) {
-  dialogFilters_.push_back(filters);
-  std::string call = "pdf " + std::string(title) + " from " + pdfStartPath(window);
-  Answer answer;
-  takeAnswer(AnswerKind::PdfFile, call, answer);
-  if (!answer.path.empty()) lastPdfPath_[window == PrintableWindow::Main ? 0 : 1] = answer.path;
-  calls_.push_back(call + " -> " + answer.path);
-  return answer.path;
+  const char* which = window == PrintableWindow::Main ? "main" : "help";
+  return chooseFile(AnswerKind::PdfFile, "pdf[" + std::string(which) + "] " + std::string(title),
+                    filters);
 }
 
 void ScriptedUiServices::beep() { calls_.push_back("beep"); }

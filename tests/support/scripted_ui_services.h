@@ -29,19 +29,17 @@ class ScriptedUiServices : public UiServices {
   // Runs instead of recording only, when the planner prints.
   void onPrint(std::function<void(PrintableWindow)> action) { onPrint_ = std::move(action); }
 
-  // Each call as one line, e.g. "message[exclamation] 年度確認: 実行年度を入れてください。",
-  // "open テキストファイルを開く -> /tmp/a.txt", "save テキストファイルの保存 from /tmp/a.txt -> ",
+  // Each call and its answer as one line, e.g.
+  // "message[exclamation] 年度確認: 実行年度を入れてください。",
+  // "open テキストファイルを開く -> /tmp/a.txt", "save テキストファイルの保存 -> ",
   // "yesno 終了確認: 終了しますか？ -> yes", "beep", "print main", "today",
-  // "pdf PDFファイルの保存 from ウネノワ.pdf -> /tmp/a.pdf".
+  // "pdf[main] PDFファイルの保存 -> /tmp/a.pdf". Where a real dialog would start
+  // is the Qt services' business and is not imitated here.
   const std::vector<std::string>& calls() const { return calls_; }
   // The calls so far, forgetting them.
   std::vector<std::string> takeCalls();
   // The filter lists the dialogs were opened with, in order.
   const std::vector<FileFilters>& dialogFilters() const { return dialogFilters_; }
-  // The path a save dialog would start from now.
-  const std::string& lastChosenPath() const { return lastChosenPath_; }
-  // The path the PDF dialog of `window` would start from now.
-  std::string pdfStartPath(PrintableWindow window) const;
   std::size_t pendingAnswers() const { return answers_.size(); }
 
   void message(std::string_view text, std::string_view title, MessageIcon icon) override;
@@ -63,12 +61,11 @@ class ScriptedUiServices : public UiServices {
     std::function<void()> whileOpen;
   };
   bool takeAnswer(AnswerKind kind, const std::string& call, Answer& out);
+  std::string chooseFile(AnswerKind kind, std::string call, const FileFilters& filters);
 
   std::deque<Answer> answers_;
   std::vector<std::string> calls_;
   std::vector<FileFilters> dialogFilters_;
-  std::string lastChosenPath_;
-  std::string lastPdfPath_[2];
   std::string today_ = "2026/12/12";
   std::function<void(PrintableWindow)> onPrint_;
 };

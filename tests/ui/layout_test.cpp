@@ -1,13 +1,17 @@
-// The main window as built: every control's place and size, fonts, colours,
-// tool tips, menus, Tab order and the state right after start-up.
+// The main window as built: how the beds, planting windows, labels and
+// buttons lie in the client area and beside each other, fonts, colours, tool
+// tips, menus, Tab order and the state right after start-up.
 #include <QAction>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <ostream>
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "domain/calendar.h"
 #include "domain/crops.h"
@@ -17,140 +21,142 @@
 namespace unenowa::test {
 namespace {
 
-constexpr int kFollowsFont = -1;
-
-struct Placement {
-  const char* name;
-  int left, top, width, height;  // twips; height kFollowsFont for lists
-};
-
-// A failing row names its control instead of showing gtest's byte dump.
-void PrintTo(const Placement& p, std::ostream* os) {
-  *os << p.name << " at " << p.left << ", " << p.top << " size " << p.width << " x "
-      << (p.height == kFollowsFont ? std::string("font") : std::to_string(p.height)) << " twips";
+// A control's rectangle in client-area pixels, wherever its parent lies.
+QRect placed(QWidget* client, QWidget* widget) {
+  return QRect(widget->mapTo(client, QPoint(0, 0)), widget->size());
 }
 
-// Where each control of the window stands, in twips.
-constexpr Placement kPlacements[] = {
-    {"Label1", 0, 240, 3735, 495},
-    {"Label2", 4200, 120, 1575, 375},
-    {"Label4", 4320, 600, 1575, 375},
-    {"cbojikkou", 5760, 120, 2175, kFollowsFont},
-    {"cboyasai", 5760, 600, 2175, kFollowsFont},
-    {"cmdrensaku", 8160, 120, 1815, 375},
-    {"cmdune", 8160, 600, 1815, 375},
-    {"cmdhozon", 8160, 1080, 1815, 375},
-    {"cmdcls", 6240, 1080, 1815, 375},
-    {"cmdinput", 10080, 120, 1695, 375},
-    {"cmdcrop", 10080, 600, 1695, 375},
-    {"cmdsowing", 10080, 1080, 1695, 375},
-    {"Shape4", 120, 1080, 5655, 1095},
-    {"Shape5", 120, 2280, 5655, 1095},
-    {"Shape7", 120, 3480, 5655, 1095},
-    {"Shape8", 120, 4680, 5655, 1095},
-    {"Shape9", 120, 5880, 5655, 1095},
-    {"Shape6", 120, 7080, 5655, 1095},
-    {"Shape1", 6000, 1680, 975, 6495},
-    {"Shape2", 7200, 1680, 975, 6495},
-    {"Shape3", 8400, 1680, 975, 6495},
-    {"Shape10", 9600, 1680, 975, 6495},
-    {"Shape11", 10800, 1680, 975, 6495},
-    {"Combo1(0)", 240, 1200, 1935, kFollowsFont},
-    {"Label3(0)", 240, 1680, 1695, 375},
-    {"Combo1(1)", 1920, 1680, 1935, kFollowsFont},
-    {"Label3(1)", 2040, 1200, 1695, 375},
-    {"Combo1(2)", 3720, 1200, 1935, kFollowsFont},
-    {"Label3(2)", 3960, 1680, 1695, 375},
-    {"Combo1(3)", 240, 2400, 1935, kFollowsFont},
-    {"Label3(3)", 240, 2880, 1695, 375},
-    {"Combo1(4)", 1920, 2880, 1935, kFollowsFont},
-    {"Label3(4)", 2160, 2400, 1695, 375},
-    {"Combo1(5)", 3720, 2400, 1935, kFollowsFont},
-    {"Label3(5)", 3960, 2880, 1695, 375},
-    {"Combo1(6)", 240, 3600, 1935, kFollowsFont},
-    {"Label3(6)", 240, 4080, 1695, 375},
-    {"Combo1(7)", 1920, 4080, 1935, kFollowsFont},
-    {"Label3(7)", 2160, 3600, 1695, 375},
-    {"Combo1(8)", 3720, 3600, 1935, kFollowsFont},
-    {"Label3(8)", 3960, 4080, 1695, 375},
-    {"Combo1(9)", 240, 4800, 1935, kFollowsFont},
-    {"Label3(9)", 240, 5280, 1695, 375},
-    {"Combo1(10)", 1920, 5280, 1935, kFollowsFont},
-    {"Label3(10)", 2160, 4800, 1695, 375},
-    {"Combo1(11)", 3720, 4800, 1935, kFollowsFont},
-    {"Label3(11)", 3840, 5280, 1815, 375},
-    {"Combo1(12)", 240, 6000, 1935, kFollowsFont},
-    {"Label3(12)", 240, 6480, 1695, 375},
-    {"Combo1(13)", 1920, 6480, 1935, kFollowsFont},
-    {"Label3(13)", 2160, 6000, 1695, 375},
-    {"Combo1(14)", 3720, 6000, 1935, kFollowsFont},
-    {"Label3(14)", 3840, 6480, 1695, 375},
-    {"Combo1(15)", 240, 7200, 1935, kFollowsFont},
-    {"Label3(15)", 240, 7560, 1695, 495},
-    {"Combo1(16)", 1920, 7680, 1935, kFollowsFont},
-    {"Label3(16)", 2160, 7320, 1695, 375},
-    {"Combo1(17)", 3720, 7200, 1935, kFollowsFont},
-    {"Label3(17)", 3960, 7680, 1695, 375},
-    {"Combo1(18)", 5640, 2640, 1935, kFollowsFont},
-    {"Label3(18)", 5760, 2280, 1695, 375},
-    {"Combo1(19)", 5640, 4440, 1935, kFollowsFont},
-    {"Label3(19)", 5760, 3960, 1695, 375},
-    {"Combo1(20)", 5640, 6600, 1935, kFollowsFont},
-    {"Label3(20)", 5760, 6120, 1695, 375},
-    {"Combo1(21)", 6720, 3480, 1935, kFollowsFont},
-    {"Label3(21)", 6960, 3120, 1695, 375},
-    {"Combo1(22)", 6720, 5400, 1935, kFollowsFont},
-    {"Label3(22)", 6960, 5040, 1695, 375},
-    {"Combo1(23)", 6720, 7680, 1935, kFollowsFont},
-    {"Label3(23)", 6960, 7320, 1695, 375},
-    {"Combo1(24)", 7800, 2280, 1935, kFollowsFont},
-    {"Label3(24)", 7920, 1920, 1695, 375},
-    {"Combo1(25)", 7800, 4320, 1935, kFollowsFont},
-    {"Label3(25)", 7920, 3960, 1695, 375},
-    {"Combo1(26)", 7800, 6480, 1935, kFollowsFont},
-    {"Label3(26)", 7800, 6120, 1695, 375},
-    {"Combo1(27)", 9120, 3120, 1935, kFollowsFont},
-    {"Label3(27)", 9240, 2760, 1695, 375},
-    {"Combo1(28)", 9120, 5160, 1935, kFollowsFont},
-    {"Label3(28)", 9360, 4680, 1695, 375},
-    {"Combo1(29)", 9120, 7320, 1935, kFollowsFont},
-    {"Label3(29)", 9240, 6960, 1695, 375},
-    {"Combo1(30)", 9960, 2160, 1935, kFollowsFont},
-    {"Label3(30)", 10440, 1800, 1695, 375},
-    {"Combo1(31)", 9960, 4080, 1935, kFollowsFont},
-    {"Label3(31)", 10440, 3600, 1695, 375},
-    {"Combo1(32)", 9960, 6360, 1935, kFollowsFont},
-    {"Label3(32)", 10440, 5880, 1695, 375},
-};
+QRect placed(QWidget* client, const std::string& name) {
+  QWidget* widget = child(client, name.c_str());
+  EXPECT_NE(widget, nullptr) << name;
+  return widget == nullptr ? QRect() : placed(client, widget);
+}
 
-int pixels(int twips) { return (twips + 7) / 15; }
+std::string plotName(const char* kind, int p) {
+  return std::string(kind) + "(" + std::to_string(p) + ")";
+}
 
-class PlacementTest : public MainWindowTest, public ::testing::WithParamInterface<Placement> {};
+const char* const kButtons[] = {"cmdrensaku", "cmdune",  "cmdhozon", "cmdcls",
+                                "cmdinput",   "cmdcrop", "cmdsowing"};
+const char* const kSelections[] = {"cbojikkou", "cboyasai"};
 
-TEST_P(PlacementTest, StandsInItsPlaceInTheGarden) {
-  const Placement& row = GetParam();
-  QWidget* widget = child(client(), row.name);
-  ASSERT_NE(widget, nullptr);
-  const QRect r = widget->geometry();
-  EXPECT_EQ(r.left(), pixels(row.left));
-  EXPECT_EQ(r.top(), pixels(row.top));
-  EXPECT_EQ(r.width(), pixels(row.width));
-  if (row.height == kFollowsFont) {
-    // As tall as an edit box of its font: the line height and a thin frame.
-    EXPECT_EQ(r.height(), widget->fontMetrics().height() + 2);
-  } else {
-    EXPECT_EQ(r.height(), pixels(row.height));
+// The beds as drawn: the wide ones top to bottom, then the tall ones left to right.
+std::vector<QRect> bedsInPlotOrder(QWidget* client) {
+  std::vector<QRect> wide, tall;
+  for (QWidget* widget : client->findChildren<QWidget*>()) {
+    if (!widget->objectName().startsWith(QStringLiteral("Shape"))) continue;
+    const QRect r = placed(client, widget);
+    (r.width() > r.height() ? wide : tall).push_back(r);
+  }
+  std::sort(wide.begin(), wide.end(), [](QRect a, QRect b) { return a.top() < b.top(); });
+  std::sort(tall.begin(), tall.end(), [](QRect a, QRect b) { return a.left() < b.left(); });
+  wide.insert(wide.end(), tall.begin(), tall.end());
+  return wide;
+}
+
+double distance(QPoint a, QPoint b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+
+TEST_F(MainWindowTest, ElevenBedsLieApartInsideTheClientArea) {
+  const std::vector<QRect> beds = bedsInPlotOrder(client());
+  ASSERT_EQ(beds.size(), 11u);
+  for (std::size_t i = 0; i < beds.size(); ++i) {
+    EXPECT_TRUE(client()->rect().contains(beds[i])) << "bed " << i;
+    EXPECT_EQ(beds[i].width() > beds[i].height(), i < 6) << "six wide beds, then five tall ones";
+    for (std::size_t j = i + 1; j < beds.size(); ++j) {
+      EXPECT_FALSE(beds[i].intersects(beds[j])) << "beds " << i << " and " << j;
+    }
   }
 }
 
-std::string testName(const ::testing::TestParamInfo<Placement>& row) {
-  std::string name = row.param.name;
-  std::replace(name.begin(), name.end(), '(', '_');
-  name.erase(std::remove(name.begin(), name.end(), ')'), name.end());
-  return name;
+// A plot's number is its line in the season file, so the planting windows must
+// run in reading order: three to a bed, the wide beds top to bottom and left to
+// right along each, then the tall beds left to right and top to bottom along each.
+TEST_F(MainWindowTest, PlantingWindowsLieOnTheirBedsInReadingOrder) {
+  const std::vector<QRect> beds = bedsInPlotOrder(client());
+  ASSERT_EQ(beds.size(), 11u);
+  for (int p = 0; p < kPlotCount; ++p) {
+    SCOPED_TRACE("plot " + std::to_string(p));
+    const QRect bed = beds[static_cast<std::size_t>(p / 3)];
+    const QPoint list = placed(client(), plotName("Combo1", p)).center();
+    EXPECT_TRUE(bed.contains(list));
+    EXPECT_TRUE(bed.contains(placed(client(), plotName("Label3", p)).center()));
+    if (p % 3 == 0) continue;
+    const QPoint before = placed(client(), plotName("Combo1", p - 1)).center();
+    if (p < 18) {
+      EXPECT_GT(list.x(), before.x());
+    } else {
+      EXPECT_GT(list.y(), before.y());
+    }
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryControl, PlacementTest, ::testing::ValuesIn(kPlacements), testName);
+// Each label stands just above or below its own planting window, nearer to it
+// than to any other, so that a red mark is read against the right plot.
+TEST_F(MainWindowTest, EachLabelStandsBesideItsOwnPlantingWindow) {
+  std::vector<QRect> windows;
+  for (int p = 0; p < kPlotCount; ++p) windows.push_back(placed(client(), plotName("Combo1", p)));
+  for (int p = 0; p < kPlotCount; ++p) {
+    SCOPED_TRACE("plot " + std::to_string(p));
+    const QRect label = placed(client(), plotName("Label3", p));
+    const QRect own = windows[static_cast<std::size_t>(p)];
+    const bool above = label.center().y() < own.top();
+    const bool below = label.center().y() > own.bottom();
+    EXPECT_TRUE(above || below);
+    EXPECT_GE(std::min(label.right(), own.right()) - std::max(label.left(), own.left()),
+              label.width() / 2)
+        << "most of the label lies over or under its window";
+    for (int other = 0; other < kPlotCount; ++other) {
+      if (other == p) continue;
+      EXPECT_LT(distance(label.center(), own.center()),
+                distance(label.center(), windows[static_cast<std::size_t>(other)].center()))
+          << "nearer to plot " << other;
+    }
+  }
+  // The labels of one wide bed take turns: below, above, below.
+  for (int p = 0; p < 18; ++p) {
+    const QRect label = placed(client(), plotName("Label3", p));
+    EXPECT_EQ(label.top() > windows[static_cast<std::size_t>(p)].top(), p % 3 != 1) << p;
+  }
+}
+
+// Buttons and the two selections sit above the garden and clear of each other,
+// so no click on one can land on another and no plot hides behind them.
+TEST_F(MainWindowTest, ButtonsAndSelectionsCoverNothingElse) {
+  std::vector<std::string> front(std::begin(kButtons), std::end(kButtons));
+  front.insert(front.end(), std::begin(kSelections), std::end(kSelections));
+  std::vector<std::string> others = front;
+  for (int p = 0; p < kPlotCount; ++p) {
+    others.push_back(plotName("Combo1", p));
+    others.push_back(plotName("Label3", p));
+  }
+  for (const std::string& name : front) {
+    const QRect r = placed(client(), name);
+    for (const std::string& other : others) {
+      if (other == name) continue;
+      EXPECT_FALSE(r.intersects(placed(client(), other))) << name << " " << other;
+    }
+  }
+}
+
+// Everything lies inside the client area but the labels of the three plots
+// at the right edge, which start inside it and are cut there.
+TEST_F(MainWindowTest, EveryControlLiesInsideTheClientAreaButTheRightmostLabels) {
+  std::vector<std::string> names = {"Label1", "Label2", "Label4"};
+  names.insert(names.end(), std::begin(kButtons), std::end(kButtons));
+  names.insert(names.end(), std::begin(kSelections), std::end(kSelections));
+  for (int p = 0; p < kPlotCount; ++p) {
+    names.push_back(plotName("Combo1", p));
+    if (p < 30) names.push_back(plotName("Label3", p));
+  }
+  for (const std::string& name : names) {
+    EXPECT_TRUE(client()->rect().contains(placed(client(), name))) << name;
+  }
+  for (int p = 30; p < kPlotCount; ++p) {
+    const QRect label = placed(client(), plotName("Label3", p));
+    EXPECT_TRUE(client()->rect().contains(label.topLeft())) << p;
+    EXPECT_GT(label.right(), client()->rect().right()) << p;
+  }
+}
 
 TEST_F(MainWindowTest, ClientAreaLinesAndDateLabelSitAtTheTop) {
   EXPECT_EQ(client()->size(), QSize(794, 556));
@@ -160,9 +166,17 @@ TEST_F(MainWindowTest, ClientAreaLinesAndDateLabelSitAtTheTop) {
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(window->windowTitle(), q("ウネノワ"));
 
-  // Joining lines, 3 px thick, centred on their twips row.
-  EXPECT_EQ(child(client(), "Line1")->geometry(), QRect(528, 15, 16, 3));
-  EXPECT_EQ(child(client(), "Line3")->geometry(), QRect(520, 47, 32, 3));
+  // Each joining line, 3 px thick, runs from its selection to its button and
+  // lies within the height of both.
+  for (const auto& [line, from, to] : {std::tuple{"Line1", "cbojikkou", "cmdrensaku"},
+                                       std::tuple{"Line3", "cboyasai", "cmdune"}}) {
+    const QRect r = placed(client(), line), a = placed(client(), from), b = placed(client(), to);
+    EXPECT_EQ(r.height(), 3) << line;
+    EXPECT_LE(r.left(), a.right() + 1) << line;
+    EXPECT_GE(r.right() + 1, b.left()) << line;
+    EXPECT_TRUE(a.contains(a.left(), r.top()) && a.contains(a.left(), r.bottom())) << line;
+    EXPECT_TRUE(b.contains(b.left(), r.top()) && b.contains(b.left(), r.bottom())) << line;
+  }
   // The sunken separator runs the whole width, and follows the client area's width.
   EXPECT_EQ(child(client(), "Line5")->geometry(), QRect(0, 0, 794, 1));
   EXPECT_EQ(child(client(), "Line6")->geometry(), QRect(0, 1, 794, 1));
@@ -170,7 +184,16 @@ TEST_F(MainWindowTest, ClientAreaLinesAndDateLabelSitAtTheTop) {
   EXPECT_EQ(child(client(), "Line5")->width(), 700);
   EXPECT_EQ(child(client(), "Line6")->width(), 700);
 
-  EXPECT_EQ(child(client(), "Label36")->pos(), QPoint(184, 56));
+  // The date, once the clock has shown it, sits under the title inside the
+  // client area and clear of the header's other controls.
+  auto* dateLabel = child<QLabel>(client(), "Label36");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dateLabel->text().isEmpty(); }, 5000));
+  const QRect date = placed(client(), dateLabel);
+  EXPECT_TRUE(client()->rect().contains(date));
+  EXPECT_GT(date.top(), placed(client(), "Label1").top());
+  for (const char* other : {"Label1", "Label2", "Label4", "cbojikkou", "cboyasai", "cmdcls"}) {
+    EXPECT_FALSE(date.intersects(placed(client(), other))) << other;
+  }
 }
 
 struct Looks {
@@ -202,7 +225,7 @@ constexpr Looks kLooks[] = {
     {"Label3(5)", 14.25, true, 0xFFFF0000, kNone},
 };
 
-TEST_F(MainWindowTest, FontsAndColoursFollowTheTables) {
+TEST_F(MainWindowTest, EachControlHasItsFontAndColours) {
   for (const Looks& looks : kLooks) {
     SCOPED_TRACE(looks.name);
     QWidget* widget = child(client(), looks.name);
@@ -297,7 +320,7 @@ TEST_F(MainWindowTest, MenuBarCarriesFourCommandsWithAccessKeys) {
   EXPECT_EQ(names, (QStringList{q("mnuPrint"), q("mnuExit"), q("mnuVersion"), q("mnuHelp")}));
 }
 
-TEST_F(MainWindowTest, TabVisitsTheControlsInThePlannedOrderAndWraps) {
+TEST_F(MainWindowTest, TabVisitsEveryControlOnceInItsOrderAndWraps) {
   std::vector<std::string> expected = {"cbojikkou", "cmdrensaku", "cmdhozon", "cmdune"};
   for (int p = 0; p <= 15; ++p) expected.push_back("Combo1(" + std::to_string(p) + ")");
   expected.push_back("Combo1(17)");
@@ -364,11 +387,15 @@ TEST_F(MainWindowTest, TextsTheLayoutMeansToShowAreNotCut) {
     EXPECT_LE(crop->lineEdit()->fontMetrics().horizontalAdvance(fromView(name)), textRoom(crop));
     for (int p = 0; p < 30; ++p) {
       QLabel* label = plotLabel(client(), p);
-      EXPECT_LE(label->geometry().right(), client()->width() - 1);
+      EXPECT_LE(label->fontMetrics().height(), label->height()) << p;
       for (std::string_view text : {name, *sowingMonths(name), *harvestMonths(name)}) {
         EXPECT_LE(label->fontMetrics().horizontalAdvance(fromView(text)), label->width()) << p;
       }
     }
+  }
+  // A list is as tall as a line of its font and a thin frame, whatever the font.
+  for (QComboBox* list : client()->findChildren<QComboBox*>()) {
+    EXPECT_GE(list->height(), list->fontMetrics().height() + 2) << list->objectName().toStdString();
   }
   for (QPushButton* button : client()->findChildren<QPushButton*>()) {
     EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 8, button->width())

@@ -238,7 +238,7 @@ TEST(Printing, WithoutAPrinterOffersToSaveThePictureAsPdf) {
       services.takeCalls(),
       (std::vector<std::string>{"yesno 印刷: 既定のプリンターが見つからないため印刷できません。\n"
                                 "画面の画像をPDFファイルとして保存しますか？ -> yes",
-                                "pdf PDFファイルの保存 from ウネノワ.pdf -> " + pdf}));
+                                "pdf[main] PDFファイルの保存 -> " + pdf}));
   EXPECT_EQ(services.dialogFilters().back(), (FileFilters{{"PDFファイル(*.pdf)", "*.pdf"}}));
   EXPECT_EQ(readBytes(pdf).substr(0, 5), "%PDF-");
 }
