@@ -16,11 +16,12 @@ class AbortingUiServices : public UiServices {
   bool askYesNo(std::string_view text, std::string_view) override { fail(text); }
   std::string chooseOpenFile(std::string_view title, const FileFilters&) override { fail(title); }
   std::string chooseSaveFile(std::string_view title, const FileFilters&) override { fail(title); }
-  std::string choosePdfFile(std::string_view title, const FileFilters&, PrintableWindow) override {
+  std::string choosePdfFile(std::string_view title, const FileFilters&, PrintableWindow,
+                            std::string_view) override {
     fail(title);
   }
   void beep() override {}
-  void printWindow(PrintableWindow) override {}
+  void printWindow(PrintableWindow, std::string_view) override {}
   std::string today() override { return "2026/12/12"; }
 
  private:

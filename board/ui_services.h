@@ -38,13 +38,16 @@ class UiServices {
   virtual std::string chooseSaveFile(std::string_view title, const FileFilters& filters) = 0;
   // A save dialog for a PDF file of `window`'s picture. It keeps its own last
   // path for each window, apart from the season dialogs' and without changing
-  // it, and starts from a name of its own; the full path, or empty when
+  // it, and starts from `documentName` as the file's name where that is not
+  // empty, else from a name of its own; the full path, or empty when
   // cancelled.
   virtual std::string choosePdfFile(std::string_view title, const FileFilters& filters,
-                                    PrintableWindow window) = 0;
+                                    PrintableWindow window, std::string_view documentName) = 0;
   virtual void beep() = 0;
   // Prints the window's client area; tells the gardener itself when it cannot.
-  virtual void printWindow(PrintableWindow window) = 0;
+  // `documentName` says what the printout shows (a season's name), or is
+  // empty; a PDF made instead is offered under that name.
+  virtual void printWindow(PrintableWindow window, std::string_view documentName) = 0;
   // Today's date in the desktop's short date format.
   virtual std::string today() = 0;
 };

@@ -15,6 +15,11 @@ bool confirmExit(PlannerState& s) {
   return s.ui.askYesNo(texts::kAskExit, texts::kAskExitTitle);
 }
 
-void printWindowPicture(PlannerState& s, PrintableWindow window) { s.ui.printWindow(window); }
+void printWindowPicture(PlannerState& s, PrintableWindow window) {
+  // The garden printed is the plan of the season chosen in its list.
+  const SeasonIndex season = s.board.season().index();
+  const bool named = window == PrintableWindow::Main && season != kNoSeason;
+  s.ui.printWindow(window, named ? seasonName(season) : std::string_view());
+}
 
 }  // namespace unenowa

@@ -10,7 +10,8 @@ namespace unenowa {
 void clearScreen(PlannerState& s);
 // 終了: true when the gardener confirmed and the program should end.
 bool confirmExit(PlannerState& s);
-// 印刷: prints the given window.
+// 印刷: prints the given window, the main window under the name of the season
+// chosen in its list.
 void printWindowPicture(PlannerState& s, PrintableWindow window);
 
 }  // namespace unenowa

@@ -395,11 +395,12 @@ class FuzzGardener : public UiServices {
     return path(name);
   }
 
-  std::string choosePdfFile(std::string_view, const FileFilters&, PrintableWindow) override {
+  std::string choosePdfFile(std::string_view, const FileFilters&, PrintableWindow,
+                            std::string_view) override {
     return {};
   }
   void beep() override {}
-  void printWindow(PrintableWindow) override {}
+  void printWindow(PrintableWindow, std::string_view) override {}
   std::string today() override { return "2026/12/13"; }
 
   void startStep() {

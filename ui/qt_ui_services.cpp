@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPrinterInfo>
@@ -76,13 +77,18 @@ std::string QtUiServices::chooseSaveFile(std::string_view title, const FileFilte
 }
 
 std::string QtUiServices::choosePdfFile(std::string_view title, const FileFilters& filters,
-                                        PrintableWindow window) {
+                                        PrintableWindow window, std::string_view documentName) {
   QString& last = lastPdfPath_[window == PrintableWindow::Main ? 0 : 1];
-  const QString start =
+  QString start =
       !last.isEmpty()
           ? last
           : QDir::home().filePath(toQString(
                 window == PrintableWindow::Main ? ui_texts::kPdfMainName : ui_texts::kPdfHelpName));
+  // A named printout is offered under its own name, in the folder last used.
+  if (!documentName.empty()) {
+    start = QFileInfo(start).dir().filePath(toQString(documentName) + QLatin1Char('.') +
+                                            toQString(ui_texts::kPdfSuffix));
+  }
   const QString chosen = askSavePath(title, filters, start, toQString(ui_texts::kPdfSuffix));
   if (chosen.isEmpty()) return {};
   last = chosen;
@@ -91,10 +97,10 @@ std::string QtUiServices::choosePdfFile(std::string_view title, const FileFilter
 
 void QtUiServices::beep() { QApplication::beep(); }
 
-void QtUiServices::printWindow(PrintableWindow window) {
+void QtUiServices::printWindow(PrintableWindow window, std::string_view documentName) {
   QWidget* client = printableWindows_ ? printableWindows_(window) : nullptr;
   if (client == nullptr) return;
-  printOrOfferPdf(*client, QPrinterInfo::defaultPrinter(), window, *this);
+  printOrOfferPdf(*client, QPrinterInfo::defaultPrinter(), window, documentName, *this);
 }
 
 std::string QtUiServices::today() {

@@ -44,9 +44,9 @@ class QtUiServices final : public UiServices {
   std::string chooseOpenFile(std::string_view title, const FileFilters& filters) override;
   std::string chooseSaveFile(std::string_view title, const FileFilters& filters) override;
   std::string choosePdfFile(std::string_view title, const FileFilters& filters,
-                            PrintableWindow window) override;
+                            PrintableWindow window, std::string_view documentName) override;
   void beep() override;
-  void printWindow(PrintableWindow window) override;
+  void printWindow(PrintableWindow window, std::string_view documentName) override;
   std::string today() override;
 
  private:

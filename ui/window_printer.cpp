@@ -39,10 +39,12 @@ bool drawOnPage(QWidget& client, QPagedPaintDevice& device, int dpi) {
   return painter.end();
 }
 
-void savePdf(QWidget& client, PrintableWindow window, UiServices& ui) {
+void savePdf(QWidget& client, PrintableWindow window, std::string_view documentName,
+             UiServices& ui) {
   const FileFilters filters{
       {std::string(ui_texts::kPdfFilterLabel), std::string(ui_texts::kPdfFilterPatterns)}};
-  const std::string path = ui.choosePdfFile(ui_texts::kPdfSaveTitle, filters, window);
+  const std::string path =
+      ui.choosePdfFile(ui_texts::kPdfSaveTitle, filters, window, documentName);
   if (path.empty()) return;
   if (!writePdf(client, toQString(path))) {
     ui.message("「" + path + "」" + std::string(ui_texts::kPdfFailed), ui_texts::kPrintTitle,
@@ -79,14 +81,16 @@ bool writePdf(QWidget& client, const QString& path) {
 }
 
 void printOrOfferPdf(QWidget& client, const QPrinterInfo& printerInfo, PrintableWindow window,
-                     UiServices& ui) {
+                     std::string_view documentName, UiServices& ui) {
   std::string_view question = ui_texts::kNoPrinter;
   if (!printerInfo.isNull()) {
     QPrinter printer(printerInfo, QPrinter::HighResolution);
+    printer.setDocName(documentName.empty() ? toQString(ui_texts::kMainCaption)
+                                            : toQString(documentName));
     if (printWidget(client, printer)) return;
     question = ui_texts::kPrintFailed;
   }
-  if (ui.askYesNo(question, ui_texts::kPrintTitle)) savePdf(client, window, ui);
+  if (ui.askYesNo(question, ui_texts::kPrintTitle)) savePdf(client, window, documentName, ui);
 }
 
 }  // namespace unenowa

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 #include "board/ui_services.h"
 
@@ -26,7 +27,8 @@ bool writePdf(QWidget& client, const QString& path);
 // Prints `client`, the client area of `window`, on `printer`. Where there is
 // no printer or printing fails, asks the gardener through `ui` whether to
 // save it as a PDF file instead.
+// `documentName` names the print job and the PDF offered; empty for the usual.
 void printOrOfferPdf(QWidget& client, const QPrinterInfo& printer, PrintableWindow window,
-                     UiServices& ui);
+                     std::string_view documentName, UiServices& ui);
 
 }  // namespace unenowa

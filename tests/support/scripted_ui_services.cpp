@@ -87,16 +87,19 @@ std::string ScriptedUiServices::chooseSaveFile(std::string_view title, const Fil
 }
 
 std::string ScriptedUiServices::choosePdfFile(std::string_view title, const FileFilters& filters,
-                                              PrintableWindow window) {
-  const char* which = window == PrintableWindow::Main ? "main" : "help";
-  return chooseFile(AnswerKind::PdfFile, "pdf[" + std::string(which) + "] " + std::string(title),
-                    filters);
+                                              PrintableWindow window,
+                                              std::string_view documentName) {
+  std::string which = window == PrintableWindow::Main ? "main" : "help";
+  if (!documentName.empty()) which += " " + std::string(documentName);
+  return chooseFile(AnswerKind::PdfFile, "pdf[" + which + "] " + std::string(title), filters);
 }
 
 void ScriptedUiServices::beep() { calls_.push_back("beep"); }
 
-void ScriptedUiServices::printWindow(PrintableWindow window) {
-  calls_.push_back(window == PrintableWindow::Main ? "print main" : "print help");
+void ScriptedUiServices::printWindow(PrintableWindow window, std::string_view documentName) {
+  std::string call = window == PrintableWindow::Main ? "print main" : "print help";
+  if (!documentName.empty()) call += " " + std::string(documentName);
+  calls_.push_back(std::move(call));
   if (onPrint_) onPrint_(window);
 }
 

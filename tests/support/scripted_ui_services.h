@@ -33,8 +33,10 @@ class ScriptedUiServices : public UiServices {
   // "message[exclamation] 年度確認: 実行年度を入れてください。",
   // "open テキストファイルを開く -> /tmp/a.txt", "save テキストファイルの保存 -> ",
   // "yesno 終了確認: 終了しますか？ -> yes", "beep", "print main", "today",
-  // "pdf[main] PDFファイルの保存 -> /tmp/a.pdf". Where a real dialog would start
-  // is the Qt services' business and is not imitated here.
+  // "pdf[main] PDFファイルの保存 -> /tmp/a.pdf"; a document name follows
+  // the window where there is one: "print main 平成13年秋播き",
+  // "pdf[main 平成13年秋播き] PDFファイルの保存 -> /tmp/a.pdf". Where a real
+  // dialog would start is the Qt services' business and is not imitated here.
   const std::vector<std::string>& calls() const { return calls_; }
   // The calls so far, forgetting them.
   std::vector<std::string> takeCalls();
@@ -47,9 +49,9 @@ class ScriptedUiServices : public UiServices {
   std::string chooseOpenFile(std::string_view title, const FileFilters& filters) override;
   std::string chooseSaveFile(std::string_view title, const FileFilters& filters) override;
   std::string choosePdfFile(std::string_view title, const FileFilters& filters,
-                            PrintableWindow window) override;
+                            PrintableWindow window, std::string_view documentName) override;
   void beep() override;
-  void printWindow(PrintableWindow window) override;
+  void printWindow(PrintableWindow window, std::string_view documentName) override;
   std::string today() override;
 
  private:

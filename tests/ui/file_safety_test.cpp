@@ -184,7 +184,7 @@ TEST_P(TypedName, IsTakenAsOneName) {
       break;
     case Dialog::Pdf:
       chosen = services.choosePdfFile("PDFファイルの保存", {{"PDFファイル(*.pdf)", "*.pdf"}},
-                                      PrintableWindow::Main);
+                                      PrintableWindow::Main, {});
       break;
   }
   EXPECT_EQ(chosen, *c.chosen == '\0' ? std::string() : dir.file(c.chosen));
@@ -245,7 +245,7 @@ Strings savePictureAsPdf(const QImage& image, const std::string& path) {
   services.answerYesNo(true);
   services.answerPdfFile(path);
   PictureWidget picture(image);
-  printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Main, services);
+  printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Main, {}, services);
   Strings calls = services.takeCalls();
   calls.erase(calls.begin(), calls.begin() + std::min<std::ptrdiff_t>(2, std::ssize(calls)));
   return calls;

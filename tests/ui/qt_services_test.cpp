@@ -232,7 +232,7 @@ TEST(Printing, WithoutAPrinterOffersToSaveThePictureAsPdf) {
   ScriptedUiServices services;
   services.answerYesNo(true);
   services.answerPdfFile(pdf);
-  printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Main, services);
+  printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Main, {}, services);
 
   EXPECT_EQ(
       services.takeCalls(),
@@ -247,10 +247,10 @@ TEST(Printing, DecliningThePdfOrCancellingItsDialogWritesNothing) {
   PictureWidget picture(testImage());
   ScriptedUiServices services;
   services.answerYesNo(false);
-  printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Main, services);
+  printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Main, {}, services);
   services.answerYesNo(true);
   services.answerPdfFile("");
-  printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Help, services);
+  printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Help, {}, services);
   EXPECT_EQ(services.takeCalls().size(), 3u);
 }
 
@@ -260,7 +260,7 @@ TEST(Printing, APdfThatCannotBeWrittenIsReported) {
   ScriptedUiServices services;
   services.answerYesNo(true);
   services.answerPdfFile(dir.file("no-such-folder/画面.pdf"));
-  printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Main, services);
+  printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Main, {}, services);
   // The picture stays on screen; the gardener is told how to try again.
   EXPECT_EQ(services.takeCalls().back(),
             "message[error] 印刷: 「" + dir.file("no-such-folder/画面.pdf") +
@@ -347,7 +347,7 @@ TEST_P(PdfDialog, KeepsItsOwnMemoryApartFromTheSeasonDialogs) {
 
   const FileFilters pdfFilters{{"PDFファイル(*.pdf)", "*.pdf"}};
   answerSaveDialog(seen, QString::fromStdString(dir.file(GetParam().typed)));
-  EXPECT_EQ(services.choosePdfFile("PDFファイルの保存", pdfFilters, PrintableWindow::Main),
+  EXPECT_EQ(services.choosePdfFile("PDFファイルの保存", pdfFilters, PrintableWindow::Main, {}),
             dir.file(GetParam().saved));
   EXPECT_EQ(seen.startName, q("ウネノワ.pdf"));
   EXPECT_EQ(seen.folder, QDir::home().absolutePath());
@@ -358,12 +358,19 @@ TEST_P(PdfDialog, KeepsItsOwnMemoryApartFromTheSeasonDialogs) {
   EXPECT_EQ(services.lastChosenPath(), QString::fromStdString(season));
 
   answerSaveDialog(seen, QString());
-  services.choosePdfFile("PDFファイルの保存", pdfFilters, PrintableWindow::Main);
+  services.choosePdfFile("PDFファイルの保存", pdfFilters, PrintableWindow::Main, {});
   EXPECT_EQ(seen.startName, QString::fromUtf8(GetParam().saved));
   answerSaveDialog(seen, QString());
-  services.choosePdfFile("PDFファイルの保存", pdfFilters, PrintableWindow::Help);
+  services.choosePdfFile("PDFファイルの保存", pdfFilters, PrintableWindow::Help, {});
   EXPECT_EQ(seen.startName, q("ヘルプ.pdf"));
   EXPECT_EQ(seen.folder, QDir::home().absolutePath());
+
+  // A printout of a season is offered under the season's name, in the folder
+  // the window's PDF last went to.
+  answerSaveDialog(seen, QString());
+  services.choosePdfFile("PDFファイルの保存", pdfFilters, PrintableWindow::Main, "平成13年秋播き");
+  EXPECT_EQ(seen.startName, q("平成13年秋播き.pdf"));
+  EXPECT_EQ(seen.folder, QString::fromStdString(dir.path().string()));
 }
 
 const PdfNameCase kPdfNames[] = {
@@ -403,7 +410,7 @@ TEST_P(SaveDialogFolder, MustExist) {
   answerSaveDialog(seen, QString::fromStdString(dir.file(c.typed)), true);
   const std::string chosen =
       c.pdf ? services.choosePdfFile("PDFファイルの保存", {{"PDFファイル(*.pdf)", "*.pdf"}},
-                                     PrintableWindow::Main)
+                                     PrintableWindow::Main, {})
             : services.chooseSaveFile("テキストファイルの保存", seasonFileFilters());
   EXPECT_EQ(chosen, "");
   EXPECT_TRUE(seen.stayedOpen);
