@@ -121,7 +121,8 @@ class FirstFrame : public QObject {
       QTimer::singleShot(0, [] {
         std::printf("%lld\n", nowMicros());
         std::fflush(stdout);
-        QCoreApplication::quit();
+        // Ends the loop only: quitting would close the window, which asks first.
+        QCoreApplication::exit(0);
       });
     }
     return false;
@@ -183,7 +184,7 @@ int runIdle(int argc, char** argv, int seconds, const std::string& which) {
     QTimer::singleShot(seconds * 1000, [&, start] {
       std::printf("%.6f\n", cpuSeconds() - start);
       std::fflush(stdout);
-      QCoreApplication::quit();
+      QCoreApplication::exit(0);
     });
   });
   return app.exec();
@@ -260,7 +261,7 @@ int runCycles(int argc, char** argv, int warm, int cycles) {
     if (done == warm) before = residentKiB();
     if (done == warm + cycles) {
       after = residentKiB();
-      QCoreApplication::quit();
+      QCoreApplication::exit(0);
       return;
     }
     load->click();
