@@ -278,7 +278,7 @@ int runCycles(int argc, char** argv, int warm, int cycles) {
     if (done == warm) before = residentKiB();
     if (done == warm + cycles) {
       after = residentKiB();
-      QCoreApplication::quit();
+      QCoreApplication::exit(0);
       return;
     }
     load->click();

@@ -2,6 +2,7 @@
 #include "ui/file_dialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -9,7 +10,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTimer>
 
+#include "ui/old_file_names.h"
 #include "ui/qt_text.h"
 #include "ui/ui_texts.h"
 
@@ -143,6 +146,48 @@ void PlannerFileDialog::acceptTypedName(const QString& typed) {
   }
   typedPath_ = path;
   QDialog::accept();
+}
+
+void PlannerFileDialog::showEvent(QShowEvent* event) {
+  QFileDialog::showEvent(event);
+  if (acceptMode() != AcceptOpen || lookingAtFolders_) return;
+  lookingAtFolders_ = true;
+  // Asked once the dialog is up, so that the question stands over it, and
+  // again for each folder the dialog goes to, however it gets there.
+  if (auto* files = findChild<QFileSystemModel*>()) {
+    connect(files, &QFileSystemModel::rootPathChanged, this,
+            &PlannerFileDialog::offerToRenameOldNames, Qt::QueuedConnection);
+  }
+  QTimer::singleShot(0, this, [this] { offerToRenameOldNames(directory().absolutePath()); });
+}
+
+void PlannerFileDialog::offerToRenameOldNames(const QString& folder) {
+  if (foldersLookedAt_.contains(folder)) return;
+  foldersLookedAt_.insert(folder);
+  const std::string where = QFile::encodeName(folder).toStdString();
+  const std::vector<OldFileName> names = oldFileNames(where);
+  if (names.empty()) return;
+  constexpr std::size_t kShown = 10;
+  QStringList shown;
+  for (std::size_t i = 0; i < names.size() && i < kShown; ++i) shown << toQString(names[i].utf8);
+  if (names.size() > kShown) {
+    shown << toQString(ui_texts::kOldNamesMore).arg(names.size() - kShown);
+  }
+  const QString question = toQString(ui_texts::kOldNames)
+                               .arg(names.size())
+                               .arg(shown.join(QLatin1Char('\n')));
+  if (QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::Yes) != QMessageBox::Yes) {
+    return;
+  }
+  QStringList failed;
+  for (const OldFileName& name : names) {
+    if (!renameToUtf8(where, name)) failed << toQString(name.utf8);
+  }
+  if (!failed.isEmpty()) {
+    QMessageBox::warning(this, windowTitle(),
+                         toQString(ui_texts::kOldNamesFailed).arg(failed.join(QLatin1Char('\n'))));
+  }
 }
 
 QString PlannerFileDialog::chosenPath() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -32,12 +33,20 @@ class PlannerFileDialog : public QFileDialog {
   // The file the gardener chose; empty when none was.
   QString chosenPath() const;
 
+ protected:
+  // An open dialog offers, once for each folder it shows, to rename files
+  // whose names are still Shift_JIS, which it could not list otherwise.
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void offerToRenameOldNames(const QString& folder);
   // Checks a typed name with quotes as Qt checks any other and accepts it.
   void acceptTypedName(const QString& typed);
   bool folderExists(const QFileInfo& file);
 
   QString typedPath_;
+  QSet<QString> foldersLookedAt_;
+  bool lookingAtFolders_ = false;
 };
 
 }  // namespace unenowa

@@ -54,4 +54,24 @@ inline constexpr auto kFolderMissing =
     "フォルダー「%1」が見つかりません。\n"
     "既にあるフォルダーを選んでから保存してください。"sv;
 
+// The open dialog's offer for files whose names are still Shift_JIS; %1 is
+// how many, %2 their names one to a line.
+inline constexpr auto kOldNames =
+    "このフォルダーには、名前が古いWindowsの文字（Shift_JIS）のままのファイルが%1個あり、"
+    "一覧に出せません。\n"
+    "\n"
+    "%2\n"
+    "\n"
+    "これらの名前を今の文字に直して、開けるようにしますか？\n"
+    "（ファイルの中身は変わりません。）"sv;
+// Shown after the first few names when there are more.
+inline constexpr auto kOldNamesMore = "ほか%1個"sv;
+// %1: the names that could not be changed, one to a line.
+inline constexpr auto kOldNamesFailed =
+    "次のファイルの名前は直せませんでした。\n"
+    "\n"
+    "%1\n"
+    "\n"
+    "同じ名前のファイルが既にあるか、このフォルダーに書き込めません。"sv;
+
 }  // namespace unenowa::ui_texts
