@@ -157,7 +157,11 @@ std::optional<xcb_window_t> X11Desktop::waitForWindow(const QString& wanted,
   waitFor(timeout, [&] { return (found = findWindow(wanted)).has_value(); });
   // A window the manager has just listed may not be on the screen yet: it is
   // there once it is viewable and the manager has given it the focus.
-  if (found && !waitFor(timeout, [&] { return isViewable(*found) && activeWindow() == *found; })) {
+  if (!found || !waitFor(timeout, [&] { return isViewable(*found); })) return std::nullopt;
+  // Openbox announces itself before it takes over the windows already mapped,
+  // and gives those no focus: a window mapped in that moment, as a planner
+  // started on a busy machine can be, is handed the focus as a click on it would.
+  if (!waitFor(2s, [&] { return activeWindow() == *found; }) && !activate(*found)) {
     return std::nullopt;
   }
   return found;
