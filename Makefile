@@ -110,10 +110,13 @@ test-packaging: package-check-deps
 
 # The Debian package from a release build with Debian's hardening flags:
 # $(PACKAGE_BUILD)/unenowa_<version>_<architecture>.deb, for apt-get install ./…
+# The package is built by Debian's own compiler, g++, whatever CXX says: the
+# hardening flags and lintian's checks of them are made for it (a clang build
+# fortifies no calls lintian can see, and links OpenGL libraries it never uses).
 package: package-deps
 	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
 	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DUNENOWA_BUILD_TESTS=OFF \
-	  -DUNENOWA_WERROR=ON \
+	  -DCMAKE_CXX_COMPILER=g++ -DUNENOWA_WERROR=ON \
 	  "-DCMAKE_CXX_FLAGS=$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 	  "-DCMAKE_EXE_LINKER_FLAGS=$$(dpkg-buildflags --get LDFLAGS)"
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)

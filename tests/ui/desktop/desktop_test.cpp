@@ -336,6 +336,8 @@ TEST_F(DesktopTest, TheWheelChangesOnlyTheListWithTheFocus) {
   const xcb_window_t main = *planner->mainWindow();
   const QRect inside20(kPlantingWindow20 - QPoint(56, 5), QSize(100, 11));
   auto ink20 = [&] { return inkIn(desktop_->grab(main), inside20.translated(garden(main))); };
+  // A window just mapped may not be painted yet; look once it shows its picture.
+  settledGarden(main, QImage());
   ASSERT_EQ(ink20(), 0);
   const QPoint over = desktop_->clientGeometry(main).topLeft() + garden(main) + kPlantingWindow20;
   const QString x = QString::number(over.x());

@@ -3,9 +3,7 @@
 
 #include <sys/prctl.h>
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QThread>
 #include <csignal>
 #include <cstdlib>
@@ -32,39 +30,39 @@ void endWithTheTest(QProcess& process) {
 }  // namespace
 
 X11Desktop::X11Desktop() {
-  // A display number nobody uses; a parallel test may take the same one first,
-  // which shows as Xvfb ending at once.
-  for (int number = 70; number < 200 && connection_ == nullptr; ++number) {
-    if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
-        QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
-      continue;
-    }
-    endWithTheTest(xvfb_);
-    xvfb_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    xvfb_.setStandardOutputFile(QProcess::nullDevice());
-    xvfb_.start(
-        QStringLiteral("Xvfb"),
-        {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"), QStringLiteral("0"),
-         QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!xvfb_.waitForStarted(5000)) {
-      error_ = QStringLiteral("Xvfb cannot be started: ") + xvfb_.errorString();
-      return;
-    }
-    const QByteArray name = QStringLiteral(":%1").arg(number).toUtf8();
-    waitFor(10s, [&] {
-      if (xvfb_.state() != QProcess::Running) return true;
-      xcb_connection_t* attempt = xcb_connect(name.constData(), nullptr);
-      if (xcb_connection_has_error(attempt) == 0) {
-        connection_ = attempt;
-        return true;
-      }
-      xcb_disconnect(attempt);
-      return false;
-    });
-    if (connection_ != nullptr) displayNumber_ = number;
+  // Xvfb takes the first free display itself and writes its number on its
+  // output once it accepts clients, so that test processes started side by
+  // side, by one user or by several, never end up on one display.
+  endWithTheTest(xvfb_);
+  xvfb_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  xvfb_.start(QStringLiteral("Xvfb"),
+              {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+               QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+               QStringLiteral("tcp")});
+  if (!xvfb_.waitForStarted(5000)) {
+    error_ = QStringLiteral("Xvfb cannot be started: ") + xvfb_.errorString();
+    return;
   }
-  if (connection_ == nullptr) {
-    error_ = QStringLiteral("no Xvfb display could be started");
+  QByteArray said;
+  QElapsedTimer clock;
+  clock.start();
+  while (!said.contains('\n') && xvfb_.state() == QProcess::Running && clock.elapsed() < 20000) {
+    xvfb_.waitForReadyRead(1000);
+    said += xvfb_.readAllStandardOutput();
+  }
+  bool isNumber = false;
+  const int number = said.trimmed().toInt(&isNumber);
+  if (!said.contains('\n') || !isNumber) {
+    error_ = QStringLiteral("Xvfb named no display");
+    return;
+  }
+  displayNumber_ = number;
+  const QByteArray name = display().toUtf8();
+  connection_ = xcb_connect(name.constData(), nullptr);
+  if (xcb_connection_has_error(connection_) != 0) {
+    xcb_disconnect(connection_);
+    connection_ = nullptr;
+    error_ = QStringLiteral("no connection to the Xvfb on ") + display();
     return;
   }
   root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
@@ -159,7 +157,11 @@ std::optional<xcb_window_t> X11Desktop::waitForWindow(const QString& wanted,
   waitFor(timeout, [&] { return (found = findWindow(wanted)).has_value(); });
   // A window the manager has just listed may not be on the screen yet: it is
   // there once it is viewable and the manager has given it the focus.
-  if (found && !waitFor(timeout, [&] { return isViewable(*found) && activeWindow() == *found; })) {
+  if (!found || !waitFor(timeout, [&] { return isViewable(*found); })) return std::nullopt;
+  // Openbox announces itself before it takes over the windows already mapped,
+  // and gives those no focus: a window mapped in that moment, as a planner
+  // started on a busy machine can be, is handed the focus as a click on it would.
+  if (!waitFor(2s, [&] { return activeWindow() == *found; }) && !activate(*found)) {
     return std::nullopt;
   }
   return found;
