@@ -16,13 +16,13 @@ QRect toPixels(const TwipsRect& rect) {
   return {px(rect.left), px(rect.top), px(rect.width), px(rect.height)};
 }
 
-QLabel* addLabel(QWidget* parent, const PlacedSpec& spec, std::string_view text) {
+QLabel* addLabel(QWidget* parent, const PlacedSpec& row, std::string_view text) {
   auto* label = new QLabel(toQString(text), parent);
-  label->setObjectName(QString::fromUtf8(spec.name));
+  label->setObjectName(QString::fromUtf8(row.name));
   label->setTextFormat(Qt::PlainText);
-  label->setFont(planFont(spec.font.points, spec.font.bold));
+  label->setFont(planFont(row.font.points, row.font.bold));
   label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  label->setGeometry(toPixels(spec.rect));
+  label->setGeometry(toPixels(row.rect));
   return label;
 }
 
