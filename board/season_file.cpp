@@ -58,11 +58,15 @@ std::optional<SeasonRecord> readSeasonFile(PlannerState& s, std::string_view clo
   return std::get<SeasonRecord>(std::move(parsed));
 }
 
+void takeSeason(PlannerState& s, SeasonRecord record) {
+  s.tables.datanendo = record.season;
+  s.tables.setKakodataColumn(record.season, std::move(record.crops));
+}
+
 bool inputpsd(PlannerState& s) {
   std::optional<SeasonRecord> record = readSeasonFile(s, texts::kLoadStopped);
   if (!record) return false;
-  s.tables.datanendo = record->season;
-  s.tables.setKakodataColumn(record->season, std::move(record->crops));
+  takeSeason(s, std::move(*record));
   return true;
 }
 

@@ -25,6 +25,9 @@ bool FileSave(PlannerState& s, const std::string& path, const std::string& bytes
 // Reads the file at fname into a season, or tells the gardener why it cannot,
 // followed by `closing` in the same box: what was kept and what to do next.
 std::optional<SeasonRecord> readSeasonFile(PlannerState& s, std::string_view closing);
+// Makes a season read from a file the last one read: datanendo and its
+// kakodata column.
+void takeSeason(PlannerState& s, SeasonRecord record);
 // Reads the file at fname into datanendo and its kakodata column. On any
 // failure the gardener is told why and nothing changes; returns false.
 bool inputpsd(PlannerState& s);

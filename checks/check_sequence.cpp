@@ -54,8 +54,7 @@ bool checkPastSeason(PlannerState& s, SeasonIndex m, bool first, bool last) {
   s.ui.message(prompt, checkTitle(s), MessageIcon::Information);
   std::optional<SeasonRecord> record = choosePastSeason(s, m);
   if (!record) return false;
-  s.tables.datanendo = record->season;
-  s.tables.setKakodataColumn(record->season, std::move(record->crops));
+  takeSeason(s, std::move(*record));
   if (!vegetableChosen(s)) {
     if (last) {
       chkrensaku0(s);
