@@ -284,6 +284,18 @@ TEST_F(CheckSequence, OtherSpellingsAreListedAfterTheVerdict) {
             "一覧の名前に直し、保存し直してください。そのあと、もう一度チェックしてください。");
 }
 
+// A box stays readable: twelve lines, then how many more there are.
+TEST_F(CheckSequence, ManyOtherSpellingsAreCountedAfterTwelve) {
+  state.board.setSelectionIndex(SelectionId::Season, 7);
+  for (PlotIndex p = 0; p < 14; ++p) state.board.setCrop(p, "ナス");
+  for (SeasonIndex k : {3, 4, 5, 6}) ui.answerOpenFile(seasonFile(k, {}));
+  checkContinuousCropping(state);
+  const std::string box = ui.takeCalls().back();
+  EXPECT_NE(box.find("作付窓12「ナス」"), std::string::npos) << box;
+  EXPECT_EQ(box.find("作付窓13「ナス」"), std::string::npos) << box;
+  EXPECT_NE(box.find("\nほかに2か所あります。\n"), std::string::npos) << box;
+}
+
 TEST_F(CheckSequence, ObstacleBedCheckListsOnlyThePastSeasonsItRead) {
   plan(8, {{0, "ナス"}});
   state.board.setSelectionIndex(SelectionId::Vegetable, 11);  // なす
