@@ -46,7 +46,8 @@ std::string temporaryName(std::string_view base, unsigned long long seed) {
   while (keep > 0 && keep < base.size() && (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80) {
     --keep;
   }
-  std::string name = "." + std::string(base.substr(0, keep)) + std::string(kTemporaryMark);
+  std::string name(1, '.');
+  name.append(base.substr(0, keep)).append(kTemporaryMark);
   for (std::size_t k = 0; k < kTemporaryDigits; ++k, seed /= kDigits.size()) {
     name += kDigits[seed % kDigits.size()];
   }
