@@ -435,14 +435,17 @@ int runDriver(const char* self, int runs, int idleSeconds) {
   constexpr int kWarmCycles = 50;
   constexpr int kCycles = 500;
   std::vector<double> growthMiB;
+  std::vector<double> warmMiB;
   for (int i = 0; i < 3; ++i) {
     const ChildResult run =
         runSelf({"--cycles", std::to_string(kWarmCycles), std::to_string(kCycles)});
     long before = 0, after = 0;
     if (std::sscanf(run.output.c_str(), "%ld %ld", &before, &after) != 2) std::exit(1);
     growthMiB.push_back(static_cast<double>(after - before) / 1024.0);
+    warmMiB.push_back(static_cast<double>(before) / 1024.0);
   }
   const double growth = median(growthMiB);
+  const double warm = median(warmMiB);
 
   std::printf("| %-34s | %12s | %12s | %6s | %8s | %-7s |\n", "measure", "planner", "floor",
               "ratio", "target", "verdict");
@@ -471,7 +474,10 @@ int runDriver(const char* self, int runs, int idleSeconds) {
       ok(idlePercent <= 1.2 * idleFloorPercent));
   row("idle CPU, in front, cursor blinking", format("%.3f %%", idleFrontPercent), "-", "-", "-",
       "-");
-  row("resident growth, 500 load+save", format("%.2f MiB", growth), "-", "-", "< 1 MiB",
+  // Against the same window once warmed up; the promise itself is absolute:
+  // less than 1 MiB more.
+  row("resident after 500 more load+save", format("%.1f MiB", warm + growth),
+      format("%.1f MiB", warm), format("%.3f", (warm + growth) / warm), "+< 1 MiB",
       ok(growth < 1.0));
   row("idle CPU, plain 100 ms sleeps, no Qt", "-", format("%.3f %%", idleSleepPercent), "-", "-",
       "-");
