@@ -12,10 +12,6 @@ namespace {
 // Appends a text of the table; std::string has no + for a string_view before C++26.
 std::string operator+(std::string text, std::string_view more) { return text.append(more); }
 
-std::string quoted(std::string_view text) {
-  return std::string(texts::kQuoteOpen) + text + texts::kQuoteClose;
-}
-
 // At most `limit` characters of a UTF-8 text, for quoting it in a message.
 std::string shortText(std::string_view text, std::size_t limit = 20) {
   std::size_t chars = 0;
@@ -25,10 +21,6 @@ std::string shortText(std::string_view text, std::size_t limit = 20) {
     }
   }
   return std::string(text);
-}
-
-std::string plotName(PlotIndex p) {
-  return std::string(texts::kPlotPlacePrefix) + std::to_string(p + 1);
 }
 
 // A field of the file as the gardener finds it: the line an editor shows, and
@@ -92,6 +84,14 @@ std::string reason(std::error_code error) {
 }
 
 }  // namespace
+
+std::string quoted(std::string_view text) {
+  return std::string(texts::kQuoteOpen) + text + texts::kQuoteClose;
+}
+
+std::string plotName(PlotIndex p) {
+  return std::string(texts::kPlotPlacePrefix) + std::to_string(p + 1);
+}
 
 std::string parseErrorMessage(const std::string& path, const ParseError& e) {
   const std::string file = quoted(path);

@@ -3,11 +3,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "board/season_format.h"
 
 namespace unenowa {
+
+// A text in the messages' quotation marks: 「なす」.
+std::string quoted(std::string_view text);
+// A planting window as the messages and its tool tip name it: 作付窓5.
+std::string plotName(PlotIndex p);
 
 // Bytes at `path` that are not a season file: what is wrong and how to mend
 // it. The caller adds what was kept and what to do next.

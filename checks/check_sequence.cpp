@@ -9,6 +9,7 @@
 
 #include "board/load_save.h"
 #include "board/season_file.h"
+#include "board/season_messages.h"
 #include "checks/injury_checks.h"
 #include "domain/spellings.h"
 #include "domain/texts.h"
@@ -24,8 +25,6 @@ bool vegetableChosen(const PlannerState& s) { return s.board.vegetable().index()
 std::string_view checkTitle(const PlannerState& s) {
   return vegetableChosen(s) ? texts::kPromptBedsTitle : texts::kPromptCheckTitle;
 }
-
-std::string quoted(std::string_view text) { return "「" + std::string(text) + "」"; }
 
 // Opens the dialog until the gardener picks the file of season m or cancels.
 // A file of another season is read but not used: the gardener is told which
@@ -82,8 +81,7 @@ void reportOtherSpellings(PlannerState& s, std::span<const SeasonIndex> pastSeas
       std::string line(texts::kSpellingBullet);
       line += seasonName(season);
       line += ' ';
-      line += texts::kPlotPlacePrefix;
-      line += std::to_string(p + 1);
+      line += plotName(p);
       line += quoted(crop);
       line += texts::kSpellingListNameBefore;
       line += quoted(*name);

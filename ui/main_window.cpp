@@ -21,8 +21,8 @@
 #include <string_view>
 
 #include "board/season_format.h"
+#include "board/season_messages.h"
 #include "board/window_commands.h"
-#include "domain/texts.h"
 #include "ui/app_setup.h"
 #include "ui/garden_widgets.h"
 #include "ui/help_window.h"
@@ -72,10 +72,6 @@ T* namedChild(const QWidget* parent, const char* name) {
   if (found == nullptr) qFatal("Form1 has no control named %s", name);
   return found;
 }
-
-// A plot as the gardener counts them, from 1.
-// The name the messages give a planting window: 作付窓5.
-QString plotName(PlotIndex p) { return toQString(texts::kPlotPlacePrefix) + QString::number(p + 1); }
 
 // One pixel of frame above the text and one below.
 constexpr int kListFrame = 2;
@@ -191,7 +187,7 @@ void MainWindow::buildPlotLabels() {
     QLabel* label = makeLabel(canvas_, QStringLiteral("Label3(%1)").arg(p), toPixels(row.label),
                               kPlotLabelFont, row.align);
     if (row.opaque) paintBehind(label, kBedFill);
-    label->setAccessibleName(plotName(p) + QStringLiteral("の表示"));
+    label->setAccessibleName(toQString(plotName(p)) + QStringLiteral("の表示"));
     boardWidgets_.labels[static_cast<std::size_t>(p)] = label;
   }
 }
@@ -216,8 +212,8 @@ void MainWindow::buildLists() {
     const PlotSpec& row = plots()[static_cast<std::size_t>(p)];
     QComboBox* combo = makeList(layer, QStringLiteral("Combo1(%1)").arg(p), row.comboLeft,
                                 row.comboTop, kComboWidth, kComboFont, crops);
-    combo->setAccessibleName(plotName(p));
-    combo->setToolTip(plotName(p));
+    combo->setAccessibleName(toQString(plotName(p)));
+    combo->setToolTip(toQString(plotName(p)));
     combo->lineEdit()->setMaxLength(static_cast<int>(kMaxCropLength));
     boardWidgets_.crops[static_cast<std::size_t>(p)] = combo;
   }

@@ -1,4 +1,4 @@
-// Printing a window's picture, with a PDF file as the way out.
+// Printing a window, with a PDF file as the way out.
 #include "ui/window_printer.h"
 
 #include <QBuffer>
@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "board/season_messages.h"
 #include "ui/qt_text.h"
 #include "ui/ui_texts.h"
 
@@ -47,7 +48,7 @@ void savePdf(QWidget& client, PrintableWindow window, std::string_view documentN
       ui.choosePdfFile(ui_texts::kPdfSaveTitle, filters, window, documentName);
   if (path.empty()) return;
   if (!writePdf(client, toQString(path))) {
-    ui.message("「" + path + "」" + std::string(ui_texts::kPdfFailed), ui_texts::kPrintTitle,
+    ui.message(quoted(path) + std::string(ui_texts::kPdfFailed), ui_texts::kPrintTitle,
                MessageIcon::Error);
   }
 }
