@@ -34,10 +34,6 @@
 namespace unenowa {
 namespace {
 
-QRect toPixels(const TwipsRect& r) {
-  return QRect(px(r.left), px(r.top), px(r.width), px(r.height));
-}
-
 Qt::Alignment alignment(TextAlign align) {
   return Qt::AlignTop | (align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
 }

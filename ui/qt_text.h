@@ -1,14 +1,16 @@
-// Small conversions between the core's plain values and Qt's: UTF-8 texts and
-// RGB colours.
+// Small conversions between the core's plain values and Qt's: UTF-8 texts, RGB
+// colours and the layout's twips.
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <string>
 #include <string_view>
 
 #include "domain/colours.h"
+#include "ui/layout_tables.h"
 
 namespace unenowa {
 
@@ -27,6 +29,11 @@ QStringList toStringList(const Entries& entries) {
 }
 
 inline QColor toQColor(Colour colour) { return QColor::fromRgb(static_cast<QRgb>(colour.rgb)); }
+
+// A place in twips, in pixels at 96 dots per inch.
+inline QRect toPixels(const TwipsRect& r) {
+  return {px(r.left), px(r.top), px(r.width), px(r.height)};
+}
 
 inline QColor rgb(std::uint32_t value) { return QColor::fromRgb(static_cast<QRgb>(value)); }
 

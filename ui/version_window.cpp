@@ -12,10 +12,6 @@
 namespace unenowa {
 namespace {
 
-QRect toPixels(const TwipsRect& rect) {
-  return {px(rect.left), px(rect.top), px(rect.width), px(rect.height)};
-}
-
 QLabel* addLabel(QWidget* parent, const PlacedSpec& row, std::string_view text) {
   auto* label = new QLabel(toQString(text), parent);
   label->setObjectName(QString::fromUtf8(row.name));
