@@ -94,7 +94,7 @@ void GardenBoard::setSelectionIndex(SelectionId id, int index) {
 
 void GardenBoard::setSelectionText(SelectionId id, std::string text) {
   Selection& s = mutableSelection(id);
-  s.index_ = -1;
+  s.index_ = Selection::kNone;
   s.text_ = oneLine(std::move(text));
   selectionChanged(id);
 }

@@ -28,10 +28,14 @@ struct Plot {
   std::string labelTip;
 };
 
-// An editable drop-down selection. The index is -1 whenever the shown text was
-// typed or set by program, even if it equals an entry.
+// An editable drop-down selection. The index is kNone whenever the shown text
+// was typed or set by program, even if it equals an entry.
 class Selection {
  public:
+  // No entry chosen from the list; for the season list this is kNoSeason.
+  static constexpr int kNone = -1;
+  static_assert(kNone == kNoSeason);
+
   explicit Selection(std::span<const std::string_view> entries);
 
   const std::vector<std::string>& entries() const { return entries_; }
@@ -41,7 +45,7 @@ class Selection {
  private:
   friend class GardenBoard;
   std::vector<std::string> entries_;
-  int index_ = -1;
+  int index_ = kNone;
   std::string text_;
 };
 
