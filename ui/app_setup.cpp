@@ -22,6 +22,8 @@ namespace {
 // Texts that Qt's own dialogs show and its Japanese catalogue lacks: the kinds
 // of file in the file dialog's list.
 class MissingJapaneseTexts : public QTranslator {
+  Q_OBJECT
+
  public:
   using QTranslator::QTranslator;
   bool isEmpty() const override { return false; }
@@ -46,6 +48,8 @@ class MissingJapaneseTexts : public QTranslator {
 // the application's picture cache with copies of the same arrows and folders
 // that are never drawn again.
 class SharedIconsStyle : public QProxyStyle {
+  Q_OBJECT
+
  public:
   using QProxyStyle::QProxyStyle;
 
@@ -107,3 +111,5 @@ void configureApplication(QApplication& app) {
 }
 
 }  // namespace unenowa
+
+#include "app_setup.moc"

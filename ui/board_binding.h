@@ -20,6 +20,8 @@ struct BoardWidgets {
 };
 
 class BoardBinding : public QObject {
+  Q_OBJECT
+
  public:
   // Shows the board in the widgets, listens to it, and reports the gardener's edits.
   BoardBinding(GardenBoard& board, const BoardWidgets& widgets, QObject* parent = nullptr);

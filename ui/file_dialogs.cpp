@@ -33,6 +33,8 @@ QString qtPatterns(const std::string& patterns) {
 // The file list's sizes and dates in the default (Japanese) locale; the file
 // system model itself formats them in the desktop's locale.
 class JapaneseFileColumns : public QIdentityProxyModel {
+  Q_OBJECT
+
  public:
   using QIdentityProxyModel::QIdentityProxyModel;
 
@@ -197,3 +199,5 @@ QString PlannerFileDialog::chosenPath() const {
 }
 
 }  // namespace unenowa
+
+#include "file_dialogs.moc"

@@ -27,6 +27,8 @@ void configureFileDialog(QFileDialog& dialog, FileDialogKind kind, const QString
 // double quotes in a typed name as a list of names and takes the first; this
 // one takes a typed name as the one name it is.
 class PlannerFileDialog : public QFileDialog {
+  Q_OBJECT
+
  public:
   using QFileDialog::QFileDialog;
   void accept() override;

@@ -13,6 +13,8 @@ namespace unenowa {
 // The main window's client area: light yellow, with the sunken separator
 // lines Line5 and Line6 along its top edge, stretched whenever it is sized.
 class GardenCanvas : public QWidget {
+  Q_OBJECT
+
  public:
   explicit GardenCanvas(QWidget* parent = nullptr);
 
@@ -27,6 +29,8 @@ class GardenCanvas : public QWidget {
 
 // A bed: a light green rectangle with a green border drawn inside its edge.
 class BedWidget : public QWidget {
+  Q_OBJECT
+
  public:
   explicit BedWidget(QWidget* parent = nullptr);
 
@@ -36,6 +40,8 @@ class BedWidget : public QWidget {
 
 // A straight line, as a widget exactly as long and as thick as the line.
 class LineWidget : public QWidget {
+  Q_OBJECT
+
  public:
   LineWidget(QColor colour, QWidget* parent = nullptr);
 
@@ -49,6 +55,8 @@ class LineWidget : public QWidget {
 // A command button whose face is one flat colour, inside the style's usual
 // frame and focus mark; a pressed button shows a darker face.
 class FaceButton : public QPushButton {
+  Q_OBJECT
+
  public:
   FaceButton(const QString& caption, QColor face, QWidget* parent = nullptr);
 
@@ -64,6 +72,8 @@ class FaceButton : public QPushButton {
 // over the others the wheel does nothing, so that scrolling over the garden
 // never changes the plan.
 class PlanList : public QComboBox {
+  Q_OBJECT
+
  public:
   explicit PlanList(QWidget* parent = nullptr);
 

@@ -8,6 +8,8 @@
 namespace unenowa {
 
 class HelpWindow : public QMainWindow {
+  Q_OBJECT
+
  public:
   // `print` runs the print command for this window.
   explicit HelpWindow(std::function<void()> print, QWidget* parent = nullptr);

@@ -19,6 +19,8 @@ class HelpWindow;
 class VersionWindow;
 
 class MainWindow : public QMainWindow {
+  Q_OBJECT
+
  public:
   explicit MainWindow(UiServices& services, QWidget* parent = nullptr);
   ~MainWindow() override;

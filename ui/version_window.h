@@ -6,6 +6,8 @@
 namespace unenowa {
 
 class VersionWindow : public QWidget {
+  Q_OBJECT
+
  public:
   explicit VersionWindow(QWidget* parent = nullptr);
 };
