@@ -285,20 +285,33 @@ TEST_F(MainWindowTest, ClockShowsTodayAfterItsFirstTickSizedToTheText) {
 // text, no repaint and no new size for the label.
 TEST_F(MainWindowTest, ClockLeavesAnUnchangedDateAlone) {
   auto* date = child<QLabel>(client(), "Label36");
-  services.setToday("2026/12/24");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return date->text() == q("2026/12/24"); }, 2000));
-  QTest::qWait(150);  // the repaint of the new text
-
+  auto* timer = child<QTimer>(window.get(), "Timer1");
   struct Counter : QObject {
     int events = 0;
+    int paints = 0;
     bool eventFilter(QObject*, QEvent* event) override {
       const auto type = event->type();
+      paints += type == QEvent::Paint;
       events += type == QEvent::Paint || type == QEvent::Resize || type == QEvent::LayoutRequest;
       return false;
     }
   } counter;
   date->installEventFilter(&counter);
-  QTest::qWait(650);
+  services.setToday("2026/12/24");
+  // The new text is shown once; only then does an unchanged date count.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return date->text() == q("2026/12/24") && counter.paints > 0; }, 5000));
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+
+  counter.events = 0;
+  int ticks = 0;
+  const auto tick = QObject::connect(timer, &QTimer::timeout, [&] { ++ticks; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 6; }, 10000));
+  QObject::disconnect(tick);
+  // A repaint the last tick asked for would be waiting among the posted events.
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
   date->removeEventFilter(&counter);
   EXPECT_EQ(counter.events, 0);
 }
