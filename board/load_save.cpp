@@ -3,8 +3,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board/season_file.h"
+#include "board/season_messages.h"
 #include "domain/texts.h"
 
 namespace unenowa {
@@ -39,10 +41,16 @@ void loadSeason(PlannerState& s) {
   if (s.tables.fname.empty()) return;
   // The file is read whole before the board is touched, so that a file that
   // cannot be read leaves the board as it was.
-  if (!inputpsd(s)) return;
+  std::vector<FilePlace> dropped;
+  if (!inputpsd(s, &dropped)) return;
   for (PlotIndex p = 0; p < kPlotCount; ++p) s.board.setCropColour(p, kBlack);
   s.board.delsyougai();
   GetData(s);
+  // Told once, with the season on the board, so that the gardener can compare.
+  if (!dropped.empty()) {
+    s.ui.message(droppedTextMessage(s.tables.fname, dropped), texts::kDroppedTextTitle,
+                 MessageIcon::Information);
+  }
 }
 
 void saveSeason(PlannerState& s) {

@@ -9,9 +9,6 @@
 namespace unenowa {
 namespace {
 
-// A season file is under 2 KB; anything this large was chosen by mistake.
-constexpr std::size_t kMaxFileSize = 1 << 20;
-
 void tellReadError(PlannerState& s, std::string message, std::string_view closing) {
   message += closing;
   s.ui.message(message, texts::kReadErrorTitle, MessageIcon::Error);
@@ -46,7 +43,7 @@ bool FileSave(PlannerState& s, const std::string& path, const std::string& bytes
 std::optional<SeasonRecord> readSeasonFile(PlannerState& s, std::string_view closing) {
   const std::string& path = s.tables.fname;
   std::string bytes;
-  if (std::error_code error = readWholeFile(path, kMaxFileSize, bytes)) {
+  if (std::error_code error = readWholeFile(path, kMaxSeasonFileSize, bytes)) {
     tellReadError(s, readFailureMessage(path, error), closing);
     return std::nullopt;
   }
@@ -63,9 +60,10 @@ void takeSeason(PlannerState& s, SeasonRecord record) {
   s.tables.setKakodataColumn(record.season, std::move(record.crops));
 }
 
-bool inputpsd(PlannerState& s) {
+bool inputpsd(PlannerState& s, std::vector<FilePlace>* droppedAfterQuote) {
   std::optional<SeasonRecord> record = readSeasonFile(s, texts::kLoadStopped);
   if (!record) return false;
+  if (droppedAfterQuote != nullptr) *droppedAfterQuote = record->droppedAfterQuote;
   takeSeason(s, std::move(*record));
   return true;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/planner_state.h"
 #include "board/season_format.h"
@@ -30,6 +31,8 @@ std::optional<SeasonRecord> readSeasonFile(PlannerState& s, std::string_view clo
 void takeSeason(PlannerState& s, SeasonRecord record);
 // Reads the file at fname into datanendo and its kakodata column. On any
 // failure the gardener is told why and nothing changes; returns false.
-bool inputpsd(PlannerState& s);
+// `droppedAfterQuote`, where given, receives the places whose text after a
+// closing quote the reader dropped.
+bool inputpsd(PlannerState& s, std::vector<FilePlace>* droppedAfterQuote = nullptr);
 
 }  // namespace unenowa

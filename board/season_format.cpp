@@ -1,6 +1,7 @@
 // Parsing and formatting the season file's bytes.
 #include "board/season_format.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -25,6 +26,8 @@ struct Fields {
   // The first field ended by a different kind of line end than the fields
   // before it; -1 while they all agree.
   int mixedLineEnd = -1;
+  // Where text after a closing quote was dropped, the first field of each line.
+  std::vector<FilePlace> dropped;
 };
 
 // Splits the bytes into at most kSeasonFileFields fields. Line ends are CR LF,
@@ -57,12 +60,22 @@ std::variant<Fields, ParseError> splitFields(std::string_view b) {
         return ParseError{
             .kind = ParseError::Kind::LineBreakInQuotes, .faultyField = fields.count, .line = line};
       }
-      i = close + 1;
-      while (i < n && !isDelimiter(b[i])) {  // the rest of the field is dropped
-        if (b[i++] == '"') {
-          return ParseError{
+      // The rest of the field is dropped. A quote in it is harmless where the
+      // line ends there, as after a typed 大根"青首 written between quotes;
+      // before a comma it leaves open which quotes close a text and which
+      // open one, and so where the next field begins.
+      bool quote = false;
+      bool text = false;
+      for (i = close + 1; i < n && !isDelimiter(b[i]); ++i) {
+        quote = quote || b[i] == '"';
+        text = text || (b[i] != ' ' && b[i] != '\t');
+      }
+      if (quote && i < n && b[i] == ',') {
+        return ParseError{
             .kind = ParseError::Kind::StrayQuote, .faultyField = fields.count, .line = line};
-        }
+      }
+      if (text && (fields.dropped.empty() || fields.dropped.back().line != line)) {
+        fields.dropped.push_back({.field = fields.count, .line = line});
       }
     } else {
       std::size_t end = i;
@@ -165,15 +178,7 @@ std::variant<SeasonRecord, ParseError> parseFields(std::string_view bytes) {
       record.crops[static_cast<std::size_t>(p)] = std::move(*crop);
     }
   }
-  // A text longer than a planting window takes would show cut short, and the
-  // planner could not save it again.
-  for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    if (cropTextLength(record.crops[static_cast<std::size_t>(p)]) > kMaxCropLength) {
-      return ParseError{.kind = ParseError::Kind::TooLong,
-                        .faultyField = p + 1,
-                        .line = fields.line[static_cast<std::size_t>(p) + 1]};
-    }
-  }
+  record.droppedAfterQuote = fields.dropped;
   return record;
 }
 
@@ -214,7 +219,9 @@ std::variant<std::string, FormatError> formatSeasonFile(SeasonIndex season,
     if (text.find_first_of("\"\r\n") != std::string::npos) {
       return FormatError{FormatError::Kind::QuoteOrLineBreak, p};
     }
-    if (cropTextLength(text) > kMaxCropLength) return FormatError{FormatError::Kind::TooLong, p};
+    if (text.find('\0') != std::string::npos) {
+      return FormatError{FormatError::Kind::NulCharacter, p};
+    }
     std::optional<std::string> bytes = toCp932(text);
     if (!bytes) return FormatError{FormatError::Kind::NoCp932Form, p};
     out += '"';
@@ -223,6 +230,16 @@ std::variant<std::string, FormatError> formatSeasonFile(SeasonIndex season,
     kept += *bytes;
     kept += '\n';
     keptEnds[static_cast<std::size_t>(p)] = kept.size();
+  }
+  if (out.size() > kMaxSeasonFileSize) {
+    PlotIndex longest = 0;
+    for (PlotIndex p = 1; p < kPlotCount; ++p) {
+      if (crops[static_cast<std::size_t>(p)].size() >
+          crops[static_cast<std::size_t>(longest)].size()) {
+        longest = p;
+      }
+    }
+    return FormatError{FormatError::Kind::TooLarge, longest};
   }
   // A file the reader would take for UTF-8 is not written. The plot named is
   // the first whose text makes the file read so.
@@ -233,17 +250,21 @@ std::variant<std::string, FormatError> formatSeasonFile(SeasonIndex season,
       }
     }
   }
-  return out;
-}
-
-std::size_t cropTextLength(std::string_view utf8) {
-  std::size_t count = 0;
-  for (char c : utf8) {
-    const auto byte = static_cast<unsigned char>(c);
-    // A character beyond the 16-bit range counts twice, as the window counts it.
-    if ((byte & 0xC0) != 0x80) count += byte >= 0xF0 ? 2 : 1;
+  // Whatever the checks above miss, the reader has the last word: a file is
+  // written only when it reads back as this season with these very texts.
+  auto back = parseSeasonFile(out);
+  if (const auto* error = std::get_if<ParseError>(&back)) {
+    return FormatError{FormatError::Kind::ReadsBackOtherwise,
+                       std::clamp(error->faultyField - 1, 0, kPlotCount - 1)};
   }
-  return count;
+  const SeasonRecord& record = std::get<SeasonRecord>(back);
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    if (record.season != season ||
+        record.crops[static_cast<std::size_t>(p)] != crops[static_cast<std::size_t>(p)]) {
+      return FormatError{FormatError::Kind::ReadsBackOtherwise, p};
+    }
+  }
+  return out;
 }
 
 }  // namespace unenowa

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "board/season_tables.h"
 
@@ -14,15 +15,26 @@ namespace unenowa {
 
 inline constexpr int kSeasonFileFields = 1 + kPlotCount;
 
-// The longest crop text a planting window takes and a season file holds, in
-// UTF-16 units as the window counts (every character CP932 holds is one).
-// It keeps every file the planner writes far below the size the reader takes.
-inline constexpr std::size_t kMaxCropLength = 40;
+// The largest file the reader takes. A season file is under 2 KB; anything
+// this large was chosen by mistake. The writer writes nothing larger.
+inline constexpr std::size_t kMaxSeasonFileSize = std::size_t{1} << 20;
+
+// A field of a file as the gardener finds it: `field` counts from 0, the
+// season index, and field p + 1 holds plot p; `line` counts from 1 as an
+// editor counts, and differs from the field when a line holds several.
+struct FilePlace {
+  int field = 0;
+  int line = 1;
+  friend bool operator==(const FilePlace&, const FilePlace&) = default;
+};
 
 // A season as a file holds it.
 struct SeasonRecord {
   SeasonIndex season = 0;
   SeasonColumn crops;
+  // The fields, one a line, after whose closing quote the line held more
+  // than blanks; the reader drops that text.
+  std::vector<FilePlace> droppedAfterQuote{};
 };
 
 // Why bytes are not a season file. `faultyField` counts from 0, the season
@@ -34,11 +46,11 @@ struct ParseError {
     SeasonOutOfRange,   // `text` holds the number as written
     BadBytes,           // in `faultyField`
     UnclosedQuote,      // in `faultyField`
-    StrayQuote,         // a quote inside `faultyField`, or after its closing quote
+    StrayQuote,         // a quote in an unquoted `faultyField`, or after its closing
+                        // quote on a line that goes on with another field
     LineBreakInQuotes,  // a line end between the quotes of `faultyField`
     Utf8,               // an editor saved the file as UTF-8
     MixedLineEnds,      // `faultyField` is the first whose line end differs
-    TooLong,            // `faultyField` holds more than kMaxCropLength characters
     NotText,            // NUL bytes: a picture or another program's file
   };
   Kind kind;
@@ -53,21 +65,21 @@ struct ParseError {
 // Why a season cannot be written as a file.
 struct FormatError {
   enum class Kind {
-    NoCp932Form,       // a crop text has a character CP932 cannot hold
-    QuoteOrLineBreak,  // a crop text would break the file's fields
-    TooLong,           // a crop text is longer than kMaxCropLength
-    ReadsAsUtf8,       // the file would read as UTF-8 from this crop text on
+    NoCp932Form,         // a crop text has a character CP932 cannot hold
+    QuoteOrLineBreak,    // a crop text would break the file's fields
+    NulCharacter,        // a crop text holds U+0000, which makes the file no text
+    TooLarge,            // the file would exceed kMaxSeasonFileSize; `plot` holds the longest text
+    ReadsAsUtf8,         // the file would read as UTF-8 from this crop text on
+    ReadsBackOtherwise,  // the file would read back with another text in `plot`
   };
   Kind kind;
   PlotIndex plot;
 };
 
 std::variant<SeasonRecord, ParseError> parseSeasonFile(std::string_view bytes);
-// Formats only what parseSeasonFile reads back as the same season.
+// Formats only what parseSeasonFile reads back as the same season and texts;
+// everything else is refused, with the planting window it lies in.
 std::variant<std::string, FormatError> formatSeasonFile(SeasonIndex season,
                                                         const SeasonColumn& crops);
-
-// The length of a crop text as kMaxCropLength counts it.
-std::size_t cropTextLength(std::string_view utf8);
 
 }  // namespace unenowa

@@ -25,11 +25,14 @@ std::string shortText(std::string_view text, std::size_t limit = 20) {
 
 // A field of the file as the gardener finds it: the line an editor shows, and
 // the season or the planting window whose text it holds: 6行目（作付窓5）.
+std::string placeName(FilePlace at) {
+  if (at.field == 0 && at.line == 1) return std::string(texts::kSeasonLinePlace);
+  const std::string line = std::to_string(at.line) + texts::kLineAfter;
+  if (at.field == 0) return line;
+  return line + texts::kPlaceOpen + plotName(at.field - 1) + texts::kPlaceClose;
+}
 std::string placeName(const ParseError& e) {
-  if (e.faultyField == 0 && e.line == 1) return std::string(texts::kSeasonLinePlace);
-  const std::string line = std::to_string(e.line) + texts::kLineAfter;
-  if (e.faultyField == 0) return line;
-  return line + texts::kPlaceOpen + plotName(e.faultyField - 1) + texts::kPlaceClose;
+  return placeName(FilePlace{.field = e.faultyField, .line = e.line});
 }
 
 // A crop text quoted in a message, its line breaks shown as ⏎.
@@ -122,9 +125,6 @@ std::string parseErrorMessage(const std::string& path, const ParseError& e) {
       return file + texts::kMixedLineEndsBefore + placeName(e) + texts::kMixedLineEndsAfter;
     case ParseError::Kind::NotText:
       return notSeason + texts::kNotText;
-    case ParseError::Kind::TooLong:
-      return place + texts::kTooLongLineBefore + std::to_string(kMaxCropLength) +
-             texts::kTooLongLineAfter;
   }
   return notSeason;
 }
@@ -141,15 +141,29 @@ std::string formatErrorMessage(const FormatError& error, const SeasonColumn& cro
     case FormatError::Kind::NoCp932Form:
       why = texts::kNoCp932Form;
       break;
-    case FormatError::Kind::TooLong:
-      why = std::string(texts::kTooLongBefore) + std::to_string(kMaxCropLength) +
-            texts::kTooLongAfter;
+    case FormatError::Kind::NulCharacter:
+      why = texts::kNulCharacter;
+      break;
+    case FormatError::Kind::TooLarge:
+      why = texts::kFileTooLargeToRead;
       break;
     case FormatError::Kind::ReadsAsUtf8:
       why = texts::kReadsAsUtf8;
       break;
+    case FormatError::Kind::ReadsBackOtherwise:
+      why = texts::kReadsBackOtherwise;
+      break;
   }
   return where + why + texts::kSaveRefused;
+}
+
+std::string droppedTextMessage(const std::string& path, const std::vector<FilePlace>& places) {
+  std::string message = quoted(path) + texts::kDroppedTextBefore;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (i > 0) message += texts::kDroppedTextSeparator;
+    message += placeName(places[i]);
+  }
+  return message + texts::kDroppedTextAfter;
 }
 
 std::string readFailureMessage(const std::string& path, std::error_code error) {

@@ -127,10 +127,18 @@ inline constexpr auto kStrayQuote =
 inline constexpr auto kLineBreakInQuotes =
     "で、野菜名を囲む二重引用符（\"）が閉じないまま、次の行に続いています。\n"
     "テキストエディターで、野菜名の後ろに二重引用符を付けて保存し直してください。"sv;
-inline constexpr auto kTooLongLineBefore = "の野菜名は長すぎます（作付窓に入るのは"sv;
-inline constexpr auto kTooLongLineAfter =
-    "文字までです）。\n"
-    "テキストエディターで短くして保存し直してください。"sv;
+
+// A file read whole but for text after the closing quotes of some lines,
+// named as 「file」を読み込みました。…6行目（作付窓5）、8行目（作付窓7）….
+inline constexpr auto kDroppedTextTitle = "読込みの確認"sv;
+inline constexpr auto kDroppedTextBefore =
+    "を読み込みました。\n"
+    "次の行では、野菜名を囲む二重引用符（\"）の後ろにも文字がありましたが、"
+    "その文字は読み込んでいません。\n"sv;
+inline constexpr auto kDroppedTextSeparator = "、"sv;
+inline constexpr auto kDroppedTextAfter =
+    "\n\n作付窓には二重引用符の内側の野菜名だけが入っています。読み込まなかった文字も残したい"
+    "ときは、作付窓に書き足してから「データの保存」を押してください。"sv;
 
 // Season files an editor has changed.
 inline constexpr auto kUtf8File =
@@ -152,8 +160,13 @@ inline constexpr auto kQuoteOrLineBreak =
 inline constexpr auto kNoCp932Form =
     "には、作付データファイルの文字コード「Shift_JIS」で書けない文字（絵文字や一部の記号など）"
     "が入っています。\n"sv;
-inline constexpr auto kTooLongBefore = "は、野菜名が長すぎます（作付窓に入るのは"sv;
-inline constexpr auto kTooLongAfter = "文字までです）。\n"sv;
+inline constexpr auto kNulCharacter =
+    "には、文字ではない記号（コード0の「NUL」）が入っています。このまま保存すると、"
+    "文字だけのファイルにならず読み込めなくなります。\n"sv;
+inline constexpr auto kFileTooLargeToRead =
+    "の野菜名が長すぎて、作付データファイルが読み込める大きさ（1MB）を超えてしまいます。\n"sv;
+inline constexpr auto kReadsBackOtherwise =
+    "は、保存すると読み込んだときに同じ野菜名に戻らない文字の並びになっています。\n"sv;
 inline constexpr auto kReadsAsUtf8 =
     "の文字の並びは、保存すると文字コード「UTF-8」のファイルと見分けがつかなくなり、"
     "読み込めなくなります。\n"sv;
@@ -216,8 +229,8 @@ inline constexpr auto kSaveRefused =
 // Every text that ends a message the planner words itself. Each says what
 // was kept or what to do next, and ends with what to do.
 inline constexpr std::string_view kOwnMessageEnds[] = {
-    kLoadStopped, kCheckStopped, kSaveFailedOldKept, kSaveFailed,
-    kSaveRefused, kWrongSeasonEnd, kSpellingAdvice,
+    kLoadStopped, kCheckStopped,   kSaveFailedOldKept, kSaveFailed,
+    kSaveRefused, kWrongSeasonEnd, kSpellingAdvice,    kDroppedTextAfter,
 };
 
 }  // namespace unenowa::texts

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -210,7 +211,9 @@ void MainWindow::buildLists() {
                                 row.comboTop, kComboWidth, kComboFont, crops);
     combo->setAccessibleName(toQString(plotName(p)));
     combo->setToolTip(toQString(plotName(p)));
-    combo->lineEdit()->setMaxLength(static_cast<int>(kMaxCropLength));
+    // A loaded text shows whole and a typed one is never cut short without a
+    // word: the save names any text the file cannot hold.
+    combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     boardWidgets_.crops[static_cast<std::size_t>(p)] = combo;
   }
   // The layer takes the mouse only over its lists, so that the labels beneath

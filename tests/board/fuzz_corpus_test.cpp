@@ -25,10 +25,7 @@ TEST(FuzzCorpus, ValidFilesRoundTripAndOthersAreRefused) {
     ASSERT_TRUE(std::holds_alternative<SeasonRecord>(parsed));
     const auto& record = std::get<SeasonRecord>(parsed);
     auto written = formatSeasonFile(record.season, record.crops);
-    if (std::holds_alternative<FormatError>(written)) {
-      EXPECT_EQ(std::get<FormatError>(written).kind, FormatError::Kind::TooLong);
-      continue;
-    }
+    ASSERT_TRUE(std::holds_alternative<std::string>(written));
     auto again = parseSeasonFile(std::get<std::string>(written));
     ASSERT_TRUE(std::holds_alternative<SeasonRecord>(again));
     EXPECT_EQ(std::get<SeasonRecord>(again).season, record.season);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/cp932.h"
 #include "domain/texts.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/season_bytes.h"
@@ -102,6 +103,44 @@ TEST_F(LoadSave, LoadShowsTheFilesOwnSeasonWithMarksAndColoursCleared) {
   EXPECT_EQ(state.tables.datanendo, 6);
   EXPECT_EQ(state.tables.kakodata(0, 6), "なす");
   EXPECT_EQ(state.tables.fname, path);
+}
+
+// What the old writer wrote for a typed 大根"青首, and a note after a closing
+// quote: the texts between the quotes load, and the gardener is told once,
+// after the board shows them, which lines had more. Blanks alone are no text.
+TEST_F(LoadSave, TextAfterAClosingQuoteIsDroppedAndNamedOnceAfterTheLoad) {
+  const std::string note = "ミニトマト（支柱あり、わき芽かきは週に一度、雨の前に）";
+  std::string lines[kPlotCount];
+  lines[0] = "\"" + note + "\"";
+  lines[1] = "\"大根\"青首\"\"";
+  lines[4] = "\"なす\"   \t";
+  lines[9] = "\"トマト\"  （桃太郎）";
+  std::string body = "6\r\n";
+  for (const std::string& line : lines) body += (line.empty() ? "\"\"" : line) + "\r\n";
+  const std::string path = dir.file("平成13年春播き.txt");
+  writeBytes(path, toCp932(body).value());
+  ui.answerOpenFile(path);
+  loadSeason(state);
+  EXPECT_EQ(
+      ui.takeCalls(),
+      (Strings{"open テキストファイルを開く -> " + path,
+               "message[information] 読込みの確認: 「" + path +
+                   "」を読み込みました。\n次の行では、野菜名を囲む二重引用符（\"）の後ろにも"
+                   "文字がありましたが、その文字は読み込んでいません。\n3行目（作付窓2）、"
+                   "11行目（作付窓10）\n\n作付窓には二重引用符の内側の野菜名だけが入っています。"
+                   "読み込まなかった文字も残したいときは、作付窓に書き足してから「データの保存」"
+                   "を押してください。"}));
+  EXPECT_EQ(state.board.season().index(), 6);
+  EXPECT_EQ(state.board.plot(0).crop, note);
+  EXPECT_EQ(state.board.plot(1).crop, "大根");
+  EXPECT_EQ(state.board.plot(4).crop, "なす");
+  EXPECT_EQ(state.board.plot(9).crop, "トマト");
+
+  // A file without such text loads without a word.
+  ui.answerOpenFile(path);
+  writeBytes(path, seasonBytes(6, {{0, note}, {1, "大根"}}));
+  loadSeason(state);
+  EXPECT_EQ(ui.takeCalls(), (Strings{"open テキストファイルを開く -> " + path}));
 }
 
 TEST_F(LoadSave, FailedOrCancelledLoadChangesNothing) {

@@ -154,14 +154,15 @@ void PrintTo(const PlannerText& c, std::ostream* out) { *out << c.name; }
 
 class PlannerFileIsNotUtf8 : public ::testing::TestWithParam<PlannerText> {};
 
-// The text in pieces a planting window takes, one a plot from `first` on,
+// The text in pieces of a crop name's length, one a plot from `first` on,
 // every `step` plots.
 SeasonColumn spread(const std::string& text, PlotIndex first, PlotIndex step) {
+  constexpr std::size_t kPieceLength = 40;
   SeasonColumn crops;
   std::size_t p = static_cast<std::size_t>(first);
   for (std::size_t i = 0; i < text.size(); p += static_cast<std::size_t>(step)) {
     std::size_t end = i;
-    for (std::size_t chars = 0; end < text.size() && chars < kMaxCropLength; ++chars) {
+    for (std::size_t chars = 0; end < text.size() && chars < kPieceLength; ++chars) {
       do ++end;
       while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
     }

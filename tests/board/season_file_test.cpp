@@ -103,6 +103,16 @@ TEST(SeasonFileParse, FieldRules) {
       {"なす,トマト,,ピーマン", {"なす", "トマト", "", "ピーマン"}},
       {"\r\n\"\"\r\nx", {"", "", "x"}},  // an empty line is an empty text
       {"a,\r\nb", {"a", "", "b"}},       // a comma at the end of a line
+      // A quoted field runs to the next quote, and the rest of its line is
+      // dropped, quotes and all: what the writer once wrote for 大根"青首.
+      {"\"大根\"青首\"\"\r\n\"なす\"", {"大根", "なす"}},
+      {"\"大根\"青首\"\r\n\"なす\"", {"大根", "なす"}},
+      {"\"a\"\"b\"", {"a"}},
+      {"\"a\"b,\"c\"x\"\r\nd", {"a", "c", "d"}},  // a quote after a line's last field
+      // No limit on a text's length.
+      {"\"" + std::string(41, 'a') + "\"", {std::string(41, 'a')}},
+      {"ミニトマト（支柱あり、わき芽かきは週に一度、雨の前に。実が割れたら収穫を早めに）",
+       {"ミニトマト（支柱あり、わき芽かきは週に一度、雨の前に。実が割れたら収穫を早めに）"}},
   };
   for (const Case& c : cases) {
     auto parsed = parseSeasonFile("7\r\n" + toCp932(c.body).value() + "\r\n" + emptyLines(40));
@@ -224,18 +234,16 @@ TEST_F(BadSeasonFile, EachProblemIsNamed) {
        "の22行目（作付窓21）" + std::string(texts::kUnclosedQuote)},
       {"no_opening_quote.txt", "5\r\n" + emptyPlots(2) + "\x82\xC8\x82\xB7\"\r\n" + emptyPlots(30),
        "の4行目（作付窓3）" + std::string(texts::kStrayQuote)},
-      {"quote_inside.txt", "5\r\n" + emptyPlots(4) + "\"a\"\"b\"\r\n" + emptyPlots(28),
+      // After a closing quote, a quote before a comma leaves open where the
+      // next field begins.
+      {"quote_before_comma.txt", "5\r\n" + emptyPlots(4) + "\"a\"b\",\"c\"\r\n" + emptyPlots(28),
        "の6行目（作付窓5）" + std::string(texts::kStrayQuote)},
       // Two fields on one line: the line an editor shows, not the field.
-      {"comma.txt", "5\r\n\"\",\"\"\r\n" + emptyPlots(1) + "\"a\"\"b\"\r\n" + emptyPlots(30),
+      {"comma.txt", "5\r\n\"\",\"\"\r\n" + emptyPlots(1) + "\"a\"\",b\r\n" + emptyPlots(30),
        "の4行目（作付窓4）" + std::string(texts::kStrayQuote)},
       {"no_closing_quote.txt",
        "5\r\n" + emptyPlots(6) + "\"\x82\xC8\x82\xB7\r\n\r\n" + emptyPlots(26),
        "の8行目（作付窓7）" + std::string(texts::kLineBreakInQuotes)},
-      {"too_long.txt",
-       "5\r\n" + emptyPlots(8) + "\"" + std::string(41, 'a') + "\"\r\n" + emptyPlots(24),
-       "の10行目（作付窓9）の野菜名は長すぎます（作付窓に入るのは40文字までです）。\n"
-       "テキストエディターで短くして保存し直してください。"},
       // Not season files at all: no advice on mending their lines.
       {"picture.txt", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x03\x1a", 20) + good,
        "は作付データファイルではありません。\n"
@@ -352,27 +360,57 @@ TEST_F(SaveSeason, ABoardTheFileCannotHoldWritesNothing) {
 TEST_F(SaveSeason, WhatTheReaderWouldRefuseIsNotWritten) {
   const std::string path = dir.file("keep.txt");
   writeBytes(path, "old");
-  std::string longest;
-  for (std::size_t i = 0; i < kMaxCropLength; ++i) longest += "な";
-  store(8, {{4, longest + "す"}});
+  // The file's other lines: the season "8" and 32 empty plots, each with CR LF.
+  const std::size_t frame = 3 + 32 * 4 + 4;
+  const std::string tooLarge(kMaxSeasonFileSize - frame + 1, 'a');
+  store(8, {{2, std::string("な\0す", 7)}});
+  EXPECT_FALSE(saveSeasonAt(state, path));
+  store(8, {{6, tooLarge}});
   EXPECT_FALSE(saveSeasonAt(state, path));
   store(8, {{9, "縺ｱ"}});
   EXPECT_FALSE(saveSeasonAt(state, path));
   const std::string refused(texts::kSaveRefused);
   EXPECT_EQ(ui.takeCalls(),
-            (Strings{"message[error] 保存エラー: 「なななななななななななななななななななな…」と"
-                     "入っている作付窓（作付窓5）は、野菜名が長すぎます（作付窓に入るのは40文字ま"
-                     "でです）。\n" + refused,
+            (Strings{"message[error] 保存エラー: 「な" + std::string(1, '\0') +
+                         "す」と入っている作付窓（作付窓3）には、文字ではない記号（コード0の「NUL」）"
+                         "が入っています。このまま保存すると、文字だけのファイルにならず読み込めなく"
+                         "なります。\n" + refused,
+                     "message[error] 保存エラー: 「aaaaaaaaaaaaaaaaaaaa…」と入っている作付窓（作付窓7）"
+                     "の野菜名が長すぎて、作付データファイルが読み込める大きさ（1MB）を超えてしまい"
+                     "ます。\n" + refused,
                      "message[error] 保存エラー: 「縺ｱ」と入っている作付窓（作付窓10）の文字の並び"
                      "は、保存すると文字コード「UTF-8」のファイルと見分けがつかなくなり、読み込めな"
                      "くなります。\n" + refused}));
   EXPECT_EQ(readBytes(path), "old");
 
-  store(8, {{4, longest}, {9, "縺"}});
+  // Right up to what the reader takes, everything is written and reads back.
+  const std::string largest = tooLarge.substr(1);
+  store(8, {{6, largest}});
   EXPECT_TRUE(saveSeasonAt(state, path));
+  EXPECT_EQ(readBytes(path).size(), kMaxSeasonFileSize);
+  state.tables.fname = path;
+  state.tables.setKakodataColumn(8, SeasonColumn{});
+  EXPECT_TRUE(inputpsd(state));
+  EXPECT_EQ(state.tables.kakodata(6, 8), largest);
+  store(8, {{9, "縺"}});
+  EXPECT_TRUE(saveSeasonAt(state, path));
+  EXPECT_TRUE(inputpsd(state));
+  EXPECT_EQ(state.tables.kakodata(9, 8), "縺");
+  EXPECT_TRUE(ui.calls().empty());
+}
+
+// A gardener's long note in a planting window is saved whole and read whole.
+TEST_F(SaveSeason, ALongNoteIsSavedAndReadWhole) {
+  const std::string note =
+      "ミニトマト（支柱あり、わき芽かきは週に一度、雨の前に。実が割れたら収穫を早めに）";
+  const std::string path = dir.file("平成13年春播き.txt");
+  store(6, {{0, note}, {32, note + note}});
+  ASSERT_TRUE(saveSeasonAt(state, path));
+  state.tables.setKakodataColumn(6, SeasonColumn{});
   state.tables.fname = path;
   EXPECT_TRUE(inputpsd(state));
-  EXPECT_EQ(state.tables.kakodata(4, 8), longest);
+  EXPECT_EQ(state.tables.kakodata(0, 6), note);
+  EXPECT_EQ(state.tables.kakodata(32, 6), note + note);
   EXPECT_TRUE(ui.calls().empty());
 }
 

@@ -67,9 +67,10 @@ TEST(SaveMessages, ARefusedBoardLeadsWithTheTextAndEndsWithTheWayOut) {
   SeasonColumn crops;
   crops[16] = "なす\nトマト";
   crops[3] = "ナス\r\n";
-  const FormatError::Kind kinds[] = {FormatError::Kind::NoCp932Form,
-                                     FormatError::Kind::QuoteOrLineBreak,
-                                     FormatError::Kind::TooLong, FormatError::Kind::ReadsAsUtf8};
+  const FormatError::Kind kinds[] = {
+      FormatError::Kind::NoCp932Form,  FormatError::Kind::QuoteOrLineBreak,
+      FormatError::Kind::NulCharacter, FormatError::Kind::TooLarge,
+      FormatError::Kind::ReadsAsUtf8,  FormatError::Kind::ReadsBackOtherwise};
   for (FormatError::Kind kind : kinds) {
     const std::string message = formatErrorMessage({kind, 16}, crops);
     EXPECT_TRUE(message.starts_with("「なす⏎トマト」と入っている作付窓（作付窓17）")) << message;

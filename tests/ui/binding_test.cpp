@@ -190,13 +190,20 @@ TEST_F(MainWindowTest, MarksExplainThemselvesInTheirToolTips) {
   EXPECT_EQ(plotLabel(client(), 4)->toolTip(), QString());
 }
 
-// A planting window takes no longer text than a season file holds.
-TEST_F(MainWindowTest, APlantingWindowTakesTheLongestCropTheFileHolds) {
-  QString longest;
-  for (std::size_t i = 0; i < kMaxCropLength; ++i) longest += q("な");
-  typeInto(plotCombo(client(), 5), longest + q("す"));
-  EXPECT_EQ(plotCombo(client(), 5)->currentText(), longest);
-  EXPECT_EQ(board().plot(5).crop, longest.toStdString());
+// A planting window cuts nothing short: neither what the gardener types nor a
+// loaded text, however long (a line edit's own limit is 32767 characters).
+TEST_F(MainWindowTest, APlantingWindowKeepsEveryTextWhole) {
+  const QString note =
+      q("ミニトマト（支柱あり、わき芽かきは週に一度、雨の前に。実が割れたら収穫を早めに）");
+  typeInto(plotCombo(client(), 5), note);
+  EXPECT_EQ(plotCombo(client(), 5)->currentText(), note);
+  EXPECT_EQ(board().plot(5).crop, note.toStdString());
+
+  std::string loaded;
+  for (int i = 0; i < 40000; ++i) loaded += "な";
+  board().setCrop(6, loaded);
+  EXPECT_EQ(plotCombo(client(), 6)->currentText().toStdString(), loaded);
+  EXPECT_EQ(board().plot(6).crop, loaded);
 }
 
 TEST_F(MainWindowTest, EveryChangeOfTheBoardShows) {
