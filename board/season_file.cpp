@@ -9,7 +9,8 @@
 namespace unenowa {
 namespace {
 
-// A season file is under 2 KB; anything this large was chosen by mistake.
+// A season file is usually a few hundred bytes; anything this large was
+// chosen by mistake.
 constexpr std::size_t kMaxFileSize = 1 << 20;
 
 void tellReadError(PlannerState& s, std::string message, std::string_view closing) {

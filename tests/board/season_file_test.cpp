@@ -234,7 +234,7 @@ TEST_F(BadSeasonFile, EachProblemIsNamed) {
        "の8行目（作付窓7）" + std::string(texts::kLineBreakInQuotes)},
       {"too_long.txt",
        "5\r\n" + emptyPlots(8) + "\"" + std::string(41, 'a') + "\"\r\n" + emptyPlots(24),
-       "の10行目（作付窓9）の野菜名は長すぎます（作付窓に入るのは40文字までです）。\n"
+       "の10行目（作付窓9）の野菜名が長すぎます（作付窓に入るのは40文字までです）。\n"
        "テキストエディターで短くして保存し直してください。"},
       // Not season files at all: no advice on mending their lines.
       {"picture.txt", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x03\x1a", 20) + good,
@@ -337,13 +337,15 @@ TEST_F(SaveSeason, ABoardTheFileCannotHoldWritesNothing) {
   store(8, {{12, "7〜9"}});
   EXPECT_FALSE(saveSeasonAt(state, path));
   const std::string refused(texts::kSaveRefused);
-  EXPECT_EQ(ui.takeCalls(),
-            (Strings{"message[error] 保存エラー: 「ト\"マト」と入っている作付窓（作付窓7）には、"
-                     "二重引用符（\"）か改行が入っています。作付データファイルではこの2つで野菜名を"
-                     "区切るので、保存できません。\n" + refused,
-                     "message[error] 保存エラー: 「7〜9」と入っている作付窓（作付窓13）には、"
-                     "作付データファイルの文字コード「Shift_JIS」で書けない文字（絵文字や一部の記号"
-                     "など）が入っています。\n" + refused}));
+  EXPECT_EQ(
+      ui.takeCalls(),
+      (Strings{"message[error] 保存エラー: 「ト\"マト」（作付窓7）には、二重引用符（\"）が入って"
+               "います。作付データファイルでは二重引用符で野菜名を囲むので、このままでは保存"
+               "できません。" +
+                   refused,
+               "message[error] 保存エラー: 「7〜9」（作付窓13）には、作付データファイルの文字"
+               "コード「Shift_JIS」で書けない文字（絵文字や一部の記号など）があります。" +
+                   refused}));
   EXPECT_EQ(readBytes(path), "old");
   EXPECT_EQ(folderEntries(), Strings{"keep.txt"});
 }
@@ -359,13 +361,15 @@ TEST_F(SaveSeason, WhatTheReaderWouldRefuseIsNotWritten) {
   store(8, {{9, "縺ｱ"}});
   EXPECT_FALSE(saveSeasonAt(state, path));
   const std::string refused(texts::kSaveRefused);
-  EXPECT_EQ(ui.takeCalls(),
-            (Strings{"message[error] 保存エラー: 「なななななななななななななななななななな…」と"
-                     "入っている作付窓（作付窓5）は、野菜名が長すぎます（作付窓に入るのは40文字ま"
-                     "でです）。\n" + refused,
-                     "message[error] 保存エラー: 「縺ｱ」と入っている作付窓（作付窓10）の文字の並び"
-                     "は、保存すると文字コード「UTF-8」のファイルと見分けがつかなくなり、読み込めな"
-                     "くなります。\n" + refused}));
+  EXPECT_EQ(
+      ui.takeCalls(),
+      (Strings{"message[error] 保存エラー: 「なななななななななななななななななななな…」（作付"
+               "窓5）は、野菜名が長すぎます（作付窓に入るのは40文字までです）。" +
+                   refused,
+               "message[error] 保存エラー: 「縺ｱ」（作付窓10）は、文字の組み合わせがたまたま"
+               "別の文字コード（UTF-8）の書き方と同じ形になるため、保存すると、あとで読み込め"
+               "なくなります。野菜名の書き方を少し変えてください。" +
+                   refused}));
   EXPECT_EQ(readBytes(path), "old");
 
   store(8, {{4, longest}, {9, "縺"}});
