@@ -82,8 +82,8 @@ std::string reason(std::error_code error) {
   for (const SystemReason& known : kSystemReasons) {
     if (known.code == error.value()) return std::string(known.text);
   }
-  return std::string(texts::kOtherErrorBefore) + std::to_string(error.value()) +
-         texts::kOtherErrorAfter;
+  // The number means nothing to the gardener, and the planner keeps no log.
+  return std::string(texts::kOtherError);
 }
 
 }  // namespace
@@ -106,8 +106,9 @@ std::string parseErrorMessage(const std::string& path, const ParseError& e) {
       return notSeason + texts::kTooFewLinesBefore + std::to_string(e.line) +
              texts::kTooFewLinesAfter;
     case ParseError::Kind::NotWholeNumber:
+      if (e.text.empty()) return notSeason + texts::kSeasonLineEmpty + texts::kNotWholeNumberAfter;
       return notSeason + texts::kNotWholeNumberBefore + shortText(e.text) +
-             texts::kNotWholeNumberAfter;
+             texts::kNotWholeNumberQuoteEnd + texts::kNotWholeNumberAfter;
     case ParseError::Kind::SeasonOutOfRange:
       return notSeason + texts::kSeasonOutOfRangeBefore + shortText(e.text) +
              texts::kSeasonOutOfRangeAfter;

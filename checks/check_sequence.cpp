@@ -36,7 +36,8 @@ std::optional<SeasonRecord> choosePastSeason(PlannerState& s, SeasonIndex m) {
     if (s.tables.fname.empty()) return std::nullopt;
     std::optional<SeasonRecord> record = readSeasonFile(s, texts::kCheckStopped);
     if (!record || record->season == m) return record;
-    std::string message = quoted(seasonName(record->season));
+    std::string message(texts::kWrongSeasonBefore);
+    message += quoted(seasonName(record->season));
     message += texts::kWrongSeasonMiddle;
     message += quoted(seasonName(m));
     message += texts::kWrongSeasonEnd;
@@ -73,14 +74,15 @@ bool checkPastSeason(PlannerState& s, SeasonIndex m, bool first, bool last) {
 // checks compare names exactly, so these took part in nothing.
 void reportOtherSpellings(PlannerState& s, std::span<const SeasonIndex> pastSeasons) {
   std::vector<std::string> lines;
-  auto collect = [&](SeasonIndex season, const SeasonColumn& crops) {
+  auto collect = [&](SeasonIndex season, const SeasonColumn& crops, bool onScreen) {
     for (PlotIndex p = 0; p < kPlotCount; ++p) {
       const std::string& crop = crops[static_cast<std::size_t>(p)];
       const std::optional<std::string_view> name = lookalikeCrop(crop);
       if (!name) continue;
       std::string line(texts::kSpellingBullet);
       line += seasonName(season);
-      line += ' ';
+      if (onScreen) line += texts::kSpellingOnScreen;
+      line += texts::kSpellingSeasonAfter;
       line += plotName(p);
       line += quoted(crop);
       line += texts::kSpellingListNameBefore;
@@ -94,9 +96,9 @@ void reportOtherSpellings(PlannerState& s, std::span<const SeasonIndex> pastSeas
     for (PlotIndex p = 0; p < kPlotCount; ++p) {
       plan[static_cast<std::size_t>(p)] = s.tables.plandata(p, s.tables.jikkounendo);
     }
-    collect(s.tables.jikkounendo, plan);
+    collect(s.tables.jikkounendo, plan, true);
   }
-  for (SeasonIndex m : pastSeasons) collect(m, s.tables.kakodataColumn(m));
+  for (SeasonIndex m : pastSeasons) collect(m, s.tables.kakodataColumn(m), false);
   if (lines.empty()) return;
 
   std::string message(texts::kSpellingIntro);

@@ -31,8 +31,10 @@ inline constexpr auto kPromptCheckTitle = "障害チェック"sv;
 inline constexpr auto kPromptBedsTitle = "畝チェック"sv;
 
 // A file of another season than the one asked for, as
-// 「平成12年秋播き」のデータです。⏎「平成12年春播き」のデータを選んでください。
-inline constexpr auto kWrongSeasonMiddle = "のデータです。\n"sv;
+// 選んだファイルは「平成12年春播き」のデータのため、使いませんでした。⏎
+// 「平成11年秋播き」のデータを選んでください。
+inline constexpr auto kWrongSeasonBefore = "選んだファイルは"sv;
+inline constexpr auto kWrongSeasonMiddle = "のデータのため、使いませんでした。\n"sv;
 inline constexpr auto kWrongSeasonEnd = "のデータを選んでください。"sv;
 
 // Verdicts.
@@ -43,19 +45,29 @@ inline constexpr auto kResultTitle = "チェック結果"sv;
 inline constexpr auto kBedsFound = "赤字のところが障害畝です。"sv;
 inline constexpr auto kNoBeds = "障害畝はありません。"sv;
 
-// After a verdict: names the check could not compare, one line each, as
-// ・平成13年秋播き 作付窓5「ナス」（一覧の「なす」）
+// After a verdict: names the check could not compare, one line each, the
+// plan on the screen marked as such:
+// ・平成13年秋播き（画面）　作付窓5「ナス」（一覧では「なす」）
+// ・平成12年春播き　作付窓2「じゃがいも」（一覧では「馬鈴薯」）
 inline constexpr auto kSpellingTitle = "野菜名の確認"sv;
 inline constexpr auto kSpellingIntro =
-    "次の野菜名は一覧の名前と書き方が違うため、チェックしていません。"sv;
+    "次の野菜名は一覧の名前と書き方や呼び名が違うため、チェックしていません。"sv;
 inline constexpr auto kSpellingBullet = "・"sv;
-inline constexpr auto kSpellingListNameBefore = "（一覧の"sv;
+inline constexpr auto kSpellingOnScreen = "（画面）"sv;
+inline constexpr auto kSpellingSeasonAfter = "　"sv;
+inline constexpr auto kSpellingListNameBefore = "（一覧では"sv;
 inline constexpr auto kSpellingListNameAfter = "）"sv;
 inline constexpr auto kSpellingMoreBefore = "ほかに"sv;
 inline constexpr auto kSpellingMoreAfter = "か所あります。"sv;
+// What to do about names that were not compared, wherever they are listed.
 inline constexpr auto kSpellingAdvice =
-    "画面の作付窓は一覧から選び直してください。過去の作期は「データの読込み」で読み込んで"
-    "一覧の名前に直し、保存し直してください。そのあと、もう一度チェックしてください。"sv;
+    "画面の作付窓は、一覧から選び直してください。\n"
+    "過去の作期のファイルは、次の順に直してください（「データの読込み」で読み込むと、"
+    "画面の作付は読み込んだ作期のものに置き換わります）。\n"
+    "1. 「データの保存」で今の計画を保存します。\n"
+    "2. 直す作期を「データの読込み」で読み込み、野菜名を一覧から選び直して、"
+    "「データの保存」で同じファイルに保存し直します。\n"
+    "3. 保存しておいた今の計画を「データの読込み」で読み込み、もう一度チェックしてください。"sv;
 
 // A red mark's tip: one line per past season that made it, as
 // 「平成12年春播き：トマト」.
@@ -108,9 +120,11 @@ inline constexpr auto kEmptyFile = "ファイルが空です。"sv;
 inline constexpr auto kTooFewLinesBefore = "ファイルに"sv;
 inline constexpr auto kTooFewLinesAfter =
     "行しかありません（1行目の作期の番号と、33の作付窓の野菜名で34行になります）。"sv;
+// 1行目が「abc」で、… or, for an empty first line, 1行目が空で、…
 inline constexpr auto kNotWholeNumberBefore = "1行目が「"sv;
-inline constexpr auto kNotWholeNumberAfter =
-    "」で、作期の番号（0から21までの数）になっていません。"sv;
+inline constexpr auto kNotWholeNumberQuoteEnd = "」で"sv;
+inline constexpr auto kSeasonLineEmpty = "1行目が空で"sv;
+inline constexpr auto kNotWholeNumberAfter = "、作期の番号（0から21までの数）になっていません。"sv;
 inline constexpr auto kSeasonOutOfRangeBefore = "1行目の作期の番号「"sv;
 inline constexpr auto kSeasonOutOfRangeAfter =
     "」は、0（平成10年春播き）から21（平成20年秋播き）の間にありません。"sv;
@@ -145,31 +159,31 @@ inline constexpr auto kUtf8File =
     "は、文字コード「UTF-8」で保存されているため読み込めません。\n"
     "作付データファイルの文字コードは「Shift_JIS」です。テキストエディターで文字コードを"
     "「Shift_JIS」（エディターによっては「ANSI」「SJIS」）にして保存し直してください。"sv;
-inline constexpr auto kMixedLineEndsBefore = "は、改行コードがそろっていません（"sv;
+inline constexpr auto kMixedLineEndsBefore = "は、改行コードがそろっていません。"sv;
 inline constexpr auto kMixedLineEndsAfter =
-    "の行末が、それより前の行と違います）。\n"
+    "の行末が、それより前の行と違います。\n"
     "テキストエディターで改行コードを「CRLF（Windows）」にそろえて保存し直してください。"sv;
 
 // Boards that cannot be saved: the crop text comes first, then its planting
-// window, as 「なす⏎トマト」と入っている作付窓（作付窓17）には….
-inline constexpr auto kPlotHoldingBefore = "と入っている作付窓（"sv;
+// window, as 「な"す」（作付窓17）には….
+inline constexpr auto kPlotHoldingBefore = "（"sv;
 inline constexpr auto kPlotHoldingAfter = "）"sv;
 inline constexpr auto kQuoteOrLineBreak =
-    "には、二重引用符（\"）か改行が入っています。作付データファイルではこの2つで野菜名を"
-    "区切るので、保存できません。\n"sv;
+    "には、二重引用符（\"）が入っています。作付データファイルでは二重引用符で野菜名を"
+    "囲むので、このままでは保存できません。"sv;
 inline constexpr auto kNoCp932Form =
     "には、作付データファイルの文字コード「Shift_JIS」で書けない文字（絵文字や一部の記号など）"
-    "が入っています。\n"sv;
+    "があります。"sv;
 inline constexpr auto kNulCharacter =
     "には、文字ではない記号（コード0の「NUL」）が入っています。このまま保存すると、"
-    "文字だけのファイルにならず読み込めなくなります。\n"sv;
+    "文字だけのファイルにならず読み込めなくなります。"sv;
 inline constexpr auto kFileTooLargeToRead =
-    "の野菜名が長すぎて、作付データファイルが読み込める大きさ（1MB）を超えてしまいます。\n"sv;
+    "の野菜名が長すぎて、作付データファイルが読み込める大きさ（1MB）を超えてしまいます。"sv;
 inline constexpr auto kReadsBackOtherwise =
-    "は、保存すると読み込んだときに同じ野菜名に戻らない文字の並びになっています。\n"sv;
+    "は、保存すると読み込んだときに同じ野菜名に戻らない文字の並びになっています。"sv;
 inline constexpr auto kReadsAsUtf8 =
-    "の文字の並びは、保存すると文字コード「UTF-8」のファイルと見分けがつかなくなり、"
-    "読み込めなくなります。\n"sv;
+    "は、文字の組み合わせがたまたま別の文字コード（UTF-8）の書き方と同じ形になるため、"
+    "保存すると、あとで読み込めなくなります。野菜名の書き方を少し変えてください。"sv;
 
 // Saves that fail: the file is named first.
 inline constexpr auto kCannotSave = "に保存できませんでした。\n"sv;
@@ -178,7 +192,8 @@ inline constexpr auto kCannotSave = "に保存できませんでした。\n"sv;
 inline constexpr auto kNotRegularFile =
     "文字を書いておくふつうのファイルではなく、機器などを表す特別なファイルです。"sv;
 inline constexpr auto kTooLarge =
-    "作付データファイルは2KBほどの小さなファイルですが、このファイルは1MBを超えています。"
+    "作付データファイルはふつう1KBにも満たない小さなファイルですが、"
+    "このファイルは1MBを超えています。"
     "別のファイルを選んだのかもしれません。"sv;
 inline constexpr auto kReadOnlyFile =
     "ファイルが読み取り専用（書き換えできない設定）になっています。"sv;
@@ -200,37 +215,31 @@ inline constexpr auto kQuotaReached =
 inline constexpr auto kFileSizeLimit = "ファイルの大きさが、この場所に置ける上限を超えます。"sv;
 inline constexpr auto kReadOnlyPlace =
     "保存先が、書き込みのできない場所（CDや書き込み禁止のUSBメモリなど）です。"sv;
-inline constexpr auto kPathTooLong = "フォルダー名とファイル名を合わせた長さが長すぎます。"sv;
+inline constexpr auto kPathTooLong = "フォルダー名とファイル名を合わせると長すぎます。"sv;
 inline constexpr auto kDiskError =
     "ディスクの読み書きでエラーが起きました（ディスクやUSBメモリの故障か、"
     "抜けかけているのかもしれません）。"sv;
-inline constexpr auto kOtherErrorBefore = "思いがけないエラーが起きました（エラー番号 "sv;
-inline constexpr auto kOtherErrorAfter = "）。"sv;
+inline constexpr auto kOtherError = "思いがけない問題が起きました。"sv;
 
 // How each file message ends: what was kept, and what to do next. A read error
 // during a load, or inside a check sequence; a save that failed on disk, with
-// or without a file there before; a board refused before any file was made.
+// or without a file there before; a board refused before the save dialog.
+// Each says 画面はそのままです for the screen left as it was.
 inline constexpr auto kLoadStopped =
-    "\n\n画面はそのままです。直したファイルか別のファイルを選んで、"
-    "もう一度「データの読込み」を押してください。"sv;
+    "\n\n画面はそのままです。もう一度「データの読込み」を押して、"
+    "作付データファイルを選んでください。"sv;
 inline constexpr auto kCheckStopped =
-    "\n\nそのため、チェックはここで中止しました（画面の作付と、それまでの赤字はそのままです）。"
-    "直したファイルか正しいファイルを選んで、もう一度チェックのボタンを押してください。"sv;
+    "\n\nチェックはここで中止しました。画面はそのままです（それまでの赤字も残っています）。"
+    "もう一度同じチェックのボタン（「連作障害チェック」か「障害畝のチェック」）を押し、"
+    "案内に従って最初の作期から4つのファイルを読み込み直してください。"sv;
 inline constexpr auto kSaveFailedOldKept =
-    "\n\n元のファイルは変更されていません。画面の作付も消えていません。"
-    "別の場所か別の名前を選んで、もう一度「データの保存」を押してください。"sv;
+    "\n\n元のファイルは変更されていません。画面はそのままです。"
+    "もう一度「データの保存」を押して、別の場所か別の名前を選んでください。"sv;
 inline constexpr auto kSaveFailed =
-    "\n\n画面の作付は消えていません。"
-    "別の場所か別の名前を選んで、もう一度「データの保存」を押してください。"sv;
+    "\n\n画面はそのままです。"
+    "もう一度「データの保存」を押して、別の場所か別の名前を選んでください。"sv;
 inline constexpr auto kSaveRefused =
-    "ファイルは作っていません。画面の作付は消えていません。"
-    "その作付窓を直してから、もう一度「データの保存」を押してください。"sv;
-
-// Every text that ends a message the planner words itself. Each says what
-// was kept or what to do next, and ends with what to do.
-inline constexpr std::string_view kOwnMessageEnds[] = {
-    kLoadStopped, kCheckStopped,   kSaveFailedOldKept, kSaveFailed,
-    kSaveRefused, kWrongSeasonEnd, kSpellingAdvice,    kDroppedTextAfter,
-};
+    "\n\n何も保存していません。画面はそのままです。"
+    "この作付窓の野菜名を直してから、もう一度「データの保存」を押してください。"sv;
 
 }  // namespace unenowa::texts

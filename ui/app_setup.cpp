@@ -19,24 +19,51 @@
 namespace unenowa {
 namespace {
 
-// Texts that Qt's own dialogs show and its Japanese catalogue lacks: the kinds
-// of file in the file dialog's list.
-class MissingJapaneseTexts : public QTranslator {
+// Texts of Qt's own dialogs in the planner's words: those Qt's Japanese
+// catalogue lacks (the kinds of file in the file dialog's list), and those it
+// words otherwise than the planner does everywhere else (フォルダ for フォルダー,
+// a half-width question mark, file names in ''). Installed after Qt's
+// catalogue, so asked first; the sources are Qt's own English texts, and
+// tests/ui/looks_test.cpp and file_safety_test.cpp look for these forms in
+// the real dialogs.
+class PlannerQtTexts : public QTranslator {
   Q_OBJECT
 
  public:
   using QTranslator::QTranslator;
   bool isEmpty() const override { return false; }
   QString translate(const char* context, const char* source, const char*, int) const override {
-    if (std::string_view(context) != "QAbstractFileIconProvider") return {};
-    static const std::pair<std::string_view, const char16_t*> kTexts[] = {
-        {"Folder", u"フォルダー"}, {"File Folder", u"ファイル フォルダー"},
-        {"File", u"ファイル"},     {"Drive", u"ドライブ"},
-        {"Alias", u"エイリアス"},  {"Shortcut", u"ショートカット"},
-        {"Unknown", u"不明"},
+    struct Text {
+      std::string_view context;
+      std::string_view source;
+      const char16_t* japanese;
     };
-    for (const auto& [english, japanese] : kTexts) {
-      if (english == source) return QString::fromUtf16(japanese);
+    static const Text kTexts[] = {
+        {"QAbstractFileIconProvider", "Folder", u"フォルダー"},
+        {"QAbstractFileIconProvider", "File Folder", u"ファイル フォルダー"},
+        {"QAbstractFileIconProvider", "File", u"ファイル"},
+        {"QAbstractFileIconProvider", "Drive", u"ドライブ"},
+        {"QAbstractFileIconProvider", "Alias", u"エイリアス"},
+        {"QAbstractFileIconProvider", "Shortcut", u"ショートカット"},
+        {"QAbstractFileIconProvider", "Unknown", u"不明"},
+        {"QFileDialog", "Folder", u"フォルダー"},
+        {"QFileDialog", "File Folder", u"ファイル フォルダー"},
+        {"QFileDialog", "New Folder", u"新しいフォルダー"},
+        {"QFileDialog", "&New Folder", u"新しいフォルダー(&N)"},
+        {"QFileDialog", "Create New Folder", u"新しいフォルダーの作成"},
+        {"QFileDialog", "Create a New Folder", u"新しいフォルダーの作成"},
+        {"QFileDialog", "%1 already exists.\nDo you want to replace it?",
+         u"「%1」は既にあります。\n置き換えますか？"},
+        {"QFileDialog", "'%1' is write protected.\nDo you want to delete it anyway?",
+         u"「%1」は書き込みが禁止されています。\nそれでも削除しますか？"},
+        {"QFileDialog", "Are you sure you want to delete '%1'?", u"「%1」を削除しますか？"},
+        {"QPrintDialog", "%1 already exists.\nDo you want to overwrite it?",
+         u"「%1」は既にあります。\n上書きしますか？"},
+    };
+    for (const Text& text : kTexts) {
+      if (text.context == context && text.source == source) {
+        return QString::fromUtf16(text.japanese);
+      }
     }
     return {};
   }
@@ -106,7 +133,7 @@ void configureApplication(QApplication& app) {
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(translator);
   }
-  QApplication::installTranslator(new MissingJapaneseTexts(&app));
+  QApplication::installTranslator(new PlannerQtTexts(&app));
   app.setWindowIcon(appIcon());
 }
 

@@ -42,8 +42,11 @@ inline constexpr auto kPdfFilterPatterns = "*.pdf"sv;
 // After the path the gardener chose, in 「」.
 inline constexpr auto kPdfFailed =
     "にPDFファイルを保存できませんでした。\n"
-    "画面はそのままです。別のフォルダーか別の名前を選んで、もう一度メニューの「印刷」を"
-    "押してください。"sv;
+    "保存先のディスクに空きがないか、書き込みのできない場所のようです。"
+    "同じ名前のPDFファイルが既にあった場合、そのファイルは変わっていません。\n"
+    "\n"
+    "画面はそのままです。もう一度メニューの「印刷」を選んで、別のフォルダーか別の名前で"
+    "保存してください。"sv;
 // The name the PDF dialog first offers, in the home folder, per window.
 inline constexpr auto kPdfMainName = "ウネノワ.pdf"sv;
 inline constexpr auto kPdfHelpName = "ヘルプ.pdf"sv;
@@ -55,23 +58,24 @@ inline constexpr auto kFolderMissing =
     "既にあるフォルダーを選んでから保存してください。"sv;
 
 // The open dialog's offer for files whose names are still Shift_JIS; %1 is
-// how many, %2 their names one to a line.
+// how many, %2 their names one to a line. Worded for one file as for many.
 inline constexpr auto kOldNames =
-    "このフォルダーには、名前が古いWindowsの文字（Shift_JIS）のままのファイルが%1個あり、"
-    "一覧に出せません。\n"
+    "このフォルダーには、ファイル名の文字コードが「Shift_JIS」のままのため一覧に出せない"
+    "ファイルが%1個あります。\n"
     "\n"
     "%2\n"
     "\n"
-    "これらの名前を今の文字に直して、開けるようにしますか？\n"
+    "ファイル名の文字コードを「UTF-8」に直して、開けるようにしますか？\n"
     "（ファイルの中身は変わりません。）"sv;
 // Shown after the first few names when there are more.
 inline constexpr auto kOldNamesMore = "ほか%1個"sv;
 // %1: the names that could not be changed, one to a line.
 inline constexpr auto kOldNamesFailed =
-    "次のファイルの名前は直せませんでした。\n"
+    "次のファイル名は直せませんでした。\n"
     "\n"
     "%1\n"
     "\n"
-    "同じ名前のファイルが既にあるか、このフォルダーに書き込めません。"sv;
+    "同じ名前のファイルが既にあるか、このフォルダーに書き込めないためです。"
+    "直せなかったファイルは、名前も中身も元のままです。"sv;
 
 }  // namespace unenowa::ui_texts

@@ -73,9 +73,9 @@ TEST_F(LoadSave, BoardTheFileCannotHoldIsRefusedBeforeTheDialog) {
   state.board.setSelectionIndex(SelectionId::Season, 9);
   state.board.setCrop(20, "7〜9");  // wave dash: no CP932 form of its own
   saveSeason(state);
-  EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 保存エラー: 「7〜9」と入っている作付窓（作付"
-                                     "窓21）" + std::string(texts::kNoCp932Form) +
-                                     std::string(texts::kSaveRefused)}));
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{"message[error] 保存エラー: 「7〜9」（作付窓21）" +
+                     std::string(texts::kNoCp932Form) + std::string(texts::kSaveRefused)}));
 }
 
 TEST_F(LoadSave, LoadShowsTheFilesOwnSeasonWithMarksAndColoursCleared) {

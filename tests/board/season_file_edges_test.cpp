@@ -463,7 +463,7 @@ TEST_P(OneNumbering, ReadAndSaveMessagesNameTheSamePlace) {
   EXPECT_EQ(calls[0], "message[error] 読込みエラー: 「" + path + "」の" + c.line + "（" +
                           c.place + "）" + std::string(texts::kBadBytes) +
                           std::string(texts::kLoadStopped));
-  EXPECT_EQ(calls[1].rfind("message[error] 保存エラー: 「7〜9」と入っている作付窓（" + c.place + "）", 0),
+  EXPECT_EQ(calls[1].rfind("message[error] 保存エラー: 「7〜9」（" + c.place + "）", 0),
             0u)
       << calls[1];
 }

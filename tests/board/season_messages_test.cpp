@@ -1,5 +1,5 @@
-// The ends of the planner's own messages: each tells the gardener what was
-// kept and what to do next, whatever went wrong.
+// Wording the season-file messages: what is named, in which order, and how
+// each message ends.
 #include "board/season_messages.h"
 
 #include <gtest/gtest.h>
@@ -8,33 +8,16 @@
 
 #include "board/file_error.h"
 #include "domain/texts.h"
+#include "tests/support/own_message_ends.h"
 
 namespace unenowa {
 namespace {
 
 bool endsWithOneOf(const std::string& message) {
-  for (std::string_view end : texts::kOwnMessageEnds) {
+  for (std::string_view end : test::kOwnMessageEnds) {
     if (message.ends_with(end)) return true;
   }
   return false;
-}
-
-TEST(OwnMessageEnds, EachEndsWithWhatToDoNext) {
-  for (std::string_view end : texts::kOwnMessageEnds) {
-    EXPECT_TRUE(end.ends_with("ください。")) << end;
-  }
-}
-
-// A file message says what stayed as it was before it says what to do.
-TEST(OwnMessageEnds, EachFileClosingSaysWhatWasKept) {
-  const std::string_view closings[] = {texts::kLoadStopped, texts::kCheckStopped,
-                                       texts::kSaveFailedOldKept, texts::kSaveFailed,
-                                       texts::kSaveRefused};
-  for (std::string_view closing : closings) {
-    const bool keeps = closing.find("そのままです") != std::string_view::npos ||
-                       closing.find("消えていません") != std::string_view::npos;
-    EXPECT_TRUE(keeps) << closing;
-  }
 }
 
 TEST(SaveMessages, EveryFailureEndsWithWhatWasKeptAndWhatToDo) {
@@ -55,10 +38,10 @@ TEST(SaveMessages, EveryFailureEndsWithWhatWasKeptAndWhatToDo) {
   }
 }
 
-TEST(SaveMessages, AnUnknownErrorIsWordedWithItsNumberAsAnAddition) {
+TEST(SaveMessages, AnUnknownErrorIsWordedWithoutItsNumber) {
   EXPECT_EQ(saveFailureMessage("a.txt", {EBADF, std::generic_category()}, false),
-            "「a.txt」に保存できませんでした。\n思いがけないエラーが起きました（エラー番号 " +
-                std::to_string(EBADF) + "）。" + std::string(texts::kSaveFailed));
+            "「a.txt」に保存できませんでした。\n思いがけない問題が起きました。" +
+                std::string(texts::kSaveFailed));
 }
 
 // A refused board names the text first, as the gardener sees it in the
@@ -73,11 +56,11 @@ TEST(SaveMessages, ARefusedBoardLeadsWithTheTextAndEndsWithTheWayOut) {
       FormatError::Kind::ReadsAsUtf8,  FormatError::Kind::ReadsBackOtherwise};
   for (FormatError::Kind kind : kinds) {
     const std::string message = formatErrorMessage({kind, 16}, crops);
-    EXPECT_TRUE(message.starts_with("「なす⏎トマト」と入っている作付窓（作付窓17）")) << message;
+    EXPECT_TRUE(message.starts_with("「なす⏎トマト」（作付窓17）")) << message;
     EXPECT_TRUE(message.ends_with(texts::kSaveRefused)) << message;
   }
   EXPECT_TRUE(formatErrorMessage({FormatError::Kind::QuoteOrLineBreak, 3}, crops)
-                  .starts_with("「ナス⏎」と入っている作付窓（作付窓4）"));
+                  .starts_with("「ナス⏎」（作付窓4）"));
 }
 
 // Read messages end where the caller adds its closing: each kind names the
@@ -102,6 +85,14 @@ TEST(ReadMessages, ALineIsNamedAsTheEditorAndTheWindowShowIt) {
            std::string(texts::kMixedLineEndsAfter)},
       {"Empty", {.kind = ParseError::Kind::TooFewFields, .fieldsFound = 0, .line = 0},
        "「f.txt」は作付データファイルではありません。\nファイルが空です。"},
+      {"NoNumberOnTheFirstLine",
+       {.kind = ParseError::Kind::NotWholeNumber, .text = "なす"},
+       "「f.txt」は作付データファイルではありません。\n1行目が「なす」で、作期の番号（0から21"
+       "までの数）になっていません。"},
+      {"EmptyFirstLine",
+       {.kind = ParseError::Kind::NotWholeNumber, .text = ""},
+       "「f.txt」は作付データファイルではありません。\n1行目が空で、作期の番号（0から21までの"
+       "数）になっていません。"},
       {"TwoLines", {.kind = ParseError::Kind::TooFewFields, .fieldsFound = 2, .line = 2},
        "「f.txt」は作付データファイルではありません。\nファイルに2行しかありません（1行目の作期の"
        "番号と、33の作付窓の野菜名で34行になります）。"},

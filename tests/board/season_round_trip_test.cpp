@@ -100,7 +100,7 @@ TEST(SeasonRoundTrip, BoardsTheFileCannotHoldAreRefusedAndWriteNothing) {
     saveSeason(state);  // refused before any dialog
     ASSERT_EQ(ui.calls().size(), 1u);
     EXPECT_EQ(ui.calls()[0].rfind("message[error] 保存エラー: 「", 0), 0u) << ui.calls()[0];
-    EXPECT_NE(ui.calls()[0].find("」と入っている作付窓（作付窓" + std::to_string(first + 1) + "）"),
+    EXPECT_NE(ui.calls()[0].find("」（作付窓" + std::to_string(first + 1) + "）"),
               std::string::npos)
         << ui.calls()[0];
     EXPECT_EQ(readBytes(path), "old season");

@@ -203,8 +203,9 @@ TEST_P(WrongSeasonPicked, IsRefusedAndTheSameDialogOpensAgain) {
     expected.push_back(prompt("障害チェック", k == 3, k));
     if (k == asked) {
       expected.push_back(open(files[picked]));
-      expected.push_back("message[exclamation] 障害チェック: 「" +
-                         std::string(seasonName(picked)) + "」のデータです。\n「" +
+      expected.push_back("message[exclamation] 障害チェック: 選んだファイルは「" +
+                         std::string(seasonName(picked)) +
+                         "」のデータのため、使いませんでした。\n「" +
                          std::string(seasonName(asked)) + "」のデータを選んでください。");
     }
     expected.push_back(open(files[k]));
@@ -233,12 +234,13 @@ TEST_F(CheckSequence, CancelAfterAWrongSeasonEndsTheCheckWithTheEarlierMarks) {
 
   checkObstacleBeds(state);
 
-  EXPECT_EQ(ui.takeCalls(),
-            (Strings{prompt("畝チェック", true, 4), open(s4), prompt("畝チェック", false, 5),
-                     open(s6),
-                     "message[exclamation] 畝チェック: 「平成13年春播き」のデータです。\n"
-                     "「平成12年秋播き」のデータを選んでください。",
-                     open("")}));
+  EXPECT_EQ(
+      ui.takeCalls(),
+      (Strings{prompt("畝チェック", true, 4), open(s4), prompt("畝チェック", false, 5), open(s6),
+               "message[exclamation] 畝チェック: 選んだファイルは「平成13年春播き」のデータのため、"
+               "使いませんでした。\n"
+               "「平成12年秋播き」のデータを選んでください。",
+               open("")}));
   EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{2, "なす"}}));
   EXPECT_EQ(state.board.plot(2).labelTip, "平成12年春播き：トマト");
   EXPECT_EQ(state.tables.kakodata(0, 6), "earlier");
@@ -275,13 +277,12 @@ TEST_F(CheckSequence, OtherSpellingsAreListedAfterTheVerdict) {
   EXPECT_EQ(calls[8], "message[information] チェック結果: 連作障害はありません。");
   EXPECT_EQ(calls[9],
             "message[information] 野菜名の確認: "
-            "次の野菜名は一覧の名前と書き方が違うため、チェックしていません。\n"
-            "・平成13年秋播き 作付窓1「ナス」（一覧の「なす」）\n"
-            "・平成13年秋播き 作付窓5「トマト 」（一覧の「トマト」）\n"
-            "・平成11年秋播き 作付窓3「じゃがいも」（一覧の「馬鈴薯」）\n"
-            "・平成12年春播き 作付窓5「ﾄﾏﾄ」（一覧の「トマト」）\n\n"
-            "画面の作付窓は一覧から選び直してください。過去の作期は「データの読込み」で読み込んで"
-            "一覧の名前に直し、保存し直してください。そのあと、もう一度チェックしてください。");
+            "次の野菜名は一覧の名前と書き方や呼び名が違うため、チェックしていません。\n"
+            "・平成13年秋播き（画面）　作付窓1「ナス」（一覧では「なす」）\n"
+            "・平成13年秋播き（画面）　作付窓5「トマト 」（一覧では「トマト」）\n"
+            "・平成11年秋播き　作付窓3「じゃがいも」（一覧では「馬鈴薯」）\n"
+            "・平成12年春播き　作付窓5「ﾄﾏﾄ」（一覧では「トマト」）\n\n" +
+                std::string(texts::kSpellingAdvice));
 }
 
 // A box stays readable: twelve lines, then how many more there are.
@@ -307,7 +308,8 @@ TEST_F(CheckSequence, ObstacleBedCheckListsOnlyThePastSeasonsItRead) {
   const Strings calls = ui.takeCalls();
   ASSERT_EQ(calls.size(), 10u);
   EXPECT_EQ(calls[8], "message[information] チェック結果: 障害畝はありません。");
-  EXPECT_NE(calls[9].find("\n・平成12年秋播き 作付窓4「茄子」（一覧の「なす」）\n"), std::string::npos)
+  EXPECT_NE(calls[9].find("\n・平成12年秋播き　作付窓4「茄子」（一覧では「なす」）\n"),
+            std::string::npos)
       << calls[9];
   EXPECT_EQ(calls[9].find("ナス"), std::string::npos) << calls[9];
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace unenowa {
 namespace {
@@ -52,6 +53,16 @@ TEST(Terms, EachThingHasOneName) {
       "作付窓 1", "作付窓 5", "作付窓 N", "作付窓 %",        // 作付窓5, no blank
       "パス", "通常のファイル", "アクセスが許可", "たどりきれません", "で失敗しました",
       "改行はCR", "改行をCR", "組み立て", "機械", "覚えます", "自分で入れます", "「「",
+      "ダイアログ", "ファイル選びの画面", "ファイルを開く画面",  // ファイルを選ぶ画面
+      "消えていません", "作っていません",  // the screen: 画面はそのままです
+      "書き方が違う",                      // 書き方や呼び名が違う
+      "（一覧の",                          // （一覧では「なす」）
+      "と入っている作付窓",                // 「なす」（作付窓5）
+      "のデータです。",                    // …のデータのため、使いませんでした。
+      "エラー番号", "2KB", "長さが長すぎ", "は長すぎます", "チェックのボタンを",
+      "直したファイルか", "古いWindowsの文字", "今の文字",  // 文字コード「Shift_JIS」
+      "作付が終わったら", "「印刷」を押",  // a menu command is chosen: 「印刷」を選んで
+      "作付窓に野菜を入れると", "読み込めないファイルは書きません",
   };
   for (const GardenerText& source : gardenerTexts()) {
     for (const char* word : retired) {
@@ -60,6 +71,8 @@ TEST(Terms, EachThingHasOneName) {
     // 作付データファイル is the file's name; データファイル alone is no other.
     EXPECT_EQ(count(source.text, "データファイル"), count(source.text, "作付データファイル"))
         << source.name;
+    // フォルダー, as the planner writes it, never Qt's フォルダ.
+    EXPECT_EQ(count(source.text, "フォルダ"), count(source.text, "フォルダー")) << source.name;
     // 年度 only in the selection's caption 実行年度 and the fixed title 年度確認.
     EXPECT_EQ(count(source.text, "年度"),
               count(source.text, "実行年度") + count(source.text, "年度確認"))

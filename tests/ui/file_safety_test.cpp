@@ -216,7 +216,7 @@ const TypedNameCase kTypedNames[] = {
     {"StrayQuoteInASaveName", Dialog::Save, {"uote.txt"}, "q\"uote.txt", "q\"uote.txt", ""},
     {"QuotedNameInASubfolder", Dialog::Save, {}, "sub/\"桃太郎\".txt", "sub/\"桃太郎\".txt", ""},
     {"QuotedNameAlreadyThereIsReplacedAfterAsking", Dialog::Save, {"q\"uote.txt", "uote.txt"},
-     "q\"uote.txt", "q\"uote.txt", "q\"uote.txt は既に存在します。\n置き換えますか?"},
+     "q\"uote.txt", "q\"uote.txt", "「q\"uote.txt」は既にあります。\n置き換えますか？"},
     {"QuotedNameInAMissingFolder", Dialog::Save, {}, "no-such/\"a\".txt", "", "@no-such"},
     {"QuotedWordInAnOpenName", Dialog::Open, {"Tomato \"Momotaro\".txt", "Momotaro"},
      "Tomato \"Momotaro\".txt", "Tomato \"Momotaro\".txt", ""},
@@ -241,8 +241,10 @@ QImage noisyPicture() {
 }
 
 const std::string kPdfFailed =
-    "にPDFファイルを保存できませんでした。\n画面はそのままです。別のフォルダーか別の名前を選んで、"
-    "もう一度メニューの「印刷」を押してください。";
+    "にPDFファイルを保存できませんでした。\n保存先のディスクに空きがないか、書き込みのできない"
+    "場所のようです。同じ名前のPDFファイルが既にあった場合、そのファイルは変わっていません。\n\n"
+    "画面はそのままです。もう一度メニューの「印刷」を選んで、別のフォルダーか別の名前で保存して"
+    "ください。";
 
 const std::string kOldPdf = "%PDF-1.4\n% the picture of last spring\n%%EOF\n";
 
@@ -349,9 +351,9 @@ TEST(OldFileNames, TheOpenDialogOffersToRenameThemAndThenOpensThem) {
   EXPECT_EQ(services.chooseOpenFile("テキストファイルを開く", seasonFileFilters()),
             dir.file("平成13年秋播き.txt"));
   EXPECT_EQ(question,
-            q("このフォルダーには、名前が古いWindowsの文字（Shift_JIS）のままのファイルが1個あり、"
-              "一覧に出せません。\n\n平成13年秋播き.txt\n\nこれらの名前を今の文字に直して、"
-              "開けるようにしますか？\n（ファイルの中身は変わりません。）"));
+            q("このフォルダーには、ファイル名の文字コードが「Shift_JIS」のままのため一覧に出せない"
+              "ファイルが1個あります。\n\n平成13年秋播き.txt\n\nファイル名の文字コードを"
+              "「UTF-8」に直して、開けるようにしますか？\n（ファイルの中身は変わりません。）"));
   EXPECT_EQ(shownAfterwards, "listed");
   EXPECT_EQ(readBytes(dir.file("平成13年秋播き.txt")), "old season");
   EXPECT_EQ(folderEntries(dir), Strings{"平成13年秋播き.txt"});

@@ -2,6 +2,7 @@
 // planting windows, the same picture under a dark theme, readable text in
 // every window, Japanese dates and file lists, and names for screen readers.
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
 #include <cmath>
@@ -300,6 +302,20 @@ TEST(JapaneseUnderAnyLocale, FileDialogListsKindsSizesAndDatesInJapanese) {
   EXPECT_TRUE(rows[q("sub")].value(3).startsWith(today)) << rows[q("sub")].value(3).toStdString();
   EXPECT_EQ(rows[q("平成13年秋播き.txt")].value(1), q("2.9 KB"));
   EXPECT_TRUE(rows[q("平成13年秋播き.txt")].value(3).startsWith(today));
+}
+
+// Qt's Japanese catalogue writes フォルダ; the file dialog says フォルダー, as
+// every other text of the planner does.
+TEST(JapaneseUnderAnyLocale, FileDialogSaysFolderAsThePlannerDoes) {
+  QFileDialog dialog;
+  configureFileDialog(dialog, FileDialogKind::Save, q("テキストファイルの保存"),
+                      {{"すべてのファイル(*.*)", "*.*"}}, QString());
+  auto* newFolder = dialog.findChild<QToolButton*>(QStringLiteral("newFolderButton"));
+  ASSERT_NE(newFolder, nullptr);
+  EXPECT_EQ(newFolder->toolTip(), q("新しいフォルダーの作成"));
+  auto* action = dialog.findChild<QAction*>(QStringLiteral("qt_new_folder_action"));
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->text(), q("新しいフォルダー(&N)"));
 }
 
 }  // namespace

@@ -264,8 +264,10 @@ TEST(Printing, APdfThatCannotBeWrittenIsReported) {
   // The picture stays on screen; the gardener is told how to try again.
   EXPECT_EQ(services.takeCalls().back(),
             "message[error] 印刷: 「" + dir.file("no-such-folder/画面.pdf") +
-                "」にPDFファイルを保存できませんでした。\n画面はそのままです。別の"
-                "フォルダーか別の名前を選んで、もう一度メニューの「印刷」を押してください。");
+                "」にPDFファイルを保存できませんでした。\n保存先のディスクに空きがないか、"
+                "書き込みのできない場所のようです。同じ名前のPDFファイルが既にあった場合、そのファイル"
+                "は変わっていません。\n\n画面はそのままです。もう一度メニューの「印刷」を選ん"
+                "で、別のフォルダーか別の名前で保存してください。");
 }
 
 // Answers the next message box shown over an open dialog, keeping its text.
