@@ -5,6 +5,7 @@
 
 #include "board/file_error.h"
 #include "domain/texts.h"
+#include "domain/utf8.h"
 
 namespace unenowa {
 namespace {
@@ -14,13 +15,9 @@ std::string operator+(std::string text, std::string_view more) { return text.app
 
 // At most `limit` characters of a UTF-8 text, for quoting it in a message.
 std::string shortText(std::string_view text, std::size_t limit = 20) {
-  std::size_t chars = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && chars++ == limit) {
-      return std::string(text.substr(0, i)) + texts::kCutShort;
-    }
-  }
-  return std::string(text);
+  const std::size_t end = utf8Offset(text, limit);
+  if (end == text.size()) return std::string(text);
+  return std::string(text.substr(0, end)) + texts::kCutShort;
 }
 
 // A field of the file as the gardener finds it: the line an editor shows, and

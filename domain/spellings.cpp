@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "domain/crops.h"
+#include "domain/utf8.h"
 
 namespace unenowa {
 namespace {
@@ -75,52 +76,11 @@ constexpr std::u32string_view kSemiVoiceable = U"ハヒフヘホ";
 
 bool isBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
 
-// The code points of UTF-8 text; nothing for bytes that are not UTF-8.
-std::optional<std::u32string> decode(std::string_view text) {
-  std::u32string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    const std::size_t length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
-    if (length == 0 || text.size() - i < length) return std::nullopt;
-    char32_t code = length == 1 ? c : c & (0x7Fu >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      code = (code << 6) | (next & 0x3Fu);
-    }
-    out += code;
-    i += length;
-  }
-  return out;
-}
-
-std::string encode(std::u32string_view text) {
-  std::string out;
-  for (char32_t c : text) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
 // The text with the blanks around it dropped, half-width katakana made
 // full-width (a following sound mark joins its kana) and katakana made
 // hiragana: one form for every way of writing the same kana.
 std::string fold(std::string_view text) {
-  const std::optional<std::u32string> codes = decode(text);
+  const std::optional<std::u32string> codes = decodeUtf8(text);
   if (!codes) return std::string(text);
   std::u32string_view rest(*codes);
   while (!rest.empty() && isBlank(rest.front())) rest.remove_prefix(1);
@@ -142,7 +102,7 @@ std::string fold(std::string_view text) {
     if (c >= 0x30A1 && c <= 0x30F6) c -= 0x60;  // katakana to hiragana
     out += c;
   }
-  return encode(out);
+  return encodeUtf8(out);
 }
 
 }  // namespace

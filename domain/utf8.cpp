@@ -1,0 +1,80 @@
+// UTF-8 as the planner reads it.
+#include "domain/utf8.h"
+
+namespace unenowa {
+namespace {
+
+bool continues(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::optional<std::u32string> decodeUtf8(std::string_view bytes) {
+  std::u32string codes;
+  codes.reserve(bytes.size());
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    std::size_t length = 1;
+    char32_t least = 0;
+    char32_t code = lead;
+    if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4, least = 0x10000, code = lead & 0x07u;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3, least = 0x800, code = lead & 0x0Fu;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2, least = 0x80, code = lead & 0x1Fu;
+    } else if (lead >= 0x80) {
+      return std::nullopt;
+    }
+    if (bytes.size() - i < length) return std::nullopt;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(bytes[i + k]);
+      if (!continues(next)) return std::nullopt;
+      code = (code << 6) | (next & 0x3Fu);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
+    codes += code;
+    i += length;
+  }
+  return codes;
+}
+
+bool isUtf8(std::string_view bytes) { return decodeUtf8(bytes).has_value(); }
+
+std::string encodeUtf8(std::u32string_view codes) {
+  std::string out;
+  for (const char32_t c : codes) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::size_t utf8Length(std::string_view utf8) {
+  std::size_t count = 0;
+  for (const char c : utf8) count += continues(static_cast<unsigned char>(c)) ? 0 : 1;
+  return count;
+}
+
+std::size_t utf8Offset(std::string_view utf8, std::size_t count) {
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (!continues(static_cast<unsigned char>(utf8[i])) && seen++ == count) return i;
+  }
+  return utf8.size();
+}
+
+}  // namespace unenowa

@@ -1,0 +1,28 @@
+// UTF-8 as the planner reads it: one strict decoder, its encoder and one way
+// of counting characters, for every layer.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace unenowa {
+
+// The code points of UTF-8 text; nothing for bytes that are not UTF-8: a
+// stray continuation byte or a lead byte UTF-8 never uses, a sequence cut
+// short, an overlong form, a surrogate or a value past U+10FFFF.
+std::optional<std::u32string> decodeUtf8(std::string_view bytes);
+
+bool isUtf8(std::string_view bytes);
+
+std::string encodeUtf8(std::u32string_view codes);
+
+// The characters of UTF-8 text: every byte that does not continue a sequence.
+std::size_t utf8Length(std::string_view utf8);
+
+// Where the character after the first `count` characters starts; the size of
+// the text when it is no longer than that.
+std::size_t utf8Offset(std::string_view utf8, std::size_t count);
+
+}  // namespace unenowa
