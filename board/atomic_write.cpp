@@ -14,6 +14,7 @@
 #include <csignal>
 
 #include "board/file_error.h"
+#include "board/utf8_sniff.h"
 
 namespace unenowa {
 namespace {
@@ -37,13 +38,19 @@ constexpr std::size_t kTemporaryDigits = 6;
 constexpr std::size_t kMaxNameBytes = 255;
 constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
 
+// The largest season file the reader takes; the writer writes none larger.
+constexpr std::size_t kLargestSeasonFile = std::size_t{1} << 20;
+constexpr int kSeasonFileLines = 34;
+constexpr std::string_view kPdfStart = "%PDF-";
+
 // The temporary's name for a target: hidden, beginning with the target's own
 // name (cut short, on a character boundary, where the two would not fit in
 // one name), so that the gardener can tell what it was for.
 std::string temporaryName(std::string_view base, unsigned long long seed) {
   const std::size_t room = kMaxNameBytes - 1 - kTemporaryMark.size() - kTemporaryDigits;
   std::size_t keep = std::min(base.size(), room);
-  while (keep > 0 && keep < base.size() && (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80) {
+  while (keep > 0 && keep < base.size() &&
+         (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80) {
     --keep;
   }
   std::string name(1, '.');
@@ -58,11 +65,101 @@ bool sameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Removes the planner's own temporaries that a save cut short (a crash, a
-// power cut) left in the folder. A save at work holds a lock on its
-// temporary, so what is locked is left alone; only regular files of this
-// process's user are touched.
-void removeLeftovers(int dirFd) {
+bool sameUnchangedFile(const struct stat& a, const struct stat& b) {
+  return sameFile(a, b) && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+         a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+int lockFile(int fd, int operation) {
+  int result = 0;
+  do {
+    result = ::flock(fd, operation);
+  } while (result != 0 && errno == EINTR);
+  return result;
+}
+
+// One CP932 character of a crop text at `at`: true and past it, or false for
+// a byte the writer never writes there. A lead byte at the very end is the
+// beginning of a character cut short.
+bool skipCp932Character(std::string_view b, std::size_t& at) {
+  const auto lead = static_cast<unsigned char>(b[at]);
+  if (lead == '"' || lead == '\r' || lead == '\n' || lead == 0) return false;
+  if (lead < 0x80 || (lead >= 0xA1 && lead <= 0xDF)) {
+    ++at;
+    return true;
+  }
+  if (!((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC))) return false;
+  if (++at == b.size()) return true;
+  const auto trail = static_cast<unsigned char>(b[at]);
+  if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return false;
+  ++at;
+  return true;
+}
+
+// Whether `b` is a beginning of what the season file writer writes: the
+// season number (0 to 21), then crop texts in quotes, each line ended by
+// CR LF, 34 lines at most.
+bool beginsLikeSeasonFile(std::string_view b) {
+  if (b.size() > kLargestSeasonFile) return false;
+  // The number as std::to_string writes it: no sign, no leading zero.
+  std::size_t at = 0;
+  while (at < b.size() && at < 3 && b[at] >= '0' && b[at] <= '9') ++at;
+  const std::string_view number = b.substr(0, at);
+  if (at > 2 || (at == 2 && (number[0] == '0' || number > "21"))) return false;
+  if (at == b.size()) return true;
+  if (at == 0) return false;
+  auto expect = [&](char c) { return at == b.size() || b[at++] == c; };
+  if (!expect('\r') || !expect('\n')) return false;
+  for (int line = 2; line <= kSeasonFileLines && at < b.size(); ++line) {
+    if (!expect('"')) return false;
+    while (at < b.size() && b[at] != '"') {
+      if (!skipCp932Character(b, at)) return false;
+    }
+    if (!expect('"') || !expect('\r') || !expect('\n')) return false;
+  }
+  // The writer writes nothing that reads as UTF-8, as an editor saves it.
+  return at == b.size() && !looksLikeUtf8(b);
+}
+
+bool beginsLikePdf(std::string_view b) {
+  const std::size_t n = std::min(b.size(), kPdfStart.size());
+  return b.substr(0, n) == kPdfStart.substr(0, n);
+}
+
+// Reads the first bytes of an open file, at most `limit` of them.
+std::string firstBytes(int fd, std::size_t limit) {
+  std::string bytes(limit, '\0');
+  std::size_t have = 0;
+  while (have < bytes.size()) {
+    const ssize_t got =
+        ::pread(fd, bytes.data() + have, bytes.size() - have, static_cast<off_t>(have));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    have += static_cast<std::size_t>(got);
+  }
+  bytes.resize(have);
+  return bytes;
+}
+
+// Whether the open temporary `fd`, whose state is `st`, is a leftover that a
+// save cut short: a regular file of this user, held by no save, untouched
+// for a while as the folder's own clock (`now`) tells, with leftover content.
+bool isLeftover(int fd, const struct stat& st, const struct timespec& now) {
+  if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return false;
+  if (lockFile(fd, LOCK_EX | LOCK_NB) != 0) return false;
+  if (now.tv_sec - st.st_mtim.tv_sec < kLeftoverAgeSeconds) return false;
+  const std::size_t size = static_cast<std::size_t>(st.st_size);
+  if (size > kLargestSeasonFile) return beginsLikePdf(firstBytes(fd, kPdfStart.size()));
+  const std::string bytes = firstBytes(fd, size + 1);
+  return bytes.size() == size && isLeftoverContent(bytes);
+}
+
+// Removes the planner's own temporaries that saves cut short (a crash, a
+// power cut) left in the folder; never `target`, the file being saved, nor
+// `own`, this save's temporary, whose last change tells the time on the
+// folder's own clock.
+void removeLeftovers(int dirFd, const std::string& target, const std::string& own,
+                     const struct timespec& now) {
   const int listFd = ::dup(dirFd);
   if (listFd < 0) return;
   DIR* folder = ::fdopendir(listFd);
@@ -71,20 +168,30 @@ void removeLeftovers(int dirFd) {
     return;
   }
   while (const dirent* entry = ::readdir(folder)) {
-    if (!isSaveTemporaryName(entry->d_name)) continue;
+    const std::string_view name = entry->d_name;
+    if (!isSaveTemporaryName(name) || name == target || name == own) continue;
     const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat opened {};
     struct stat named {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
-        S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
+    if (::fstat(fd, &opened) == 0 && isLeftover(fd, opened, now) &&
         ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        sameFile(opened, named)) {
+        sameUnchangedFile(opened, named)) {
       ::unlinkat(dirFd, entry->d_name, 0);
     }
     ::close(fd);
   }
   ::closedir(folder);
+}
+
+// Removes the temporary `name` this save made, if the name still is that file.
+void removeOwnTemporary(int dirFd, const std::string& name, int fd) {
+  struct stat opened {};
+  struct stat named {};
+  if (::fstat(fd, &opened) == 0 &&
+      ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(opened, named)) {
+    ::unlinkat(dirFd, name.c_str(), 0);
+  }
 }
 
 // A new, empty file in the folder, named after the target, locked for as long
@@ -108,7 +215,7 @@ int createTemporary(int dirFd, std::string_view base, std::string& name) {
     // making and its locking: then it is no longer ours under that name.
     struct stat opened {};
     struct stat named {};
-    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0 &&
+    if (lockFile(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0 &&
         ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
         sameFile(opened, named)) {
       return fd;
@@ -128,7 +235,6 @@ std::error_code renameOver(const std::string& target, std::string_view bytes,
   std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
   int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd < 0) return lastSystemError();
-  removeLeftovers(dirFd);
   std::string temp;
   int fd = createTemporary(dirFd, base, temp);
   if (fd < 0) {
@@ -137,6 +243,8 @@ std::error_code renameOver(const std::string& target, std::string_view bytes,
     return error;
   }
   std::error_code error;
+  struct stat made {};
+  if (::fstat(fd, &made) == 0) removeLeftovers(dirFd, base, temp, made.st_mtim);
   if ((keepMode && ::fchmod(fd, *keepMode) != 0) || !writeAll(fd, bytes) || ::fsync(fd) != 0) {
     error = lastSystemError();
   }
@@ -147,7 +255,7 @@ std::error_code renameOver(const std::string& target, std::string_view bytes,
     error = lastSystemError();
   }
   if (error) {
-    ::unlinkat(dirFd, temp.c_str(), 0);
+    removeOwnTemporary(dirFd, temp, fd);
   } else {
     ::fsync(dirFd);
   }
@@ -202,7 +310,12 @@ ReplaceResult replaceFileWhole(const std::string& path, std::string_view bytes) 
             true};
   }
   const mode_t oldRights = st.st_mode & 07777;
-  return {renameOver(target, bytes, exists ? &oldRights : nullptr), exists};
+  std::error_code error = renameOver(target, bytes, exists ? &oldRights : nullptr);
+  // Kept is said only of a file that is still there as it was.
+  struct stat after {};
+  const bool kept =
+      exists && error && ::lstat(target.c_str(), &after) == 0 && sameUnchangedFile(st, after);
+  return {error, kept};
 }
 
 // The name of the file a temporary was for stands between the dot and the
@@ -214,6 +327,10 @@ bool isSaveTemporaryName(std::string_view name) {
   const std::size_t markAt = name.size() - kTemporaryDigits;
   return name.substr(markAt - kTemporaryMark.size(), kTemporaryMark.size()) == kTemporaryMark &&
          name.substr(markAt).find_first_not_of(kDigits) == std::string_view::npos;
+}
+
+bool isLeftoverContent(std::string_view bytes) {
+  return beginsLikeSeasonFile(bytes) || beginsLikePdf(bytes);
 }
 
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -2,6 +2,7 @@
 // cannot be read, vanish or change between the dialog and the read, special
 // files. Each time the gardener is told why, and no file or state is lost.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "board/atomic_write.h"
 #include "board/load_save.h"
 #include "board/season_file.h"
 #include "checks/check_sequence.h"
@@ -232,6 +234,52 @@ TEST_F(FileFaults, SpecialFilesAreNeitherReadNorReplaced) {
   ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
+
+// A file the gardener named like one of the planner's temporaries is the
+// save's target, never a leftover: a save that fails on the way (here at a
+// file-size limit of 0, as `ulimit -f 0` sets) leaves it whole, and the
+// message says it was kept because it was.
+struct NamedLikeATemporaryCase {
+  const char* name;
+  const char* file;
+};
+void PrintTo(const NamedLikeATemporaryCase& c, std::ostream* out) { *out << c.name; }
+
+class TargetNamedLikeATemporary : public FileFaults,
+                                  public ::testing::WithParamInterface<NamedLikeATemporaryCase> {};
+
+TEST_P(TargetNamedLikeATemporary, SurvivesAFailedSaveToIt) {
+  const std::string path = dir.file(GetParam().file);
+  const std::string old = seasonBytes(10, {{0, "古い"}});
+  writeBytes(path, old);
+  test::makeOlder(path, kLeftoverAgeSeconds + 60);
+  EXPECT_EXIT(
+      {
+        ignoreFileSizeSignal();
+        const struct rlimit none {};
+        if (::setrlimit(RLIMIT_FSIZE, &none) != 0) std::_Exit(2);
+        const std::string failure = expectSame(
+            "message", saveNewSeasonTo(path),
+            "message[error] 保存エラー: 「" + path + "」に保存できませんでした。\n" +
+                std::string(texts::kFileSizeLimit) + std::string(texts::kSaveFailedOldKept));
+        if (!failure.empty()) std::fputs(failure.c_str(), stderr);
+        std::_Exit(failure.empty() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(readBytes(path), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+const NamedLikeATemporaryCase kNamedLikeATemporary[] = {
+    {"HiddenBackup", ".unenowa-backup"},
+    {"HiddenNotes", ".mynotes.unenowa-2024ab"},
+    {"HiddenSeasonCopy", ".平成13年秋播き.txt.unenowa-bak001"},
+};
+INSTANTIATE_TEST_SUITE_P(Names, TargetNamedLikeATemporary,
+                         ::testing::ValuesIn(kNamedLikeATemporary),
+                         [](const ::testing::TestParamInfo<NamedLikeATemporaryCase>& row) {
+                           return std::string(row.param.name);
+                         });
 
 }  // namespace
 }  // namespace unenowa
