@@ -70,6 +70,10 @@ bool sameUnchangedFile(const struct stat& a, const struct stat& b) {
          a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
+// A file system without a lock service (NFS without one) answers ENOLCK;
+// some others do not do flock at all.
+bool locksUnavailable(int error) { return error == ENOLCK || error == EOPNOTSUPP; }
+
 int lockFile(int fd, int operation) {
   int result = 0;
   do {
@@ -146,7 +150,7 @@ std::string firstBytes(int fd, std::size_t limit) {
 // for a while as the folder's own clock (`now`) tells, with leftover content.
 bool isLeftover(int fd, const struct stat& st, const struct timespec& now) {
   if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return false;
-  if (lockFile(fd, LOCK_EX | LOCK_NB) != 0) return false;
+  if (lockFile(fd, LOCK_EX | LOCK_NB) != 0 && !locksUnavailable(errno)) return false;
   if (now.tv_sec - st.st_mtim.tv_sec < kLeftoverAgeSeconds) return false;
   const std::size_t size = static_cast<std::size_t>(st.st_size);
   if (size > kLargestSeasonFile) return beginsLikePdf(firstBytes(fd, kPdfStart.size()));
@@ -195,8 +199,8 @@ void removeOwnTemporary(int dirFd, const std::string& name, int fd) {
 }
 
 // A new, empty file in the folder, named after the target, locked for as long
-// as it is open. It has the rights a new file gets in this process (the umask
-// applies).
+// as it is open where the file system has locks. It has the rights a new file
+// gets in this process (the umask applies). On failure nothing is left.
 int createTemporary(int dirFd, std::string_view base, std::string& name) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
@@ -211,11 +215,18 @@ int createTemporary(int dirFd, std::string_view base, std::string& name) {
       if (errno == EEXIST) continue;
       return fd;
     }
+    if (lockFile(fd, LOCK_EX) != 0 && !locksUnavailable(errno)) {
+      const int error = errno;
+      removeOwnTemporary(dirFd, name, fd);
+      ::close(fd);
+      errno = error;
+      return -1;
+    }
     // Another save clearing leftovers may have taken the file between its
     // making and its locking: then it is no longer ours under that name.
     struct stat opened {};
     struct stat named {};
-    if (lockFile(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0 &&
+    if (::fstat(fd, &opened) == 0 &&
         ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
         sameFile(opened, named)) {
       return fd;

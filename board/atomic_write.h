@@ -22,7 +22,8 @@ struct ReplaceResult {
 // (FileFault::ReadOnly) rather than replaced, also for root. A replaced file
 // keeps its rights; a new one gets those a new file gets in this process.
 // Through a symbolic link, the file the link points to is written, and
-// created if its folder exists; the link stays. Leftovers
+// created if its folder exists; the link stays. Where the file
+// system has no locks (ENOLCK), the file is written without one. Leftovers
 // of earlier saves cut short are removed from the folder first (see
 // kLeftoverAgeSeconds).
 ReplaceResult replaceFileWhole(const std::string& path, std::string_view bytes);

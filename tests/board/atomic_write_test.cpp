@@ -2,6 +2,8 @@
 // temporary is named after its target, locked while a save writes it, and
 // removed by a later save into the same folder once it is provably a
 // leftover: held by nobody, old, and holding what a save would have written.
+// Also saves where the file system has no locks, or locks that do not reach
+// every writer.
 #include "board/atomic_write.h"
 
 #include <fcntl.h>
@@ -9,15 +11,40 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "tests/support/season_bytes.h"
 #include "tests/support/temp_dir.h"
+
+// What flock does in this test program: what the system does, or what a
+// file system without working locks does. The planner's library calls the
+// flock defined here, which takes the place of the C library's.
+enum class Locks { Working, Missing, Failing, NotShared };
+std::atomic<Locks> locks{Locks::Working};
+
+extern "C" int flock(int fd, int operation) noexcept {
+  switch (locks.load()) {
+    case Locks::Missing:  // NFS without a lock service
+      errno = ENOLCK;
+      return -1;
+    case Locks::Failing:
+      errno = EIO;
+      return -1;
+    case Locks::NotShared:  // two mounts of one folder, each with its own locks
+      return 0;
+    case Locks::Working:
+      break;
+  }
+  return static_cast<int>(::syscall(SYS_flock, fd, operation));
+}
 
 namespace unenowa {
 namespace {
@@ -197,6 +224,78 @@ TEST(SaveLeftovers, ConcurrentSavesInOneFolderAllSucceed) {
     const std::string bytes = std::to_string(round);
     for (const std::string& path : {mine, dir.file("shared.txt")}) {
       if (const std::error_code error = replaceFileWhole(path, bytes).error) {
+        ++failures;
+        why = path + ": " + error.message();
+      }
+    }
+  }
+  if (child) _exit(failures == 0 ? 0 : 1);
+  int status = 0;
+  ::waitpid(other, &status, 0);
+  EXPECT_EQ(failures, 0) << why;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other planner's saves failed";
+  EXPECT_EQ(namesIn(dir.path()), (Names{"a.txt", "b.txt", "shared.txt"}));
+}
+
+// Sets what flock does for one test.
+class LocksAre {
+ public:
+  explicit LocksAre(Locks how) { locks = how; }
+  ~LocksAre() { locks = Locks::Working; }
+  LocksAre(const LocksAre&) = delete;
+  LocksAre& operator=(const LocksAre&) = delete;
+};
+
+// On a file system without a lock service a save goes through without a
+// lock, and leaves nothing beside its file. What is there from before is a
+// leftover only once it is old: without locks, age alone tells a save at
+// work from a save cut short.
+TEST(SaveWithoutLocks, SavesAndClearsOnlyOldLeftovers) {
+  TempDir dir;
+  const std::string season = seasonBytes(4, {{0, "なす"}});
+  writeBytes(dir.file(".a.txt.unenowa-old000"), season.substr(0, 10));
+  makeOlder(dir.file(".a.txt.unenowa-old000"), kLongAgo);
+  writeBytes(dir.file(".a.txt.unenowa-young0"), season.substr(0, 10));
+  LocksAre missing(Locks::Missing);
+  for (int round = 0; round < 3; ++round) {
+    const ReplaceResult result = replaceFileWhole(dir.file("a.txt"), season);
+    EXPECT_FALSE(result.error) << result.error.message();
+  }
+  EXPECT_EQ(readBytes(dir.file("a.txt")), season);
+  EXPECT_EQ(namesIn(dir.path()), (Names{".a.txt.unenowa-young0", "a.txt"}));
+}
+
+// A lock that fails for any other reason fails the save; the attempt takes
+// its temporary with it, and the old file stays.
+TEST(SaveWithoutLocks, AFailingLockFailsTheSaveAndLeavesNothing) {
+  TempDir dir;
+  writeBytes(dir.file("a.txt"), "old season");
+  LocksAre failing(Locks::Failing);
+  for (int round = 0; round < 3; ++round) {
+    const ReplaceResult result = replaceFileWhole(dir.file("a.txt"), "new season");
+    EXPECT_EQ(result.error, std::error_code(EIO, std::generic_category()))
+        << result.error.message();
+    EXPECT_TRUE(result.oldFileKept);
+  }
+  EXPECT_EQ(readBytes(dir.file("a.txt")), "old season");
+  EXPECT_EQ(namesIn(dir.path()), Names{"a.txt"});
+}
+
+// Two planners saving into one folder through two mounts whose locks are not
+// shared: neither takes the other's temporary at work for a leftover.
+TEST(SaveWithoutLocks, ConcurrentSavesWhoseLocksAreNotSharedAllSucceed) {
+  TempDir dir;
+  LocksAre notShared(Locks::NotShared);
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  const bool child = other == 0;
+  const std::string mine = dir.file(child ? "a.txt" : "b.txt");
+  const std::string season = seasonBytes(4, {{0, "なす"}});
+  int failures = 0;
+  std::string why;
+  for (int round = 0; round < 200; ++round) {
+    for (const std::string& path : {mine, dir.file("shared.txt")}) {
+      if (const std::error_code error = replaceFileWhole(path, season).error) {
         ++failures;
         why = path + ": " + error.message();
       }
