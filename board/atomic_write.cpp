@@ -275,6 +275,18 @@ std::error_code renameOver(const std::string& target, std::string_view bytes,
   return error;
 }
 
+// Whether the kernel's rule for links in shared folders lets this process
+// follow the link `st`, which lies in the folder `folder`: in a folder that
+// is sticky and writable by all, only a link of this user or of the folder's
+// owner is followed. Applied whether or not the kernel applies it itself.
+std::error_code mayFollowLink(const struct stat& st, const std::string& folder) {
+  struct stat dir {};
+  if (::stat(folder.c_str(), &dir) != 0) return lastSystemError();
+  const bool shared = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
+  if (!shared || st.st_uid == ::geteuid() || st.st_uid == dir.st_uid) return {};
+  return FileFault::UnsafeLink;
+}
+
 // The path a save through `path` writes: the end of its chain of symbolic
 // links, which need not exist yet. Folders on the way are the system's to
 // follow.
@@ -283,14 +295,14 @@ std::error_code saveTarget(const std::string& path, std::string& target) {
   for (int hops = 0; hops < 40; ++hops) {
     struct stat st {};
     if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
+    std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    if (std::error_code refused = mayFollowLink(st, folder)) return refused;
     std::string link(static_cast<std::size_t>(PATH_MAX), '\0');
     ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
     if (length < 0) return lastSystemError();
     link.resize(static_cast<std::size_t>(length));
-    std::size_t slash = target.rfind('/');
-    target = link.starts_with('/') || slash == std::string::npos
-                 ? link
-                 : target.substr(0, slash + 1) + link;
+    target = link.starts_with('/') || slash == std::string::npos ? link : folder + link;
   }
   return errnoCode(ELOOP);
 }
@@ -302,7 +314,9 @@ ReplaceResult replaceFileWhole(const std::string& path, std::string_view bytes) 
   // when the gardener's editor saves through it; a link to a file not yet
   // made makes it.
   std::string target;
-  if (std::error_code error = saveTarget(path, target)) return {error, false};
+  if (std::error_code error = saveTarget(path, target)) {
+    return {error, error == FileFault::UnsafeLink};
+  }
   struct stat st {};
   const bool exists = ::lstat(target.c_str(), &st) == 0;
   // Only a regular file is replaced: never a folder, and never a device or

@@ -22,7 +22,9 @@ struct ReplaceResult {
 // (FileFault::ReadOnly) rather than replaced, also for root. A replaced file
 // keeps its rights; a new one gets those a new file gets in this process.
 // Through a symbolic link, the file the link points to is written, and
-// created if its folder exists; the link stays. Where the file
+// created if its folder exists; the link stays. In a shared folder (sticky
+// and writable by all) a link is followed only when it belongs to this user
+// or to the folder's owner, else FileFault::UnsafeLink. Where the file
 // system has no locks (ENOLCK), the file is written without one. Leftovers
 // of earlier saves cut short are removed from the folder first (see
 // kLeftoverAgeSeconds).

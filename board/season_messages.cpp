@@ -54,6 +54,8 @@ std::string_view reason(FileFault fault) {
       return texts::kTooLarge;
     case FileFault::ReadOnly:
       return texts::kReadOnlyFile;
+    case FileFault::UnsafeLink:
+      return texts::kUnsafeLink;
   }
   return texts::kNotRegularFile;
 }
