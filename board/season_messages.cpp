@@ -87,6 +87,8 @@ std::string reason(std::error_code error) {
 
 }  // namespace
 
+std::string fileErrorReason(std::error_code error) { return reason(error); }
+
 std::string quoted(std::string_view text) {
   return std::string(texts::kQuoteOpen) + text + texts::kQuoteClose;
 }
