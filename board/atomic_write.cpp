@@ -87,7 +87,8 @@ int lockFile(int fd, int operation) {
 // beginning of a character cut short.
 bool skipCp932Character(std::string_view b, std::size_t& at) {
   const auto lead = static_cast<unsigned char>(b[at]);
-  if (lead == '"' || lead == '\r' || lead == '\n' || lead == 0) return false;
+  // No quote, and no control character: a planting window holds none.
+  if (lead == '"' || lead < 0x20 || lead == 0x7F) return false;
   if (lead < 0x80 || (lead >= 0xA1 && lead <= 0xDF)) {
     ++at;
     return true;

@@ -126,6 +126,7 @@ TEST(SaveLeftovers, TheNextSaveRemovesOnlyWhatIsProvablyThePlannersOwn) {
       {".平成13年秋播き.txt.unenowa-bak001", season + "メモ\r\n", true, false},
       {".c.txt.unenowa-season", "22\r\n\"\"\r\n", true, false},
       {".d.txt.unenowa-crlf00", "4\n\"なす\"\n", true, false},
+      {".d.txt.unenowa-tab000", "4\r\n\"a\tb\"\r\n", true, false},
       {".e.txt.unenowa-utf800", "4\r\n\"大根\"\r\n", true, false},  // as an editor saves it
       {".f.pdf.unenowa-pdf000", "%PS-Adobe-3.0", true, false},
       // Young: a save at work on another computer, whose lock does not reach here.
