@@ -211,9 +211,11 @@ TEST(SaveLeftovers, ASaveKilledMidWayIsClearedOnceItIsOld) {
   EXPECT_EQ(namesIn(dir.path()), (Names{"平成13年秋播き.txt", "平成14年春播き.txt"}));
 }
 
-// Two planners saving into one folder at once never take each other's
-// temporary for a leftover.
-TEST(SaveLeftovers, ConcurrentSavesInOneFolderAllSucceed) {
+// Two planners, this process and a child, each save `rounds` times to a file
+// of its own and to one they share, in one folder at once; every save must
+// succeed and nothing be left beside the three files. `bytes` gives what
+// round n writes.
+void expectTwoPlannersSaveSideBySide(int rounds, std::string (*bytes)(int)) {
   TempDir dir;
   const pid_t other = ::fork();
   ASSERT_GE(other, 0);
@@ -221,10 +223,9 @@ TEST(SaveLeftovers, ConcurrentSavesInOneFolderAllSucceed) {
   const std::string mine = dir.file(child ? "a.txt" : "b.txt");
   int failures = 0;
   std::string why;
-  for (int round = 0; round < 100; ++round) {
-    const std::string bytes = std::to_string(round);
+  for (int round = 0; round < rounds; ++round) {
     for (const std::string& path : {mine, dir.file("shared.txt")}) {
-      if (const std::error_code error = replaceFileWhole(path, bytes).error) {
+      if (const std::error_code error = replaceFileWhole(path, bytes(round)).error) {
         ++failures;
         why = path + ": " + error.message();
       }
@@ -236,6 +237,12 @@ TEST(SaveLeftovers, ConcurrentSavesInOneFolderAllSucceed) {
   EXPECT_EQ(failures, 0) << why;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other planner's saves failed";
   EXPECT_EQ(namesIn(dir.path()), (Names{"a.txt", "b.txt", "shared.txt"}));
+}
+
+// Two planners saving into one folder at once never take each other's
+// temporary for a leftover.
+TEST(SaveLeftovers, ConcurrentSavesInOneFolderAllSucceed) {
+  expectTwoPlannersSaveSideBySide(100, [](int round) { return std::to_string(round); });
 }
 
 // Sets what flock does for one test.
@@ -285,29 +292,11 @@ TEST(SaveWithoutLocks, AFailingLockFailsTheSaveAndLeavesNothing) {
 // Two planners saving into one folder through two mounts whose locks are not
 // shared: neither takes the other's temporary at work for a leftover.
 TEST(SaveWithoutLocks, ConcurrentSavesWhoseLocksAreNotSharedAllSucceed) {
-  TempDir dir;
   LocksAre notShared(Locks::NotShared);
-  const pid_t other = ::fork();
-  ASSERT_GE(other, 0);
-  const bool child = other == 0;
-  const std::string mine = dir.file(child ? "a.txt" : "b.txt");
-  const std::string season = seasonBytes(4, {{0, "なす"}});
-  int failures = 0;
-  std::string why;
-  for (int round = 0; round < 200; ++round) {
-    for (const std::string& path : {mine, dir.file("shared.txt")}) {
-      if (const std::error_code error = replaceFileWhole(path, season).error) {
-        ++failures;
-        why = path + ": " + error.message();
-      }
-    }
-  }
-  if (child) _exit(failures == 0 ? 0 : 1);
-  int status = 0;
-  ::waitpid(other, &status, 0);
-  EXPECT_EQ(failures, 0) << why;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other planner's saves failed";
-  EXPECT_EQ(namesIn(dir.path()), (Names{"a.txt", "b.txt", "shared.txt"}));
+  // What a save writes, so that only the age tells a save at work from a leftover.
+  expectTwoPlannersSaveSideBySide(200, [](int round) {
+    return seasonBytes(round % 22, {{0, "なす"}});
+  });
 }
 
 }  // namespace
