@@ -355,6 +355,36 @@ TEST(PdfFile, AnotherUsersLinkInASharedFolderIsNotFollowed) {
   EXPECT_TRUE(std::filesystem::is_symlink(link));
 }
 
+// Where the gardener looks: the real question, save dialog and boxes. The
+// gardener names a read-only PDF and confirms replacing it; the box that
+// follows says why it was not replaced and that it is unchanged.
+TEST(PdfFile, TheRealBoxSaysWhyAReadOnlyPdfWasNotReplaced) {
+  TempDir dir;
+  const std::string path = dir.file("ウネノワ.pdf");
+  writeBytes(path, kOldPdf);
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  PictureWidget picture(noisyPicture());
+  QtUiServices services;
+  // Yes to the questions, OK to the message; the text of the last box shown.
+  QString lastBox;
+  const auto boxes = answerBoxesWithYes(lastBox);
+  QTimer dialogs;
+  bool named = false;
+  QObject::connect(&dialogs, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (named || dialog == nullptr || !dialog->isVisible()) return;
+    named = true;
+    dialog->selectFile(QString::fromStdString(path));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  dialogs.start(10);
+  printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Main, {}, services);
+  EXPECT_TRUE(named);
+  const std::string shown = pdfFailed(path, texts::kReadOnlyFile, true);
+  EXPECT_EQ(lastBox.toStdString(), shown.substr(shown.find("「")));
+  EXPECT_EQ(readBytes(path), kOldPdf);
+}
+
 // A PDF write that dies half-way (at a file-size limit whose signal ends the
 // process, as kill -9 would) leaves no file in sight: only a hidden
 // temporary named after the PDF, which a later save takes away once it is
