@@ -14,6 +14,7 @@
 #include <csignal>
 
 #include "board/file_error.h"
+#include "board/utf8_sniff.h"
 
 namespace unenowa {
 namespace {
@@ -37,13 +38,19 @@ constexpr std::size_t kTemporaryDigits = 6;
 constexpr std::size_t kMaxNameBytes = 255;
 constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
 
+// The largest season file the reader takes; the writer writes none larger.
+constexpr std::size_t kLargestSeasonFile = std::size_t{1} << 20;
+constexpr int kSeasonFileLines = 34;
+constexpr std::string_view kPdfStart = "%PDF-";
+
 // The temporary's name for a target: hidden, beginning with the target's own
 // name (cut short, on a character boundary, where the two would not fit in
 // one name), so that the gardener can tell what it was for.
 std::string temporaryName(std::string_view base, unsigned long long seed) {
   const std::size_t room = kMaxNameBytes - 1 - kTemporaryMark.size() - kTemporaryDigits;
   std::size_t keep = std::min(base.size(), room);
-  while (keep > 0 && keep < base.size() && (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80) {
+  while (keep > 0 && keep < base.size() &&
+         (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80) {
     --keep;
   }
   std::string name(1, '.');
@@ -58,11 +65,106 @@ bool sameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Removes the planner's own temporaries that a save cut short (a crash, a
-// power cut) left in the folder. A save at work holds a lock on its
-// temporary, so what is locked is left alone; only regular files of this
-// process's user are touched.
-void removeLeftovers(int dirFd) {
+bool sameUnchangedFile(const struct stat& a, const struct stat& b) {
+  return sameFile(a, b) && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+         a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// A file system without a lock service (NFS without one) answers ENOLCK;
+// some others do not do flock at all.
+bool locksUnavailable(int error) { return error == ENOLCK || error == EOPNOTSUPP; }
+
+int lockFile(int fd, int operation) {
+  int result = 0;
+  do {
+    result = ::flock(fd, operation);
+  } while (result != 0 && errno == EINTR);
+  return result;
+}
+
+// One CP932 character of a crop text at `at`: true and past it, or false for
+// a byte the writer never writes there. A lead byte at the very end is the
+// beginning of a character cut short.
+bool skipCp932Character(std::string_view b, std::size_t& at) {
+  const auto lead = static_cast<unsigned char>(b[at]);
+  // No quote, and no control character: a planting window holds none.
+  if (lead == '"' || lead < 0x20 || lead == 0x7F) return false;
+  if (lead < 0x80 || (lead >= 0xA1 && lead <= 0xDF)) {
+    ++at;
+    return true;
+  }
+  if (!((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC))) return false;
+  if (++at == b.size()) return true;
+  const auto trail = static_cast<unsigned char>(b[at]);
+  if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return false;
+  ++at;
+  return true;
+}
+
+// Whether `b` is a beginning of what the season file writer writes: the
+// season number (0 to 21), then crop texts in quotes, each line ended by
+// CR LF, 34 lines at most.
+bool beginsLikeSeasonFile(std::string_view b) {
+  if (b.size() > kLargestSeasonFile) return false;
+  // The number as std::to_string writes it: no sign, no leading zero.
+  std::size_t at = 0;
+  while (at < b.size() && at < 3 && b[at] >= '0' && b[at] <= '9') ++at;
+  const std::string_view number = b.substr(0, at);
+  if (at > 2 || (at == 2 && (number[0] == '0' || number > "21"))) return false;
+  if (at == b.size()) return true;
+  if (at == 0) return false;
+  auto expect = [&](char c) { return at == b.size() || b[at++] == c; };
+  if (!expect('\r') || !expect('\n')) return false;
+  for (int line = 2; line <= kSeasonFileLines && at < b.size(); ++line) {
+    if (!expect('"')) return false;
+    while (at < b.size() && b[at] != '"') {
+      if (!skipCp932Character(b, at)) return false;
+    }
+    if (!expect('"') || !expect('\r') || !expect('\n')) return false;
+  }
+  // The writer writes nothing that reads as UTF-8, as an editor saves it.
+  return at == b.size() && !looksLikeUtf8(b);
+}
+
+bool beginsLikePdf(std::string_view b) {
+  const std::size_t n = std::min(b.size(), kPdfStart.size());
+  return b.substr(0, n) == kPdfStart.substr(0, n);
+}
+
+// Reads the first bytes of an open file, at most `limit` of them.
+std::string firstBytes(int fd, std::size_t limit) {
+  std::string bytes(limit, '\0');
+  std::size_t have = 0;
+  while (have < bytes.size()) {
+    const ssize_t got =
+        ::pread(fd, bytes.data() + have, bytes.size() - have, static_cast<off_t>(have));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    have += static_cast<std::size_t>(got);
+  }
+  bytes.resize(have);
+  return bytes;
+}
+
+// Whether the open temporary `fd`, whose state is `st`, is a leftover that a
+// save cut short: a regular file of this user, held by no save, untouched
+// for a while as the folder's own clock (`now`) tells, with leftover content.
+bool isLeftover(int fd, const struct stat& st, const struct timespec& now) {
+  if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return false;
+  if (lockFile(fd, LOCK_EX | LOCK_NB) != 0 && !locksUnavailable(errno)) return false;
+  if (now.tv_sec - st.st_mtim.tv_sec < kLeftoverAgeSeconds) return false;
+  const std::size_t size = static_cast<std::size_t>(st.st_size);
+  if (size > kLargestSeasonFile) return beginsLikePdf(firstBytes(fd, kPdfStart.size()));
+  const std::string bytes = firstBytes(fd, size + 1);
+  return bytes.size() == size && isLeftoverContent(bytes);
+}
+
+// Removes the planner's own temporaries that saves cut short (a crash, a
+// power cut) left in the folder; never `target`, the file being saved, nor
+// `own`, this save's temporary, whose last change tells the time on the
+// folder's own clock.
+void removeLeftovers(int dirFd, const std::string& target, const std::string& own,
+                     const struct timespec& now) {
   const int listFd = ::dup(dirFd);
   if (listFd < 0) return;
   DIR* folder = ::fdopendir(listFd);
@@ -71,15 +173,15 @@ void removeLeftovers(int dirFd) {
     return;
   }
   while (const dirent* entry = ::readdir(folder)) {
-    if (!isSaveTemporaryName(entry->d_name)) continue;
+    const std::string_view name = entry->d_name;
+    if (!isSaveTemporaryName(name) || name == target || name == own) continue;
     const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat opened {};
     struct stat named {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
-        S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
+    if (::fstat(fd, &opened) == 0 && isLeftover(fd, opened, now) &&
         ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        sameFile(opened, named)) {
+        sameUnchangedFile(opened, named)) {
       ::unlinkat(dirFd, entry->d_name, 0);
     }
     ::close(fd);
@@ -87,9 +189,19 @@ void removeLeftovers(int dirFd) {
   ::closedir(folder);
 }
 
+// Removes the temporary `name` this save made, if the name still is that file.
+void removeOwnTemporary(int dirFd, const std::string& name, int fd) {
+  struct stat opened {};
+  struct stat named {};
+  if (::fstat(fd, &opened) == 0 &&
+      ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(opened, named)) {
+    ::unlinkat(dirFd, name.c_str(), 0);
+  }
+}
+
 // A new, empty file in the folder, named after the target, locked for as long
-// as it is open. It has the rights a new file gets in this process (the umask
-// applies).
+// as it is open where the file system has locks. It has the rights a new file
+// gets in this process (the umask applies). On failure nothing is left.
 int createTemporary(int dirFd, std::string_view base, std::string& name) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
@@ -104,11 +216,18 @@ int createTemporary(int dirFd, std::string_view base, std::string& name) {
       if (errno == EEXIST) continue;
       return fd;
     }
+    if (lockFile(fd, LOCK_EX) != 0 && !locksUnavailable(errno)) {
+      const int error = errno;
+      removeOwnTemporary(dirFd, name, fd);
+      ::close(fd);
+      errno = error;
+      return -1;
+    }
     // Another save clearing leftovers may have taken the file between its
     // making and its locking: then it is no longer ours under that name.
     struct stat opened {};
     struct stat named {};
-    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0 &&
+    if (::fstat(fd, &opened) == 0 &&
         ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
         sameFile(opened, named)) {
       return fd;
@@ -128,7 +247,6 @@ std::error_code renameOver(const std::string& target, std::string_view bytes,
   std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
   int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd < 0) return lastSystemError();
-  removeLeftovers(dirFd);
   std::string temp;
   int fd = createTemporary(dirFd, base, temp);
   if (fd < 0) {
@@ -137,6 +255,8 @@ std::error_code renameOver(const std::string& target, std::string_view bytes,
     return error;
   }
   std::error_code error;
+  struct stat made {};
+  if (::fstat(fd, &made) == 0) removeLeftovers(dirFd, base, temp, made.st_mtim);
   if ((keepMode && ::fchmod(fd, *keepMode) != 0) || !writeAll(fd, bytes) || ::fsync(fd) != 0) {
     error = lastSystemError();
   }
@@ -147,13 +267,25 @@ std::error_code renameOver(const std::string& target, std::string_view bytes,
     error = lastSystemError();
   }
   if (error) {
-    ::unlinkat(dirFd, temp.c_str(), 0);
+    removeOwnTemporary(dirFd, temp, fd);
   } else {
     ::fsync(dirFd);
   }
   ::close(fd);
   ::close(dirFd);
   return error;
+}
+
+// Whether the kernel's rule for links in shared folders lets this process
+// follow the link `st`, which lies in the folder `folder`: in a folder that
+// is sticky and writable by all, only a link of this user or of the folder's
+// owner is followed. Applied whether or not the kernel applies it itself.
+std::error_code mayFollowLink(const struct stat& st, const std::string& folder) {
+  struct stat dir {};
+  if (::stat(folder.c_str(), &dir) != 0) return lastSystemError();
+  const bool shared = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
+  if (!shared || st.st_uid == ::geteuid() || st.st_uid == dir.st_uid) return {};
+  return FileFault::UnsafeLink;
 }
 
 // The path a save through `path` writes: the end of its chain of symbolic
@@ -164,14 +296,14 @@ std::error_code saveTarget(const std::string& path, std::string& target) {
   for (int hops = 0; hops < 40; ++hops) {
     struct stat st {};
     if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
+    std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    if (std::error_code refused = mayFollowLink(st, folder)) return refused;
     std::string link(static_cast<std::size_t>(PATH_MAX), '\0');
     ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
     if (length < 0) return lastSystemError();
     link.resize(static_cast<std::size_t>(length));
-    std::size_t slash = target.rfind('/');
-    target = link.starts_with('/') || slash == std::string::npos
-                 ? link
-                 : target.substr(0, slash + 1) + link;
+    target = link.starts_with('/') || slash == std::string::npos ? link : folder + link;
   }
   return errnoCode(ELOOP);
 }
@@ -183,7 +315,9 @@ ReplaceResult replaceFileWhole(const std::string& path, std::string_view bytes) 
   // when the gardener's editor saves through it; a link to a file not yet
   // made makes it.
   std::string target;
-  if (std::error_code error = saveTarget(path, target)) return {error, false};
+  if (std::error_code error = saveTarget(path, target)) {
+    return {error, error == FileFault::UnsafeLink};
+  }
   struct stat st {};
   const bool exists = ::lstat(target.c_str(), &st) == 0;
   // Only a regular file is replaced: never a folder, and never a device or
@@ -202,7 +336,12 @@ ReplaceResult replaceFileWhole(const std::string& path, std::string_view bytes) 
             true};
   }
   const mode_t oldRights = st.st_mode & 07777;
-  return {renameOver(target, bytes, exists ? &oldRights : nullptr), exists};
+  std::error_code error = renameOver(target, bytes, exists ? &oldRights : nullptr);
+  // Kept is said only of a file that is still there as it was.
+  struct stat after {};
+  const bool kept =
+      exists && error && ::lstat(target.c_str(), &after) == 0 && sameUnchangedFile(st, after);
+  return {error, kept};
 }
 
 // The name of the file a temporary was for stands between the dot and the
@@ -214,6 +353,10 @@ bool isSaveTemporaryName(std::string_view name) {
   const std::size_t markAt = name.size() - kTemporaryDigits;
   return name.substr(markAt - kTemporaryMark.size(), kTemporaryMark.size()) == kTemporaryMark &&
          name.substr(markAt).find_first_not_of(kDigits) == std::string_view::npos;
+}
+
+bool isLeftoverContent(std::string_view bytes) {
+  return beginsLikeSeasonFile(bytes) || beginsLikePdf(bytes);
 }
 
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

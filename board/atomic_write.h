@@ -1,7 +1,8 @@
 // Replacing a file whole: the bytes go to a new temporary file beside it,
 // which is flushed to disk and renamed over it. Whatever fails, the old file
 // stays as it was and no temporary is left behind; a reader sees the old file
-// or the new one, never half of either.
+// or the new one, never half of either. The season files and the PDF files
+// are both written this way.
 #pragma once
 
 #include <string>
@@ -18,19 +19,35 @@ struct ReplaceResult {
 // Writes `bytes` as the file at `path`. Only a regular file is replaced (a
 // folder is EISDIR, anything else FileFault::NotRegularFile), and one that
 // nobody may write, or that this process may not write, is refused
-// (FileFault::ReadOnly) rather than replaced. A replaced file keeps its
-// rights; a new one gets those a new file gets in this process. Through a
-// symbolic link, the file the link points to is written, and created if its
-// folder exists; the link stays. Temporaries that earlier saves cut short
-// left in the folder are removed first.
+// (FileFault::ReadOnly) rather than replaced, also for root. A replaced file
+// keeps its rights; a new one gets those a new file gets in this process.
+// Through a symbolic link, the file the link points to is written, and
+// created if its folder exists; the link stays. In a shared folder (sticky
+// and writable by all) a link is followed only when it belongs to this user
+// or to the folder's owner, else FileFault::UnsafeLink. Where the file
+// system has no locks (ENOLCK), the file is written without one. Leftovers
+// of earlier saves cut short are removed from the folder first (see
+// kLeftoverAgeSeconds).
 ReplaceResult replaceFileWhole(const std::string& path, std::string_view bytes);
 
 // Whether `name` is one of the temporaries replaceFileWhole makes: hidden,
 // named after its target, ending in ".unenowa-" and six digits or small
-// letters. A save cut short (a crash, a power cut) can leave one behind; the
-// next save into the same folder removes those that no save at work holds
-// locked.
+// letters.
 bool isSaveTemporaryName(std::string_view name);
+
+// Whether `bytes` can be what a save cut short left in a temporary: nothing
+// yet, a beginning of a season file as the planner writes it (the season
+// number, then up to 33 quoted CP932 texts, each line ended by CR LF, no
+// larger than the reader takes), or a beginning of a PDF file ("%PDF-").
+bool isLeftoverContent(std::string_view bytes);
+
+// A temporary is a leftover, and is removed by the next save into its
+// folder, when it is provably the planner's own: a temporary's name that is
+// not the save's own target, a regular file of this process's user that no
+// save holds locked and that has not been written to for this long (a save
+// where locks are missing or not shared holds no lock that tells), with
+// leftover content.
+inline constexpr int kLeftoverAgeSeconds = 300;
 
 // Lets a file-size limit fail a write with an error that the save reports,
 // instead of ending the process. A process setting: call it once at start-up.

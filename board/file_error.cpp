@@ -18,6 +18,8 @@ class FileFaultCategory final : public std::error_category {
         return "file too large";
       case FileFault::ReadOnly:
         return "file is read-only";
+      case FileFault::UnsafeLink:
+        return "another user's link in a shared folder";
     }
     return "unknown file fault";
   }

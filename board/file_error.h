@@ -10,6 +10,7 @@ enum class FileFault {
   NotRegularFile = 1,  // a device, FIFO or other special file
   TooLarge,            // larger than any file the planner writes
   ReadOnly,            // protected against writing, on purpose
+  UnsafeLink,          // another user's link in a shared folder, not followed
 };
 
 const std::error_category& fileFaultCategory();

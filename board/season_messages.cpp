@@ -54,6 +54,8 @@ std::string_view reason(FileFault fault) {
       return texts::kTooLarge;
     case FileFault::ReadOnly:
       return texts::kReadOnlyFile;
+    case FileFault::UnsafeLink:
+      return texts::kUnsafeLink;
   }
   return texts::kNotRegularFile;
 }
@@ -84,6 +86,8 @@ std::string reason(std::error_code error) {
 }
 
 }  // namespace
+
+std::string fileErrorReason(std::error_code error) { return reason(error); }
 
 std::string quoted(std::string_view text) {
   return std::string(texts::kQuoteOpen) + text + texts::kQuoteClose;

@@ -26,6 +26,8 @@ std::string droppedTextMessage(const std::string& path, const std::vector<FilePl
 std::string formatErrorMessage(const FormatError& error, const SeasonColumn& crops);
 // The file at `path` could not be read; the caller adds the closing as above.
 std::string readFailureMessage(const std::string& path, std::error_code error);
+// Why a file could not be read or written, in the gardener's words.
+std::string fileErrorReason(std::error_code error);
 // The season could not be saved at `path`, to the end of the message.
 std::string saveFailureMessage(const std::string& path, std::error_code error, bool oldFileKept);
 

@@ -200,6 +200,9 @@ inline constexpr auto kReadOnlyFile =
 inline constexpr auto kLinkLoop =
     "ファイルの代わりに置かれたリンク（ショートカット）が互いを指し合っていて、"
     "ファイルにたどり着けません。"sv;
+inline constexpr auto kUnsafeLink =
+    "共有のフォルダーに、ほかの利用者が置いたリンク（ショートカット）です。"
+    "リンクの先はほかの人のファイルかもしれないため、書き込みませんでした。"sv;
 inline constexpr auto kNotFound =
     "ファイルまたはフォルダーが見つかりません（名前が変わったか、消されたか、"
     "USBメモリなどが外されたのかもしれません）。"sv;

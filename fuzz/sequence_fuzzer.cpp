@@ -10,12 +10,14 @@
 #include <fcntl.h>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -473,46 +475,49 @@ void checkSave(FuzzGardener& gardener, const PlannerState& s, const FolderState&
     return name.starts_with(folder) && name.find('/', folder.size()) == std::string::npos &&
            isSaveTemporaryName(name.substr(folder.size()));
   };
+  // Every temporary here was left long ago by a killed save, so each is a
+  // leftover if it holds what a save writes.
+  auto cleared = [&](const std::string& name, const Entry& entry) {
+    return isLeftover(name) && S_ISREG(entry.mode) && isLeftoverContent(entry.content);
+  };
   for (const auto& [name, entry] : after) {
-    if (isLeftover(name) && S_ISREG(entry.mode)) fail("a save left a temporary behind: " + name);
+    if (cleared(name, entry)) fail("a save left a temporary behind: " + name);
   }
   FolderState rest = after;
   rest.erase(target);
   FolderState expected = before;
   expected.erase(target);
-  outcomes.clearedLeftovers += static_cast<long>(std::erase_if(expected, [&](const auto& item) {
-    return isLeftover(item.first) && S_ISREG(item.second.mode);
-  }));
+  outcomes.clearedLeftovers += static_cast<long>(
+      std::erase_if(expected, [&](const auto& item) { return cleared(item.first, item.second); }));
   if (rest != expected) fail("a save changed a file other than the chosen one");
 }
 
-// A save killed while it writes, as a crash or a power cut would end it:
-// whatever it leaves is there for the next save into that folder to clear.
-std::size_t entriesIn(const std::string& folder) {
-  std::error_code error;
-  std::size_t count = 0;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-       it.increment(error)) {
-    ++count;
-  }
-  return count;
-}
-
-void killedSave(FuzzGardener& gardener, const std::string& name) {
+// A save killed while it writes, as a crash or a power cut would end it (here
+// by a file-size limit `cutAt` bytes into the file): whatever it leaves is
+// made old, as a crash long ago would leave it, for the next save to clear.
+void killedSave(FuzzGardener& gardener, const std::string& name, std::size_t cutAt) {
   const std::string full = path(name);
   const std::string folder = full.substr(0, full.rfind('/'));
-  const std::size_t entries = entriesIn(folder);
+  const std::string bytes = seasonFile(4, someCrops(0));
   const pid_t saver = ::fork();
   if (saver < 0) fail("cannot start a save to kill");
   if (saver == 0) {
-    static_cast<void>(replaceFileWhole(full, std::string(std::size_t{1} << 23, '"')));
+    const rlim_t cut = static_cast<rlim_t>(cutAt);
+    const struct rlimit noCore = {0, 0}, limit = {cut, cut};
+    ::signal(SIGXFSZ, SIG_DFL);
+    if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+    static_cast<void>(replaceFileWhole(full, bytes));
     _exit(0);
   }
-  // As soon as the folder holds anything new, the save is at work.
-  while (entriesIn(folder) == entries && ::waitpid(saver, nullptr, WNOHANG) != saver) {
-  }
-  ::kill(saver, SIGKILL);
   ::waitpid(saver, nullptr, 0);
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    if (!isSaveTemporaryName(it->path().filename().string())) continue;
+    struct timespec times[2] = {{0, UTIME_OMIT}, {0, 0}};
+    times[1].tv_sec = ::time(nullptr) - kLeftoverAgeSeconds - 60;
+    ::utimensat(AT_FDCWD, it->path().c_str(), times, AT_SYMLINK_NOFOLLOW);
+  }
   gardener.expectedFolder() = folderState();
   ++outcomes.killedSaves;
 }
@@ -579,7 +584,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         state.board.setSelectionText(SelectionId::Vegetable, cropText(input));
         break;
       case 11:
-        killedSave(gardener, kPool[input.ConsumeIntegralInRange<std::size_t>(0, kPool.size() - 1)]);
+        killedSave(gardener, kPool[input.ConsumeIntegralInRange<std::size_t>(0, kPool.size() - 1)],
+                   input.ConsumeIntegralInRange<std::size_t>(0, 1200));
         continue;
       default:
         state.board.setCrop(input.ConsumeIntegralInRange(0, kPlotCount - 1), cropText(input));

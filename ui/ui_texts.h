@@ -39,12 +39,12 @@ inline constexpr auto kPrintFailed =
 inline constexpr auto kPdfSaveTitle = "PDFファイルの保存"sv;
 inline constexpr auto kPdfFilterLabel = "PDFファイル(*.pdf)"sv;
 inline constexpr auto kPdfFilterPatterns = "*.pdf"sv;
-// After the path the gardener chose, in 「」.
-inline constexpr auto kPdfFailed =
-    "にPDFファイルを保存できませんでした。\n"
-    "保存先のディスクに空きがないか、書き込みのできない場所のようです。"
-    "同じ名前のPDFファイルが既にあった場合、そのファイルは変わっていません。\n"
-    "\n"
+// After the path the gardener chose, in 「」: what failed, why (where a file
+// could not be written, in the words of the season files' messages), whether
+// a PDF there before is kept, and what to do next.
+inline constexpr auto kPdfCannotSave = "にPDFファイルを保存できませんでした。\n"sv;
+inline constexpr auto kPdfOldKept = "元のファイルは変更されていません。"sv;
+inline constexpr auto kPdfTryAgain =
     "画面はそのままです。もう一度メニューの「印刷」を選んで、別のフォルダーか別の名前で"
     "保存してください。"sv;
 // The name the PDF dialog first offers, in the home folder, per window.

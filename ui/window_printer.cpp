@@ -7,7 +7,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QWidget>
 #include <algorithm>
 
@@ -47,10 +46,16 @@ void savePdf(QWidget& client, PrintableWindow window, std::string_view documentN
   const std::string path =
       ui.choosePdfFile(ui_texts::kPdfSaveTitle, filters, window, documentName);
   if (path.empty()) return;
-  if (!writePdf(client, toQString(path))) {
-    ui.message(quoted(path) + std::string(ui_texts::kPdfFailed), ui_texts::kPrintTitle,
-               MessageIcon::Error);
-  }
+  const PdfResult result = writePdf(client, toQString(path));
+  if (result) return;
+  // Why the file could not be written, as for a season file; a window that
+  // could not be drawn has no reason the gardener could act on.
+  std::string message = quoted(path) + std::string(ui_texts::kPdfCannotSave);
+  if (result.drawn) message += fileErrorReason(result.file.error) + "\n";
+  message += "\n";
+  if (result.drawn && result.file.oldFileKept) message += ui_texts::kPdfOldKept;
+  message += ui_texts::kPdfTryAgain;
+  ui.message(message, ui_texts::kPrintTitle, MessageIcon::Error);
 }
 
 }  // namespace
@@ -60,7 +65,7 @@ bool printWidget(QWidget& client, QPrinter& printer) {
          printer.printerState() != QPrinter::Error;
 }
 
-bool writePdf(QWidget& client, const QString& path) {
+PdfResult writePdf(QWidget& client, const QString& path) {
   // The whole document is made first: the PDF writer does not look at what
   // its device answers, so every byte goes to the file in one write whose
   // outcome is checked.
@@ -70,15 +75,11 @@ bool writePdf(QWidget& client, const QString& path) {
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
     pdf.setResolution(kPdfDpi);
-    if (!drawOnPage(client, pdf, kPdfDpi)) return false;
+    if (!drawOnPage(client, pdf, kPdfDpi)) return {};
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(document) != document.size() || !file.flush()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return {true, replaceFileWhole(toStdString(path),
+                                 std::string_view(document.constData(),
+                                                  static_cast<std::size_t>(document.size())))};
 }
 
 void printOrOfferPdf(QWidget& client, const QPrinterInfo& printerInfo, PrintableWindow window,

@@ -7,6 +7,7 @@
 #include <QString>
 #include <string_view>
 
+#include "board/atomic_write.h"
 #include "board/ui_services.h"
 
 class QPrinter;
@@ -19,10 +20,18 @@ namespace unenowa {
 // page where it is larger; false when the printer refuses.
 bool printWidget(QWidget& client, QPrinter& printer);
 
-// Writes `client` as a one-page PDF file at `path`: into a new file beside it
-// that then takes its place, so that a file already there stays whole unless
-// the new one was written completely. False on any failure.
-bool writePdf(QWidget& client, const QString& path);
+// What became of a PDF: whether the window could be drawn, and then how
+// writing the file went.
+struct PdfResult {
+  bool drawn = false;
+  ReplaceResult file;
+  explicit operator bool() const { return drawn && !file.error; }
+};
+
+// Writes `client` as a one-page PDF file at `path`, replaced whole as a
+// season file is (replaceFileWhole), with the same refusals: a file already
+// there stays whole unless the new one was written completely.
+PdfResult writePdf(QWidget& client, const QString& path);
 
 // Prints `client`, the client area of `window`, on `printer`. Where there is
 // no printer or printing fails, asks the gardener through `ui` whether to

@@ -1,27 +1,57 @@
 // What a save cut short leaves behind, and what the next save clears: the
 // temporary is named after its target, locked while a save writes it, and
-// removed by a later save into the same folder once nobody holds it.
+// removed by a later save into the same folder once it is provably a
+// leftover: held by nobody, old, and holding what a save would have written.
+// Also saves where the file system has no locks, or locks that do not reach
+// every writer.
 #include "board/atomic_write.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <string>
-#include <thread>
 
+#include "tests/support/season_bytes.h"
 #include "tests/support/temp_dir.h"
+
+// What flock does in this test program: what the system does, or what a
+// file system without working locks does. The planner's library calls the
+// flock defined here, which takes the place of the C library's.
+enum class Locks { Working, Missing, Failing, NotShared };
+std::atomic<Locks> locks{Locks::Working};
+
+extern "C" int flock(int fd, int operation) noexcept {
+  switch (locks.load()) {
+    case Locks::Missing:  // NFS without a lock service
+      errno = ENOLCK;
+      return -1;
+    case Locks::Failing:
+      errno = EIO;
+      return -1;
+    case Locks::NotShared:  // two mounts of one folder, each with its own locks
+      return 0;
+    case Locks::Working:
+      break;
+  }
+  return static_cast<int>(::syscall(SYS_flock, fd, operation));
+}
 
 namespace unenowa {
 namespace {
 
+using test::makeOlder;
 using test::readBytes;
+using test::seasonBytes;
 using test::TempDir;
 using test::writeBytes;
 using Names = std::set<std::string>;
@@ -68,69 +98,124 @@ class LockHolder {
   bool locked_ = false;
 };
 
-TEST(SaveLeftovers, TheNextSaveRemovesThePlannersOwnUnheldTemporaries) {
+// How long ago a leftover of a crash was left: longer than any save takes.
+constexpr int kLongAgo = kLeftoverAgeSeconds + 60;
+
+// A file named like a temporary, and whether the next save into its folder
+// takes it for a leftover of the planner.
+struct NamedLikeATemporary {
+  const char* name;
+  std::string content;
+  bool old;
+  bool removed;
+};
+
+TEST(SaveLeftovers, TheNextSaveRemovesOnlyWhatIsProvablyThePlannersOwn) {
   TempDir dir;
-  const Names leftovers{".平成13年秋播き.txt.unenowa-k3x9q0", ".unenowa-a1b2c3",
-                        ".a.txt.unenowa-zzzzzz"};
-  const Names others{".unenowa-notes", ".bashrc", ".a.txt.unenowa-ABCDEF", "a.unenowa-abcdef",
-                     ".a.txt.unenowa-abcdefg", "平成12年春播き.txt"};
-  for (const auto& name : leftovers) writeBytes(dir.file(name), "half a season");
-  for (const auto& name : others) writeBytes(dir.file(name), "not ours");
+  const std::string season = seasonBytes(13, {{0, "なす"}, {32, "大根"}});
+  const NamedLikeATemporary files[] = {
+      {".平成13年秋播き.txt.unenowa-k3x9q0", season.substr(0, 12), true, true},
+      {".a.txt.unenowa-zzzzzz", season, true, true},
+      {".unenowa-a1b2c3", "", true, true},
+      {".b.txt.unenowa-cut000", "7\r\n\"\x82", true, true},  // cut in a character
+      {".ウネノワ.pdf.unenowa-p0p0p0", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj", true, true},
+      {".ヘルプ.pdf.unenowa-p1p1p1", "%PD", true, true},
+      // The gardener's own files that only look like temporaries.
+      {".unenowa-backup", "畑のメモ: 2024年は雨が多かった", true, false},
+      {".mynotes.unenowa-2024ab", "notes", true, false},
+      {".平成13年秋播き.txt.unenowa-bak001", season + "メモ\r\n", true, false},
+      {".c.txt.unenowa-season", "22\r\n\"\"\r\n", true, false},
+      {".d.txt.unenowa-crlf00", "4\n\"なす\"\n", true, false},
+      {".d.txt.unenowa-tab000", "4\r\n\"a\tb\"\r\n", true, false},
+      {".e.txt.unenowa-utf800", "4\r\n\"大根\"\r\n", true, false},  // as an editor saves it
+      {".f.pdf.unenowa-pdf000", "%PS-Adobe-3.0", true, false},
+      // Young: a save at work on another computer, whose lock does not reach here.
+      {".g.txt.unenowa-young0", season.substr(0, 40), false, false},
+  };
+  for (const auto& file : files) {
+    writeBytes(dir.file(file.name), file.content);
+    if (file.old) makeOlder(dir.file(file.name), kLongAgo);
+  }
   // A save at work in another planner holds its temporary.
   const std::string held = ".平成13年春播き.txt.unenowa-held00";
-  writeBytes(dir.file(held), "being written");
+  writeBytes(dir.file(held), season.substr(0, 20));
+  makeOlder(dir.file(held), kLongAgo);
   LockHolder other(dir.file(held));
   ASSERT_TRUE(other.locked());
   // Something that only looks like a temporary but is no file of ours.
+  writeBytes(dir.file("平成12年春播き.txt"), season);
   std::filesystem::create_directory(dir.path() / ".b.txt.unenowa-folder");
   std::filesystem::create_symlink(dir.file("平成12年春播き.txt"), dir.path() / ".unenowa-linked");
 
-  const ReplaceResult result = replaceFileWhole(dir.file("平成13年秋播き.txt"), "season");
+  const ReplaceResult result = replaceFileWhole(dir.file("平成13年秋播き.txt"), season);
 
   EXPECT_FALSE(result.error) << result.error.message();
-  Names expected = others;
-  expected.insert({"平成13年秋播き.txt", held, ".b.txt.unenowa-folder", ".unenowa-linked"});
+  Names expected{"平成13年秋播き.txt", "平成12年春播き.txt", held, ".b.txt.unenowa-folder",
+                 ".unenowa-linked"};
+  for (const auto& file : files) {
+    if (!file.removed) {
+      expected.insert(file.name);
+      EXPECT_EQ(readBytes(dir.file(file.name)), file.content) << file.name;
+    }
+  }
   EXPECT_EQ(namesIn(dir.path()), expected);
-  EXPECT_EQ(readBytes(dir.file(held)), "being written");
-  EXPECT_EQ(readBytes(dir.file("平成12年春播き.txt")), "not ours");
 }
 
-// A save killed while it writes leaves one temporary, named after the file it
-// was for; the next save into the folder removes it.
-TEST(SaveLeftovers, ASaveKilledMidWayIsClearedByTheNextSave) {
+// Files of another user are never taken for leftovers, whatever they hold.
+TEST(SaveLeftovers, AnotherUsersFileIsNeverTaken) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  TempDir dir;
+  const std::string name = dir.file(".a.txt.unenowa-other0");
+  writeBytes(name, "");
+  ASSERT_EQ(::chown(name.c_str(), 65534, 65534), 0);
+  makeOlder(name, kLongAgo);
+  EXPECT_FALSE(replaceFileWhole(dir.file("a.txt"), "season").error);
+  EXPECT_EQ(namesIn(dir.path()), (Names{".a.txt.unenowa-other0", "a.txt"}));
+}
+
+// A save that dies while it writes (here at a file-size limit, whose signal
+// ends it as kill -9 would) leaves one hidden temporary named after the file
+// it was for. A save soon after leaves it alone, as it would a save at work
+// on another computer; once it is old, the next save removes it.
+TEST(SaveLeftovers, ASaveKilledMidWayIsClearedOnceItIsOld) {
   TempDir dir;
   const std::string target = dir.file("平成13年秋播き.txt");
   writeBytes(target, "old season");
+  const std::string season = seasonBytes(7, {{0, "なす"}, {1, "トマト"}, {32, "大根"}});
   const pid_t saver = ::fork();
   ASSERT_GE(saver, 0);
   if (saver == 0) {
-    // Long enough to be caught in the middle.
-    static_cast<void>(replaceFileWhole(target, std::string(std::size_t{1} << 28, 'x')));
+    const struct rlimit noCore { 0, 0 };
+    const struct rlimit small { 64, 64 };
+    ::signal(SIGXFSZ, SIG_DFL);
+    if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &small) != 0) _exit(3);
+    static_cast<void>(replaceFileWhole(target, season));
     _exit(0);
   }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (namesIn(dir.path()).size() < 2 && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::yield();
-  }
-  ::kill(saver, SIGKILL);
   int status = 0;
   ::waitpid(saver, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "the save ended before it could be killed";
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not cut short";
 
   Names names = namesIn(dir.path());
   ASSERT_EQ(names.size(), 2u);
   names.erase("平成13年秋播き.txt");
   const std::string leftover = *names.begin();
   EXPECT_EQ(leftover.rfind(".平成13年秋播き.txt.unenowa-", 0), 0u) << leftover;
+  EXPECT_EQ(readBytes(dir.file(leftover)), season.substr(0, 64));
   EXPECT_EQ(readBytes(target), "old season");
 
   EXPECT_FALSE(replaceFileWhole(dir.file("平成14年春播き.txt"), "next").error);
+  EXPECT_EQ(namesIn(dir.path()), (Names{"平成13年秋播き.txt", "平成14年春播き.txt", leftover}));
+  makeOlder(dir.file(leftover), kLongAgo);
+  EXPECT_FALSE(replaceFileWhole(dir.file("平成14年春播き.txt"), "again").error);
   EXPECT_EQ(namesIn(dir.path()), (Names{"平成13年秋播き.txt", "平成14年春播き.txt"}));
 }
 
-// Two planners saving into one folder at once never take each other's
-// temporary for a leftover.
-TEST(SaveLeftovers, ConcurrentSavesInOneFolderAllSucceed) {
+// Two planners, this process and a child, each save `rounds` times to a file
+// of its own and to one they share, in one folder at once; every save must
+// succeed and nothing be left beside the three files. `bytes` gives what
+// round n writes.
+void expectTwoPlannersSaveSideBySide(int rounds, std::string (*bytes)(int)) {
   TempDir dir;
   const pid_t other = ::fork();
   ASSERT_GE(other, 0);
@@ -138,10 +223,9 @@ TEST(SaveLeftovers, ConcurrentSavesInOneFolderAllSucceed) {
   const std::string mine = dir.file(child ? "a.txt" : "b.txt");
   int failures = 0;
   std::string why;
-  for (int round = 0; round < 100; ++round) {
-    const std::string bytes = std::to_string(round);
+  for (int round = 0; round < rounds; ++round) {
     for (const std::string& path : {mine, dir.file("shared.txt")}) {
-      if (const std::error_code error = replaceFileWhole(path, bytes).error) {
+      if (const std::error_code error = replaceFileWhole(path, bytes(round)).error) {
         ++failures;
         why = path + ": " + error.message();
       }
@@ -153,6 +237,66 @@ TEST(SaveLeftovers, ConcurrentSavesInOneFolderAllSucceed) {
   EXPECT_EQ(failures, 0) << why;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other planner's saves failed";
   EXPECT_EQ(namesIn(dir.path()), (Names{"a.txt", "b.txt", "shared.txt"}));
+}
+
+// Two planners saving into one folder at once never take each other's
+// temporary for a leftover.
+TEST(SaveLeftovers, ConcurrentSavesInOneFolderAllSucceed) {
+  expectTwoPlannersSaveSideBySide(100, [](int round) { return std::to_string(round); });
+}
+
+// Sets what flock does for one test.
+class LocksAre {
+ public:
+  explicit LocksAre(Locks how) { locks = how; }
+  ~LocksAre() { locks = Locks::Working; }
+  LocksAre(const LocksAre&) = delete;
+  LocksAre& operator=(const LocksAre&) = delete;
+};
+
+// On a file system without a lock service a save goes through without a
+// lock, and leaves nothing beside its file. What is there from before is a
+// leftover only once it is old: without locks, age alone tells a save at
+// work from a save cut short.
+TEST(SaveWithoutLocks, SavesAndClearsOnlyOldLeftovers) {
+  TempDir dir;
+  const std::string season = seasonBytes(4, {{0, "なす"}});
+  writeBytes(dir.file(".a.txt.unenowa-old000"), season.substr(0, 10));
+  makeOlder(dir.file(".a.txt.unenowa-old000"), kLongAgo);
+  writeBytes(dir.file(".a.txt.unenowa-young0"), season.substr(0, 10));
+  LocksAre missing(Locks::Missing);
+  for (int round = 0; round < 3; ++round) {
+    const ReplaceResult result = replaceFileWhole(dir.file("a.txt"), season);
+    EXPECT_FALSE(result.error) << result.error.message();
+  }
+  EXPECT_EQ(readBytes(dir.file("a.txt")), season);
+  EXPECT_EQ(namesIn(dir.path()), (Names{".a.txt.unenowa-young0", "a.txt"}));
+}
+
+// A lock that fails for any other reason fails the save; the attempt takes
+// its temporary with it, and the old file stays.
+TEST(SaveWithoutLocks, AFailingLockFailsTheSaveAndLeavesNothing) {
+  TempDir dir;
+  writeBytes(dir.file("a.txt"), "old season");
+  LocksAre failing(Locks::Failing);
+  for (int round = 0; round < 3; ++round) {
+    const ReplaceResult result = replaceFileWhole(dir.file("a.txt"), "new season");
+    EXPECT_EQ(result.error, std::error_code(EIO, std::generic_category()))
+        << result.error.message();
+    EXPECT_TRUE(result.oldFileKept);
+  }
+  EXPECT_EQ(readBytes(dir.file("a.txt")), "old season");
+  EXPECT_EQ(namesIn(dir.path()), Names{"a.txt"});
+}
+
+// Two planners saving into one folder through two mounts whose locks are not
+// shared: neither takes the other's temporary at work for a leftover.
+TEST(SaveWithoutLocks, ConcurrentSavesWhoseLocksAreNotSharedAllSucceed) {
+  LocksAre notShared(Locks::NotShared);
+  // What a save writes, so that only the age tells a save at work from a leftover.
+  expectTwoPlannersSaveSideBySide(200, [](int round) {
+    return seasonBytes(round % 22, {{0, "なす"}});
+  });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // cannot be read, vanish or change between the dialog and the read, special
 // files. Each time the gardener is told why, and no file or state is lost.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "board/atomic_write.h"
 #include "board/load_save.h"
 #include "board/season_file.h"
 #include "checks/check_sequence.h"
@@ -232,6 +234,124 @@ TEST_F(FileFaults, SpecialFilesAreNeitherReadNorReplaced) {
   ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
+
+// A file the gardener named like one of the planner's temporaries is the
+// save's target, never a leftover: a save that fails on the way (here at a
+// file-size limit of 0, as `ulimit -f 0` sets) leaves it whole, and the
+// message says it was kept because it was.
+struct NamedLikeATemporaryCase {
+  const char* name;
+  const char* file;
+};
+void PrintTo(const NamedLikeATemporaryCase& c, std::ostream* out) { *out << c.name; }
+
+class TargetNamedLikeATemporary : public FileFaults,
+                                  public ::testing::WithParamInterface<NamedLikeATemporaryCase> {};
+
+TEST_P(TargetNamedLikeATemporary, SurvivesAFailedSaveToIt) {
+  const std::string path = dir.file(GetParam().file);
+  const std::string old = seasonBytes(10, {{0, "古い"}});
+  writeBytes(path, old);
+  test::makeOlder(path, kLeftoverAgeSeconds + 60);
+  EXPECT_EXIT(
+      {
+        ignoreFileSizeSignal();
+        const struct rlimit none {};
+        if (::setrlimit(RLIMIT_FSIZE, &none) != 0) std::_Exit(2);
+        const std::string failure = expectSame(
+            "message", saveNewSeasonTo(path),
+            "message[error] 保存エラー: 「" + path + "」に保存できませんでした。\n" +
+                std::string(texts::kFileSizeLimit) + std::string(texts::kSaveFailedOldKept));
+        if (!failure.empty()) std::fputs(failure.c_str(), stderr);
+        std::_Exit(failure.empty() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(readBytes(path), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+const NamedLikeATemporaryCase kNamedLikeATemporary[] = {
+    {"HiddenBackup", ".unenowa-backup"},
+    {"HiddenNotes", ".mynotes.unenowa-2024ab"},
+    {"HiddenSeasonCopy", ".平成13年秋播き.txt.unenowa-bak001"},
+};
+INSTANTIATE_TEST_SUITE_P(Names, TargetNamedLikeATemporary,
+                         ::testing::ValuesIn(kNamedLikeATemporary),
+                         [](const ::testing::TestParamInfo<NamedLikeATemporaryCase>& row) {
+                           return std::string(row.param.name);
+                         });
+
+// A symbolic link in a shared folder (sticky and writable by all, as /tmp)
+// is followed only where the kernel's rule for such links would follow it:
+// the link is the saver's own, or the folder owner's. Any other user's link
+// might lead into a third person's file, and the save is refused.
+struct SharedFolderLinkCase {
+  const char* name;
+  mode_t folderMode;
+  uid_t folderOwner;  // kSaver: the user who saves
+  uid_t linkOwner;
+  bool followed;
+};
+void PrintTo(const SharedFolderLinkCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr uid_t kSaver = static_cast<uid_t>(-1);
+constexpr uid_t kSomeone = 65533;
+constexpr uid_t kSomeoneElse = 65532;
+
+class SharedFolderLink : public ::testing::TestWithParam<SharedFolderLinkCase> {
+ protected:
+  TempDir dir;
+};
+
+TEST_P(SharedFolderLink, IsFollowedOnlyWhereTheKernelWould) {
+  const SharedFolderLinkCase& c = GetParam();
+  const uid_t me = ::geteuid();
+  const uid_t folderOwner = c.folderOwner == kSaver ? me : c.folderOwner;
+  const uid_t linkOwner = c.linkOwner == kSaver ? me : c.linkOwner;
+  if ((folderOwner != me || linkOwner != me) && me != 0) {
+    GTEST_SKIP() << "giving a file to another user needs root";
+  }
+  // The victim's diary, which its owner lets the saver write.
+  const std::string diary = dir.file("diary.txt");
+  writeBytes(diary, "日記");
+  ASSERT_EQ(::chmod(diary.c_str(), 0666), 0);
+  const std::filesystem::path shared = dir.path() / "shared";
+  std::filesystem::create_directory(shared);
+  ASSERT_EQ(::chown(shared.c_str(), folderOwner, static_cast<gid_t>(-1)), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+  const std::string link = (shared / "平成14年春播き.txt").string();
+  ASSERT_EQ(::symlink(diary.c_str(), link.c_str()), 0);
+  ASSERT_EQ(::lchown(link.c_str(), linkOwner, static_cast<gid_t>(-1)), 0);
+
+  const std::string message = saveNewSeasonTo(link);
+
+  if (c.followed) {
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(readBytes(diary), seasonBytes(10, {{0, "新しい"}}));
+  } else {
+    EXPECT_EQ(message, "message[error] 保存エラー: 「" + link + "」に保存できませんでした。\n" +
+                           std::string(texts::kUnsafeLink) +
+                           std::string(texts::kSaveFailedOldKept));
+    EXPECT_EQ(readBytes(diary), "日記");
+  }
+  std::error_code error;
+  EXPECT_TRUE(std::filesystem::is_symlink(link, error));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), {}), 1);
+}
+
+const SharedFolderLinkCase kSharedFolderLinks[] = {
+    {"AnotherUsersLinkInAStickyFolderForAll", 01777, kSomeoneElse, kSomeone, false},
+    {"AnotherUsersLinkInTheSaversStickyFolder", 01777, kSaver, kSomeone, false},
+    {"TheSaversOwnLink", 01777, kSomeoneElse, kSaver, true},
+    {"TheFolderOwnersLink", 01777, kSomeoneElse, kSomeoneElse, true},
+    {"AnotherUsersLinkInAFolderWithoutTheStickyBit", 0777, kSomeoneElse, kSomeone, true},
+    {"AnotherUsersLinkInAStickyFolderOthersCannotWrite", 01775, kSomeoneElse, kSomeone, true},
+    {"TheSaversLinkInItsOwnStickyFolder", 01777, kSaver, kSaver, true},
+};
+INSTANTIATE_TEST_SUITE_P(Owners, SharedFolderLink, ::testing::ValuesIn(kSharedFolderLinks),
+                         [](const ::testing::TestParamInfo<SharedFolderLinkCase>& row) {
+                           return std::string(row.param.name);
+                         });
 
 }  // namespace
 }  // namespace unenowa

@@ -27,7 +27,7 @@ TEST(SaveMessages, EveryFailureEndsWithWhatWasKeptAndWhatToDo) {
       {ENOENT, std::generic_category()},          {EACCES, std::generic_category()},
       {EISDIR, std::generic_category()},          {ENOSPC, std::generic_category()},
       {ENAMETOOLONG, std::generic_category()},    {EIO, std::generic_category()},
-      {EBADF, std::generic_category()},
+      {EBADF, std::generic_category()},           make_error_code(FileFault::UnsafeLink),
   };
   for (const std::error_code& error : errors) {
     for (bool oldFileKept : {false, true}) {

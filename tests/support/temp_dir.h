@@ -24,5 +24,8 @@ class TempDir {
 
 std::string readBytes(const std::string& path);
 void writeBytes(const std::string& path, const std::string& bytes);
+// Sets the file's last change `seconds` back, as if it had been left there
+// that long ago.
+void makeOlder(const std::string& path, int seconds);
 
 }  // namespace unenowa::test

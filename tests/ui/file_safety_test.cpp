@@ -1,6 +1,7 @@
 // What the file dialogs and the PDF file do around the season files: names
 // typed with quotes, files that are not regular, PDF files that cannot be
 // written whole, and what the dialogs leave behind over a long session.
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -26,6 +27,7 @@
 #include "board/atomic_write.h"
 #include "board/load_save.h"
 #include "board/season_file.h"
+#include "domain/texts.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/widget_driver.h"
@@ -240,11 +242,14 @@ QImage noisyPicture() {
   return image;
 }
 
-const std::string kPdfFailed =
-    "にPDFファイルを保存できませんでした。\n保存先のディスクに空きがないか、書き込みのできない"
-    "場所のようです。同じ名前のPDFファイルが既にあった場合、そのファイルは変わっていません。\n\n"
-    "画面はそのままです。もう一度メニューの「印刷」を選んで、別のフォルダーか別の名前で保存して"
-    "ください。";
+// The message after a PDF could not be saved at `path`, for `reason`, with
+// the old PDF kept or not.
+std::string pdfFailed(const std::string& path, std::string_view reason, bool oldKept) {
+  return "message[error] 印刷: 「" + path + "」にPDFファイルを保存できませんでした。\n" +
+         std::string(reason) + "\n\n" + (oldKept ? "元のファイルは変更されていません。" : "") +
+         "画面はそのままです。もう一度メニューの「印刷」を選んで、別のフォルダーか別の名前で"
+         "保存してください。";
+}
 
 const std::string kOldPdf = "%PDF-1.4\n% the picture of last spring\n%%EOF\n";
 
@@ -287,7 +292,7 @@ TEST(PdfFile, AWriteThatFailsHalfWayIsReportedAndLeavesTheOldPdfWhole) {
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   const Strings calls = savePictureAsPdf(picture, path);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
-  EXPECT_EQ(calls, Strings{"message[error] 印刷: 「" + path + "」" + kPdfFailed});
+  EXPECT_EQ(calls, Strings{pdfFailed(path, texts::kFileSizeLimit, true)});
   EXPECT_EQ(readBytes(path), kOldPdf);
   EXPECT_EQ(folderEntries(dir), Strings{"ウネノワ.pdf"});
 }
@@ -296,8 +301,120 @@ TEST(PdfFile, APathThatIsAFolderIsReported) {
   TempDir dir;
   std::filesystem::create_directory(dir.file("ウネノワ.pdf"));
   EXPECT_EQ(savePictureAsPdf(noisyPicture(), dir.file("ウネノワ.pdf")),
-            Strings{"message[error] 印刷: 「" + dir.file("ウネノワ.pdf") + "」" + kPdfFailed});
+            Strings{pdfFailed(dir.file("ウネノワ.pdf"), texts::kIsFolder, false)});
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("ウネノワ.pdf")));
+}
+
+// A PDF goes to disk as a season file does, with the same refusals: a PDF
+// the gardener made read-only stays as it is, also for root; a FIFO or other
+// special file named like a PDF is not replaced by a file.
+TEST(PdfFile, AReadOnlyPdfIsNotReplacedByAnyone) {
+  TempDir dir;
+  const std::string path = dir.file("ウネノワ.pdf");
+  writeBytes(path, kOldPdf);
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  EXPECT_EQ(savePictureAsPdf(noisyPicture(), path),
+            Strings{pdfFailed(path, texts::kReadOnlyFile, true)});
+  EXPECT_EQ(readBytes(path), kOldPdf);
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  EXPECT_EQ(folderEntries(dir), Strings{"ウネノワ.pdf"});
+}
+
+TEST(PdfFile, AFifoNamedLikeAPdfIsNotReplaced) {
+  TempDir dir;
+  const std::string path = dir.file("x.pdf");
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  EXPECT_EQ(savePictureAsPdf(noisyPicture(), path),
+            Strings{pdfFailed(path, texts::kNotRegularFile, false)});
+  struct stat st {};
+  ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(folderEntries(dir), Strings{"x.pdf"});
+}
+
+// Another user's link in a shared folder (sticky, writable by all) is not
+// followed into a third person's file, as the kernel's rule for such links
+// would not follow it.
+TEST(PdfFile, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a link to another user needs root";
+  TempDir dir;
+  const std::string diary = dir.file("diary.pdf");
+  writeBytes(diary, kOldPdf);
+  const std::filesystem::path shared = dir.path() / "shared";
+  std::filesystem::create_directory(shared);
+  ASSERT_EQ(::chown(shared.c_str(), 65532, 65532), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  const std::string link = (shared / "ウネノワ.pdf").string();
+  ASSERT_EQ(::symlink(diary.c_str(), link.c_str()), 0);
+  ASSERT_EQ(::lchown(link.c_str(), 65533, 65533), 0);
+  EXPECT_EQ(savePictureAsPdf(noisyPicture(), link),
+            Strings{pdfFailed(link, texts::kUnsafeLink, true)});
+  EXPECT_EQ(readBytes(diary), kOldPdf);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+// Where the gardener looks: the real question, save dialog and boxes. The
+// gardener names a read-only PDF and confirms replacing it; the box that
+// follows says why it was not replaced and that it is unchanged.
+TEST(PdfFile, TheRealBoxSaysWhyAReadOnlyPdfWasNotReplaced) {
+  TempDir dir;
+  const std::string path = dir.file("ウネノワ.pdf");
+  writeBytes(path, kOldPdf);
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  PictureWidget picture(noisyPicture());
+  QtUiServices services;
+  // Yes to the questions, OK to the message; the text of the last box shown.
+  QString lastBox;
+  const auto boxes = answerBoxesWithYes(lastBox);
+  QTimer dialogs;
+  bool named = false;
+  QObject::connect(&dialogs, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (named || dialog == nullptr || !dialog->isVisible()) return;
+    named = true;
+    dialog->selectFile(QString::fromStdString(path));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  dialogs.start(10);
+  printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Main, {}, services);
+  EXPECT_TRUE(named);
+  const std::string shown = pdfFailed(path, texts::kReadOnlyFile, true);
+  EXPECT_EQ(lastBox.toStdString(), shown.substr(shown.find("「")));
+  EXPECT_EQ(readBytes(path), kOldPdf);
+}
+
+// A PDF write that dies half-way (at a file-size limit whose signal ends the
+// process, as kill -9 would) leaves no file in sight: only a hidden
+// temporary named after the PDF, which a later save takes away once it is
+// old, as a crash long ago leaves it.
+TEST(PdfFile, AWriteKilledHalfWayLeavesOnlyAHiddenLeftoverThatALaterSaveClears) {
+  TempDir dir;
+  const std::string path = dir.file("p.pdf");
+  writeBytes(path, kOldPdf);
+  const QImage picture = noisyPicture();
+  auto saveUntilTheLimit = [&] {
+    const struct rlimit noCore = {0, 0}, small = {4096, 4096};
+    ::signal(SIGXFSZ, SIG_DFL);
+    if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &small) != 0) {
+      std::_Exit(2);
+    }
+    savePictureAsPdf(picture, path);
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(saveUntilTheLimit(), ::testing::KilledBySignal(SIGXFSZ), "");
+  Strings names = folderEntries(dir);
+  ASSERT_EQ(names.size(), 2u) << ::testing::PrintToString(names);
+  const std::string leftover = names[0];
+  EXPECT_EQ(leftover.rfind(".p.pdf.unenowa-", 0), 0u) << leftover;
+  EXPECT_EQ(names[1], "p.pdf");
+  EXPECT_EQ(readBytes(path), kOldPdf);
+  EXPECT_EQ(readBytes(dir.file(leftover)).substr(0, 5), "%PDF-");
+
+  makeOlder(dir.file(leftover), kLeftoverAgeSeconds + 60);
+  EXPECT_EQ(savePictureAsPdf(picture, dir.file("q.pdf")), Strings{});
+  EXPECT_EQ(folderEntries(dir), (Strings{"p.pdf", "q.pdf"}));
 }
 
 // 平成13年秋播き.txt as an old Windows computer names it.

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "board/load_save.h"
+#include "domain/texts.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/widget_driver.h"
@@ -261,13 +262,12 @@ TEST(Printing, APdfThatCannotBeWrittenIsReported) {
   services.answerYesNo(true);
   services.answerPdfFile(dir.file("no-such-folder/画面.pdf"));
   printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Main, {}, services);
-  // The picture stays on screen; the gardener is told how to try again.
+  // The picture stays on screen; the gardener is told why and how to try again.
   EXPECT_EQ(services.takeCalls().back(),
             "message[error] 印刷: 「" + dir.file("no-such-folder/画面.pdf") +
-                "」にPDFファイルを保存できませんでした。\n保存先のディスクに空きがないか、"
-                "書き込みのできない場所のようです。同じ名前のPDFファイルが既にあった場合、そのファイル"
-                "は変わっていません。\n\n画面はそのままです。もう一度メニューの「印刷」を選ん"
-                "で、別のフォルダーか別の名前で保存してください。");
+                "」にPDFファイルを保存できませんでした。\n" + std::string(texts::kNotFound) +
+                "\n\n画面はそのままです。もう一度メニューの「印刷」を選んで、別のフォルダーか"
+                "別の名前で保存してください。");
 }
 
 // Answers the next message box shown over an open dialog, keeping its text.
