@@ -11,12 +11,10 @@
 #include <vector>
 
 #include "domain/colours.h"
+#include "domain/plots.h"
 #include "domain/seasons.h"
 
 namespace unenowa {
-
-using PlotIndex = int;
-inline constexpr int kPlotCount = 33;
 
 struct Plot {
   std::string crop;            // what the planting window shows

@@ -1,8 +1,8 @@
 // Saving and reading season files, with the gardener told of every failure.
 #include "board/season_file.h"
 
-#include "board/atomic_write.h"
-#include "board/file_read.h"
+#include "files/atomic_write.h"
+#include "files/file_read.h"
 #include "board/season_messages.h"
 #include "domain/texts.h"
 

@@ -1,7 +1,7 @@
 // Season files on disk: saving season datanendo and reading a file into the
 // season tables, telling the gardener whatever goes wrong. The bytes come
-// from board/season_format.h, the file handling from board/atomic_write.h and
-// board/file_read.h.
+// from files/season_format.h, the file handling from files/atomic_write.h and
+// files/file_read.h.
 #pragma once
 
 #include <optional>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "board/planner_state.h"
-#include "board/season_format.h"
+#include "files/season_format.h"
 
 namespace unenowa {
 

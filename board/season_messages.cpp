@@ -3,7 +3,7 @@
 
 #include <cerrno>
 
-#include "board/file_error.h"
+#include "files/file_error.h"
 #include "domain/texts.h"
 #include "domain/utf8.h"
 

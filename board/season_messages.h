@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "board/season_format.h"
+#include "files/season_format.h"
 
 namespace unenowa {
 

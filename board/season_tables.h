@@ -14,8 +14,6 @@ namespace unenowa {
 inline constexpr int kTablePlots = 40;
 inline constexpr int kTableSeasons = 23;
 
-using SeasonColumn = std::array<std::string, kPlotCount>;
-
 class SeasonTables {
  public:
   // Cells outside 40 plots x 23 seasons are a programming error and abort.

@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "board/season_format.h"
+#include "files/season_format.h"
 
 using namespace unenowa;
 

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "board/atomic_write.h"
+#include "files/atomic_write.h"
 #include "board/load_save.h"
 #include "board/month_display.h"
 #include "board/season_file.h"

@@ -2,7 +2,7 @@
 // centred on the screen and runs until its last window closes.
 #include <QApplication>
 
-#include "board/atomic_write.h"
+#include "files/atomic_write.h"
 #include "ui/app_setup.h"
 #include "ui/main_window.h"
 #include "ui/qt_ui_services.h"

@@ -21,7 +21,7 @@
 #include <memory>
 #include <string_view>
 
-#include "board/season_format.h"
+#include "files/season_format.h"
 #include "board/season_messages.h"
 #include "board/window_commands.h"
 #include "ui/app_setup.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string_view>
 
-#include "board/cp932.h"
+#include "files/cp932.h"
 
 namespace unenowa {
 namespace {

@@ -7,7 +7,7 @@
 #include <QString>
 #include <string_view>
 
-#include "board/atomic_write.h"
+#include "files/atomic_write.h"
 #include "board/ui_services.h"
 
 class QPrinter;

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "board/atomic_write.h"
+#include "files/atomic_write.h"
 #include "board/load_save.h"
 #include "board/season_file.h"
 #include "checks/check_sequence.h"

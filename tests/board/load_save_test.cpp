@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/cp932.h"
+#include "files/cp932.h"
 #include "domain/texts.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/season_bytes.h"

@@ -7,10 +7,10 @@
 
 #include <filesystem>
 
-#include "board/cp932.h"
+#include "files/cp932.h"
 #include "board/load_save.h"
 #include "board/season_file.h"
-#include "board/utf8_sniff.h"
+#include "files/utf8_sniff.h"
 #include "checks/check_sequence.h"
 #include "domain/crops.h"
 #include "domain/texts.h"

@@ -8,8 +8,8 @@
 
 #include <filesystem>
 
-#include "board/atomic_write.h"
-#include "board/cp932.h"
+#include "files/atomic_write.h"
+#include "files/cp932.h"
 #include "domain/texts.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/season_bytes.h"

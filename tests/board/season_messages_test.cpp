@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "board/file_error.h"
+#include "files/file_error.h"
 #include "domain/texts.h"
 #include "tests/support/own_message_ends.h"
 

@@ -24,7 +24,7 @@
 #include <map>
 #include <memory>
 
-#include "board/atomic_write.h"
+#include "files/atomic_write.h"
 #include "board/load_save.h"
 #include "board/season_file.h"
 #include "domain/texts.h"

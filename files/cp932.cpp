@@ -1,5 +1,5 @@
 // CP932 conversion through iconv.
-#include "board/cp932.h"
+#include "files/cp932.h"
 
 #include <iconv.h>
 

@@ -1,5 +1,5 @@
 // CP932 conversion: exact bytes, one-way mappings refused, bad bytes refused.
-#include "board/cp932.h"
+#include "files/cp932.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Parsing and formatting the season file's bytes.
-#include "board/season_format.h"
+#include "files/season_format.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
 
-#include "board/cp932.h"
-#include "board/utf8_sniff.h"
+#include "files/cp932.h"
+#include "files/utf8_sniff.h"
 
 namespace unenowa {
 namespace {
@@ -194,6 +194,25 @@ std::optional<ParseError> firstLineFault(std::string_view bytes) {
   return ParseError{.kind = ParseError::Kind::NotWholeNumber, .text = *text};
 }
 
+// One CP932 character of a crop text at `at`: true and past it, or false for
+// a byte the writer never writes there. A lead byte at the very end is the
+// beginning of a character cut short.
+bool skipCp932Character(std::string_view b, std::size_t& at) {
+  const auto lead = static_cast<unsigned char>(b[at]);
+  // No quote, and no control character: a planting window holds none.
+  if (lead == '"' || lead < 0x20 || lead == 0x7F) return false;
+  if (lead < 0x80 || (lead >= 0xA1 && lead <= 0xDF)) {
+    ++at;
+    return true;
+  }
+  if (!((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC))) return false;
+  if (++at == b.size()) return true;
+  const auto trail = static_cast<unsigned char>(b[at]);
+  if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return false;
+  ++at;
+  return true;
+}
+
 }  // namespace
 
 std::variant<SeasonRecord, ParseError> parseSeasonFile(std::string_view bytes) {
@@ -265,6 +284,28 @@ std::variant<std::string, FormatError> formatSeasonFile(SeasonIndex season,
     }
   }
   return out;
+}
+
+bool beginsLikeSeasonFile(std::string_view b) {
+  if (b.size() > kMaxSeasonFileSize) return false;
+  // The number as std::to_string writes it: no sign, no leading zero.
+  std::size_t at = 0;
+  while (at < b.size() && at < 3 && b[at] >= '0' && b[at] <= '9') ++at;
+  const std::string_view number = b.substr(0, at);
+  if (at > 2 || (at == 2 && (number[0] == '0' || number > "21"))) return false;
+  if (at == b.size()) return true;
+  if (at == 0) return false;
+  auto expect = [&](char c) { return at == b.size() || b[at++] == c; };
+  if (!expect('\r') || !expect('\n')) return false;
+  for (int line = 2; line <= kSeasonFileFields && at < b.size(); ++line) {
+    if (!expect('"')) return false;
+    while (at < b.size() && b[at] != '"') {
+      if (!skipCp932Character(b, at)) return false;
+    }
+    if (!expect('"') || !expect('\r') || !expect('\n')) return false;
+  }
+  // The writer writes nothing that reads as UTF-8, as an editor saves it.
+  return at == b.size() && !looksLikeUtf8(b);
 }
 
 }  // namespace unenowa

@@ -1,5 +1,5 @@
 // Replacing a file whole through a temporary renamed over it.
-#include "board/atomic_write.h"
+#include "files/atomic_write.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,8 +13,8 @@
 #include <climits>
 #include <csignal>
 
-#include "board/file_error.h"
-#include "board/utf8_sniff.h"
+#include "files/file_error.h"
+#include "files/season_format.h"
 
 namespace unenowa {
 namespace {
@@ -38,9 +38,6 @@ constexpr std::size_t kTemporaryDigits = 6;
 constexpr std::size_t kMaxNameBytes = 255;
 constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
 
-// The largest season file the reader takes; the writer writes none larger.
-constexpr std::size_t kLargestSeasonFile = std::size_t{1} << 20;
-constexpr int kSeasonFileLines = 34;
 constexpr std::string_view kPdfStart = "%PDF-";
 
 // The temporary's name for a target: hidden, beginning with the target's own
@@ -82,50 +79,6 @@ int lockFile(int fd, int operation) {
   return result;
 }
 
-// One CP932 character of a crop text at `at`: true and past it, or false for
-// a byte the writer never writes there. A lead byte at the very end is the
-// beginning of a character cut short.
-bool skipCp932Character(std::string_view b, std::size_t& at) {
-  const auto lead = static_cast<unsigned char>(b[at]);
-  // No quote, and no control character: a planting window holds none.
-  if (lead == '"' || lead < 0x20 || lead == 0x7F) return false;
-  if (lead < 0x80 || (lead >= 0xA1 && lead <= 0xDF)) {
-    ++at;
-    return true;
-  }
-  if (!((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC))) return false;
-  if (++at == b.size()) return true;
-  const auto trail = static_cast<unsigned char>(b[at]);
-  if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return false;
-  ++at;
-  return true;
-}
-
-// Whether `b` is a beginning of what the season file writer writes: the
-// season number (0 to 21), then crop texts in quotes, each line ended by
-// CR LF, 34 lines at most.
-bool beginsLikeSeasonFile(std::string_view b) {
-  if (b.size() > kLargestSeasonFile) return false;
-  // The number as std::to_string writes it: no sign, no leading zero.
-  std::size_t at = 0;
-  while (at < b.size() && at < 3 && b[at] >= '0' && b[at] <= '9') ++at;
-  const std::string_view number = b.substr(0, at);
-  if (at > 2 || (at == 2 && (number[0] == '0' || number > "21"))) return false;
-  if (at == b.size()) return true;
-  if (at == 0) return false;
-  auto expect = [&](char c) { return at == b.size() || b[at++] == c; };
-  if (!expect('\r') || !expect('\n')) return false;
-  for (int line = 2; line <= kSeasonFileLines && at < b.size(); ++line) {
-    if (!expect('"')) return false;
-    while (at < b.size() && b[at] != '"') {
-      if (!skipCp932Character(b, at)) return false;
-    }
-    if (!expect('"') || !expect('\r') || !expect('\n')) return false;
-  }
-  // The writer writes nothing that reads as UTF-8, as an editor saves it.
-  return at == b.size() && !looksLikeUtf8(b);
-}
-
 bool beginsLikePdf(std::string_view b) {
   const std::size_t n = std::min(b.size(), kPdfStart.size());
   return b.substr(0, n) == kPdfStart.substr(0, n);
@@ -154,7 +107,7 @@ bool isLeftover(int fd, const struct stat& st, const struct timespec& now) {
   if (lockFile(fd, LOCK_EX | LOCK_NB) != 0 && !locksUnavailable(errno)) return false;
   if (now.tv_sec - st.st_mtim.tv_sec < kLeftoverAgeSeconds) return false;
   const std::size_t size = static_cast<std::size_t>(st.st_size);
-  if (size > kLargestSeasonFile) return beginsLikePdf(firstBytes(fd, kPdfStart.size()));
+  if (size > kMaxSeasonFileSize) return beginsLikePdf(firstBytes(fd, kPdfStart.size()));
   const std::string bytes = firstBytes(fd, size + 1);
   return bytes.size() == size && isLeftoverContent(bytes);
 }

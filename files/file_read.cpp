@@ -1,5 +1,5 @@
 // Reading a small file whole, in as few reads as it takes.
-#include "board/file_read.h"
+#include "files/file_read.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "board/file_error.h"
+#include "files/file_error.h"
 
 namespace unenowa {
 

@@ -4,7 +4,7 @@
 // leftover: held by nobody, old, and holding what a save would have written.
 // Also saves where the file system has no locks, or locks that do not reach
 // every writer.
-#include "board/atomic_write.h"
+#include "files/atomic_write.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -9,7 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "board/season_tables.h"
+#include "domain/plots.h"
+#include "domain/seasons.h"
 
 namespace unenowa {
 
@@ -81,5 +82,10 @@ std::variant<SeasonRecord, ParseError> parseSeasonFile(std::string_view bytes);
 // everything else is refused, with the planting window it lies in.
 std::variant<std::string, FormatError> formatSeasonFile(SeasonIndex season,
                                                         const SeasonColumn& crops);
+
+// Whether `bytes` are a beginning of what formatSeasonFile writes: the season
+// number (0 to 21), then crop texts in quotes, each line ended by CR LF, 34
+// lines at most; the whole of such a file, or nothing at all, too.
+bool beginsLikeSeasonFile(std::string_view bytes);
 
 }  // namespace unenowa

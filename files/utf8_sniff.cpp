@@ -1,11 +1,11 @@
 // Telling a season file an editor saved as UTF-8 from a CP932 one.
-#include "board/utf8_sniff.h"
+#include "files/utf8_sniff.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
-#include "board/cp932.h"
+#include "files/cp932.h"
 #include "domain/utf8.h"
 
 namespace unenowa {

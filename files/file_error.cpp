@@ -1,5 +1,5 @@
 // The error category of the planner's own file faults.
-#include "board/file_error.h"
+#include "files/file_error.h"
 
 #include <cerrno>
 #include <string>

@@ -1,0 +1,2 @@
+// Probe: a layer that may use the file plumbing.
+#include "files/season_format.h"
