@@ -68,7 +68,9 @@ class GardenBoard {
   const Plot& plot(PlotIndex p) const;
   std::span<const std::string_view> cropEntries() const;
 
-  // Line breaks in `text` become blanks, here and in setSelectionText.
+  // Line breaks and tabs at either end of `text` are dropped and each one
+  // inside becomes a blank; other control characters are dropped. The same
+  // in setSelectionText.
   void setCrop(PlotIndex p, std::string text);
   void setCropColour(PlotIndex p, Colour colour);
   // A label written here is no mark: its tip is emptied.
