@@ -1,6 +1,7 @@
 // The planting board and the operations every command shares.
 #include "board/garden_board.h"
 
+#include "board/season_messages.h"
 #include "domain/contract.h"
 #include "domain/crops.h"
 
@@ -119,14 +120,17 @@ void GardenBoard::delsyougai() {
 void GardenBoard::mark(PlotIndex p, std::string text, std::string_view why) {
   Plot& plot = mutablePlot(p);
   const Plot before = plot;
-  if (plot.label != text || plot.labelColour != kRed) plot.labelTip.clear();
+  // A label sits between two planting windows: the tip names its own first.
+  if (plot.label != text || plot.labelColour != kRed || plot.labelTip.empty()) {
+    plot.labelTip = plotName(p);
+  }
   plot.labelColour = kRed;
   plot.label = std::move(text);
   // A season read twice in one check is named once.
   const std::string line(why);
   if (!line.empty() &&
       ("\n" + plot.labelTip + "\n").find("\n" + line + "\n") == std::string::npos) {
-    if (!plot.labelTip.empty()) plot.labelTip += '\n';
+    plot.labelTip += '\n';
     plot.labelTip += line;
   }
   if (plot.label != before.label || plot.labelColour != before.labelColour ||

@@ -23,8 +23,9 @@ struct Plot {
   Colour cropColour = kBlack;  // text colour of the planting window
   std::string label;           // what the label beside it shows
   Colour labelColour = kRed;
-  // Why a red mark is there, one line for each past season that made it
-  // ("平成12年春播き：トマト"); empty for every label that is not a mark.
+  // A red mark's tip: its planting window ("作付窓1"), then why the mark is
+  // there, one line for each past season that made it ("平成12年春播き：トマト");
+  // empty for every label that is not a mark.
   std::string labelTip;
 };
 

@@ -86,7 +86,8 @@ TEST(GardenBoard, MarksAccumulateAndClearingKeepsColours) {
   EXPECT_EQ(board.plot(0).labelColour, kRed);
 }
 
-// A mark's tip names each season that made it red, once; any other label
+// A mark's tip names its planting window, for a label sits between two, then
+// each season that made it red, once; any other label
 // text, a clear or a new mark with another text leaves no tip behind.
 TEST(GardenBoard, MarksKeepTheirReasonsUntilTheLabelIsRewritten) {
   GardenBoard board;
@@ -94,7 +95,7 @@ TEST(GardenBoard, MarksKeepTheirReasonsUntilTheLabelIsRewritten) {
   board.syougai(0, "平成11年秋播き：トマト");
   board.syougai(0, "平成12年秋播き：馬鈴薯");
   board.syougai(0, "平成11年秋播き：トマト");
-  EXPECT_EQ(board.plot(0).labelTip, "平成11年秋播き：トマト\n平成12年秋播き：馬鈴薯");
+  EXPECT_EQ(board.plot(0).labelTip, "作付窓1\n平成11年秋播き：トマト\n平成12年秋播き：馬鈴薯");
 
   board.setLabel(0, "7～9");  // a month display writes over the mark
   EXPECT_EQ(board.plot(0).labelTip, "");
@@ -103,7 +104,7 @@ TEST(GardenBoard, MarksKeepTheirReasonsUntilTheLabelIsRewritten) {
   board.syougaiune(1, "平成12年春播き：なす");
   board.setCrop(1, "ごぼう");
   board.syougai(1, "平成12年秋播き：ごぼう");  // same text, a second reason
-  EXPECT_EQ(board.plot(1).labelTip, "平成12年春播き：なす\n平成12年秋播き：ごぼう");
+  EXPECT_EQ(board.plot(1).labelTip, "作付窓2\n平成12年春播き：なす\n平成12年秋播き：ごぼう");
   board.delsyougai();
   EXPECT_EQ(board.plot(1).labelTip, "");
 }

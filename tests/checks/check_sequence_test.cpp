@@ -212,7 +212,7 @@ TEST_P(WrongSeasonPicked, IsRefusedAndTheSameDialogOpensAgain) {
   expected.push_back(kInjuryVerdict);
   EXPECT_EQ(ui.takeCalls(), expected);
   EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{0, "トマト"}}));
-  EXPECT_EQ(state.board.plot(0).labelTip, "平成12年春播き：トマト");
+  EXPECT_EQ(state.board.plot(0).labelTip, "作付窓1\n平成12年春播き：トマト");
   EXPECT_EQ(state.tables.kakodata(1, 2), "earlier");  // nothing of the refused file is kept
 }
 
@@ -240,12 +240,13 @@ TEST_F(CheckSequence, CancelAfterAWrongSeasonEndsTheCheckWithTheEarlierMarks) {
                      "「平成12年秋播き」のデータを選んでください。",
                      open("")}));
   EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{2, "なす"}}));
-  EXPECT_EQ(state.board.plot(2).labelTip, "平成12年春播き：トマト");
+  EXPECT_EQ(state.board.plot(2).labelTip, "作付窓3\n平成12年春播き：トマト");
   EXPECT_EQ(state.tables.kakodata(0, 6), "earlier");
   EXPECT_EQ(state.tables.datanendo, 4);
 }
 
-// Marks name every past season that made them red, once each.
+// Marks name their planting window, then every past season that made them
+// red, once each.
 TEST_F(CheckSequence, EachMarkSaysWhichSeasonsAndCropsMadeItRed) {
   plan(7, {{0, "なす"}, {1, "白菜"}});
   const std::string s3 = seasonFile(3, {{0, "トマト"}, {1, "白菜"}});
@@ -254,8 +255,9 @@ TEST_F(CheckSequence, EachMarkSaysWhichSeasonsAndCropsMadeItRed) {
   const std::string s6 = seasonFile(6, {{0, "なす"}});  // may still stand: not counted
   for (const auto& path : {s3, s4, s5, s6}) ui.answerOpenFile(path);
   checkContinuousCropping(state);
-  EXPECT_EQ(state.board.plot(0).labelTip, "平成11年秋播き：トマト\n平成12年秋播き：馬鈴薯");
-  EXPECT_EQ(state.board.plot(1).labelTip, "平成11年秋播き：白菜");
+  EXPECT_EQ(state.board.plot(0).labelTip,
+            "作付窓1\n平成11年秋播き：トマト\n平成12年秋播き：馬鈴薯");
+  EXPECT_EQ(state.board.plot(1).labelTip, "作付窓2\n平成11年秋播き：白菜");
   EXPECT_EQ(state.board.plot(2).labelTip, "");
 }
 

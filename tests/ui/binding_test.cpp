@@ -187,7 +187,8 @@ TEST_F(MainWindowTest, MarksExplainThemselvesInTheirToolTips) {
   board().setCrop(4, "なす");
   board().syougai(4, "平成12年春播き：トマト");
   board().syougai(4, "平成12年秋播き：馬鈴薯");
-  EXPECT_EQ(plotLabel(client(), 4)->toolTip(), q("平成12年春播き：トマト\n平成12年秋播き：馬鈴薯"));
+  EXPECT_EQ(plotLabel(client(), 4)->toolTip(),
+            q("作付窓5\n平成12年春播き：トマト\n平成12年秋播き：馬鈴薯"));
   // The mouse over the mark reaches the label, not the layer of lists above it.
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
     QLabel* label = plotLabel(client(), p);

@@ -368,7 +368,8 @@ QByteArray seasonFile(int season, const QByteArray& crop) {
 }
 
 // After a real check through the real dialogs, hovering over a red mark
-// shows its tool tip: one line for each season that made it red.
+// shows its tool tip: its planting window, then one line for each season
+// that made it red.
 TEST_F(DesktopTest, ARedMarkShowsWhyInItsToolTip) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
@@ -425,8 +426,9 @@ TEST_F(DesktopTest, ARedMarkShowsWhyInItsToolTip) {
     }
     return tip.width() > 100;
   })) << "no tool tip appeared";
-  // Two seasons, two lines of text: taller than one line of the label's font.
-  EXPECT_GE(tip.height(), 28) << tip.height();
+  // Its planting window, then two seasons: three lines of text, taller than
+  // two (about 32 pixels).
+  EXPECT_GE(tip.height(), 42) << tip.height();
   const QString artifacts = QStringLiteral(UNENOWA_UI_ARTIFACTS);
   QDir().mkpath(artifacts);
   desktop_->grab(main).save(artifacts + QStringLiteral("/desktop_mark_tooltip.png"));
