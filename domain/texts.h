@@ -57,8 +57,16 @@ inline constexpr auto kSpellingAdvice =
     "画面の作付窓は一覧から選び直してください。過去の作期は「データの読込み」で読み込んで"
     "一覧の名前に直し、保存し直してください。そのあと、もう一度チェックしてください。"sv;
 
-// A red mark's tip: one line per past season that made it, as
-// 「平成12年春播き：トマト」.
+// A clean verdict over texts the check could not all compare: one box, with
+// the verdict's title, saying so, then the list and the advice above.
+inline constexpr auto kNoInjuryAmongCompared =
+    "チェックできた野菜名の範囲では、連作障害はありません。"sv;
+inline constexpr auto kNoBedsAmongCompared =
+    "チェックできた野菜名の範囲では、障害畝はありません。"sv;
+inline constexpr auto kUncomparedBut = "ただし、"sv;
+
+// A red mark's tip: its planting window, then one line per past season that
+// made it, as 「平成12年春播き：トマト」.
 inline constexpr auto kMarkReasonSeparator = "："sv;
 
 // Confirmations.

@@ -50,6 +50,9 @@ QString askSavePath(std::string_view title, const FileFilters& filters, const QS
 void QtUiServices::message(std::string_view text, std::string_view title, MessageIcon icon) {
   QMessageBox box(boxIcon(icon), toQString(title), toQString(text), QMessageBox::Ok,
                   dialogParent());
+  // A list of planting windows to mend can be selected and copied
+  // (tests/ui/desktop/desktop_test.cpp reads a box's text that way).
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
   box.exec();
 }
 
