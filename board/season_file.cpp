@@ -2,6 +2,7 @@
 #include "board/season_file.h"
 
 #include "board/atomic_write.h"
+#include "board/file_error.h"
 #include "board/file_read.h"
 #include "board/season_messages.h"
 #include "domain/texts.h"
@@ -41,6 +42,24 @@ bool FileSave(PlannerState& s, const std::string& path, const std::string& bytes
     return false;
   }
   return true;
+}
+
+bool mayReplace(PlannerState& s, const std::string& path) {
+  if (path.empty()) return true;
+  std::string bytes;
+  const std::error_code error = readWholeFile(path, kMaxFileSize, bytes);
+  // No file there; or one the save refuses itself, saying why.
+  if (error == std::errc::no_such_file_or_directory || error == std::errc::is_a_directory ||
+      error == FileFault::NotRegularFile) {
+    return true;
+  }
+  std::optional<SeasonIndex> held;
+  if (!error) {
+    const auto parsed = parseSeasonFile(bytes);
+    if (const auto* record = std::get_if<SeasonRecord>(&parsed)) held = record->season;
+  }
+  if (held == s.tables.datanendo) return true;
+  return s.ui.askYesNo(replaceQuestion(path, held, s.tables.datanendo), texts::kReplaceTitle);
 }
 
 std::optional<SeasonRecord> readSeasonFile(PlannerState& s, std::string_view closing) {

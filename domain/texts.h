@@ -166,6 +166,17 @@ inline constexpr auto kReadsAsUtf8 =
     "の文字の並びは、保存すると文字コード「UTF-8」のファイルと見分けがつかなくなり、"
     "読み込めなくなります。\n"sv;
 
+// Before a save replaces a file of another season, or one that is none:
+// 「…/平成13年春播き.txt」には「平成13年春播き」のデータが入っています。⏎
+// 「平成13年秋播き」のデータで置き換えると、「平成13年春播き」のデータはなくなります。置き換えますか？
+inline constexpr auto kReplaceTitle = "上書き確認"sv;
+inline constexpr auto kHoldsSeasonBefore = "には"sv;
+inline constexpr auto kHoldsSeasonAfter = "のデータが入っています。\n"sv;
+inline constexpr auto kHoldsNoSeason = "は、作付データファイルとして読み込めないファイルです。\n"sv;
+inline constexpr auto kReplaceWith = "のデータで置き換えると、"sv;
+inline constexpr auto kSeasonGone = "のデータはなくなります。置き換えますか？"sv;
+inline constexpr auto kContentsGone = "このファイルの今の中身はなくなります。置き換えますか？"sv;
+
 // Saves that fail: the file is named first.
 inline constexpr auto kCannotSave = "に保存できませんでした。\n"sv;
 
