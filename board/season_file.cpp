@@ -59,7 +59,8 @@ bool mayReplace(PlannerState& s, const std::string& path) {
     if (const auto* record = std::get_if<SeasonRecord>(&parsed)) held = record->season;
   }
   if (held == s.tables.datanendo) return true;
-  return s.ui.askYesNo(replaceQuestion(path, held, s.tables.datanendo), texts::kReplaceTitle);
+  return s.ui.askYesNo(replaceQuestion(path, held, s.tables.datanendo), texts::kReplaceTitle,
+                       YesNoDefault::No);
 }
 
 std::optional<SeasonRecord> readSeasonFile(PlannerState& s, std::string_view closing) {

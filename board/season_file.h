@@ -25,9 +25,9 @@ bool FileSave(PlannerState& s, const std::string& path, const std::string& bytes
 // Before a save of season datanendo replaces the file at `path`: a file that
 // holds another season, or that the reader does not take as a season file,
 // is replaced only after the gardener says Yes to a question that says what
-// would be lost. True when the save may go on: an empty path, no file there,
-// a file of the same season, a folder or special file (which the save
-// refuses itself), or a Yes.
+// would be lost; Enter alone answers No. True when the save may go on: an empty path, no file
+// there, a file of the same season, a folder or special file (which the save refuses itself), or a
+// Yes.
 bool mayReplace(PlannerState& s, const std::string& path);
 
 // Reads the file at fname into a season, or tells the gardener why it cannot,

@@ -56,10 +56,10 @@ void QtUiServices::message(std::string_view text, std::string_view title, Messag
   box.exec();
 }
 
-bool QtUiServices::askYesNo(std::string_view text, std::string_view title) {
+bool QtUiServices::askYesNo(std::string_view text, std::string_view title, YesNoDefault preset) {
   QMessageBox box(QMessageBox::Question, toQString(title), toQString(text),
                   QMessageBox::Yes | QMessageBox::No, dialogParent());
-  box.setDefaultButton(QMessageBox::Yes);
+  box.setDefaultButton(preset == YesNoDefault::Yes ? QMessageBox::Yes : QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
 

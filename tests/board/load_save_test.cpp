@@ -85,7 +85,7 @@ TEST_P(Replacing, AnotherSeasonsFileOnlyAfterAYes) {
 
   Strings expected{"save テキストファイルの保存 -> " + path};
   if (c.answer) {
-    expected.push_back("yesno 上書き確認: 「" + path + "」" + c.question + " -> " +
+    expected.push_back("yesno[no] 上書き確認: 「" + path + "」" + c.question + " -> " +
                        (*c.answer ? "yes" : "no"));
   }
   EXPECT_EQ(ui.takeCalls(), expected);
