@@ -13,7 +13,7 @@ namespace unenowa::bench {
 class AbortingUiServices : public UiServices {
  public:
   void message(std::string_view text, std::string_view, MessageIcon) override { fail(text); }
-  bool askYesNo(std::string_view text, std::string_view) override { fail(text); }
+  bool askYesNo(std::string_view text, std::string_view, YesNoDefault) override { fail(text); }
   std::string chooseOpenFile(std::string_view title, const FileFilters&) override { fail(title); }
   std::string chooseSaveFile(std::string_view title, const FileFilters&) override { fail(title); }
   std::string choosePdfFile(std::string_view title, const FileFilters&, PrintableWindow,

@@ -1,20 +1,34 @@
 // The planting board and the operations every command shares.
 #include "board/garden_board.h"
 
+#include "board/season_messages.h"
 #include "domain/contract.h"
 #include "domain/crops.h"
 
 namespace unenowa {
 namespace {
 
-// A planting window and a selection are one line: a line break the gardener
-// pastes becomes a blank, so that what they show is what is saved.
-std::string oneLine(std::string text) {
+bool breaksLine(char c) { return c == '\r' || c == '\n' || c == '\t'; }
+bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+// A planting window and a selection hold one line of what a window can show,
+// so that what they show is what is saved and read back. Line breaks (and
+// tabs, which a pasted table cell brings) at either end are dropped; inside,
+// each becomes one blank. Every other control character is dropped.
+std::string oneLine(std::string_view text) {
+  std::string kept;
+  kept.reserve(text.size());
+  for (char c : text) {
+    if (!isControl(c) || breaksLine(c)) kept += c;
+  }
+  std::string_view rest(kept);
+  while (!rest.empty() && breaksLine(rest.front())) rest.remove_prefix(1);
+  while (!rest.empty() && breaksLine(rest.back())) rest.remove_suffix(1);
   std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    out += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+  out.reserve(rest.size());
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    if (rest[i] == '\r' && i + 1 < rest.size() && rest[i + 1] == '\n') ++i;
+    out += breaksLine(rest[i]) ? ' ' : rest[i];
   }
   return out;
 }
@@ -47,7 +61,7 @@ void GardenBoard::selectionChanged(SelectionId id) {
 }
 
 void GardenBoard::setCrop(PlotIndex p, std::string text) {
-  text = oneLine(std::move(text));
+  text = oneLine(text);
   Plot& plot = mutablePlot(p);
   if (plot.crop == text) return;
   plot.crop = std::move(text);
@@ -95,7 +109,7 @@ void GardenBoard::setSelectionIndex(SelectionId id, int index) {
 void GardenBoard::setSelectionText(SelectionId id, std::string text) {
   Selection& s = mutableSelection(id);
   s.index_ = Selection::kNone;
-  s.text_ = oneLine(std::move(text));
+  s.text_ = oneLine(text);
   selectionChanged(id);
 }
 
@@ -106,14 +120,17 @@ void GardenBoard::delsyougai() {
 void GardenBoard::mark(PlotIndex p, std::string text, std::string_view why) {
   Plot& plot = mutablePlot(p);
   const Plot before = plot;
-  if (plot.label != text || plot.labelColour != kRed) plot.labelTip.clear();
+  // A label sits between two planting windows: the tip names its own first.
+  if (plot.label != text || plot.labelColour != kRed || plot.labelTip.empty()) {
+    plot.labelTip = plotName(p);
+  }
   plot.labelColour = kRed;
   plot.label = std::move(text);
   // A season read twice in one check is named once.
   const std::string line(why);
   if (!line.empty() &&
       ("\n" + plot.labelTip + "\n").find("\n" + line + "\n") == std::string::npos) {
-    if (!plot.labelTip.empty()) plot.labelTip += '\n';
+    plot.labelTip += '\n';
     plot.labelTip += line;
   }
   if (plot.label != before.label || plot.labelColour != before.labelColour ||

@@ -21,8 +21,9 @@ struct Plot {
   Colour cropColour = kBlack;  // text colour of the planting window
   std::string label;           // what the label beside it shows
   Colour labelColour = kRed;
-  // Why a red mark is there, one line for each past season that made it
-  // ("平成12年春播き：トマト"); empty for every label that is not a mark.
+  // A red mark's tip: its planting window ("作付窓1"), then why the mark is
+  // there, one line for each past season that made it ("平成12年春播き：トマト");
+  // empty for every label that is not a mark.
   std::string labelTip;
 };
 
@@ -70,7 +71,9 @@ class GardenBoard {
   const Plot& plot(PlotIndex p) const;
   std::span<const std::string_view> cropEntries() const;
 
-  // Line breaks in `text` become blanks, here and in setSelectionText.
+  // Line breaks and tabs at either end of `text` are dropped and each one
+  // inside becomes a blank; other control characters are dropped. The same
+  // in setSelectionText.
   void setCrop(PlotIndex p, std::string text);
   void setCropColour(PlotIndex p, Colour colour);
   // A label written here is no mark: its tip is emptied.

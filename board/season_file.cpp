@@ -2,6 +2,7 @@
 #include "board/season_file.h"
 
 #include "files/atomic_write.h"
+#include "files/file_error.h"
 #include "files/file_read.h"
 #include "board/season_messages.h"
 #include "domain/texts.h"
@@ -40,8 +41,31 @@ bool FileSave(PlannerState& s, const std::string& path, const std::string& bytes
   return true;
 }
 
-std::optional<SeasonRecord> readSeasonFile(PlannerState& s, std::string_view closing) {
-  const std::string& path = s.tables.fname;
+bool mayReplace(PlannerState& s, const std::string& path) {
+  if (path.empty()) return true;
+  // The file a save would replace; a link the save refuses is not followed
+  // here either, and the save says why.
+  std::string target;
+  if (saveTarget(path, target)) return true;
+  std::string bytes;
+  const std::error_code error = readWholeFile(target, kMaxSeasonFileSize, bytes);
+  // No file there; or one the save refuses itself, saying why.
+  if (error == std::errc::no_such_file_or_directory || error == std::errc::is_a_directory ||
+      error == FileFault::NotRegularFile) {
+    return true;
+  }
+  std::optional<SeasonIndex> held;
+  if (!error) {
+    const auto parsed = parseSeasonFile(bytes);
+    if (const auto* record = std::get_if<SeasonRecord>(&parsed)) held = record->season;
+  }
+  if (held == s.tables.datanendo) return true;
+  return s.ui.askYesNo(replaceQuestion(path, held, s.tables.datanendo), texts::kReplaceTitle,
+                       YesNoDefault::No);
+}
+
+std::optional<SeasonRecord> readSeasonFile(PlannerState& s, const std::string& path,
+                                           std::string_view closing) {
   std::string bytes;
   if (std::error_code error = readWholeFile(path, kMaxSeasonFileSize, bytes)) {
     tellReadError(s, readFailureMessage(path, error), closing);
@@ -61,7 +85,7 @@ void takeSeason(PlannerState& s, SeasonRecord record) {
 }
 
 bool inputpsd(PlannerState& s, std::vector<FilePlace>* droppedAfterQuote) {
-  std::optional<SeasonRecord> record = readSeasonFile(s, texts::kLoadStopped);
+  std::optional<SeasonRecord> record = readSeasonFile(s, s.tables.fname, texts::kLoadStopped);
   if (!record) return false;
   if (droppedAfterQuote != nullptr) *droppedAfterQuote = record->droppedAfterQuote;
   takeSeason(s, std::move(*record));

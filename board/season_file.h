@@ -23,9 +23,18 @@ std::optional<std::string> seasonFileBytes(PlannerState& s);
 // path writes nothing. Reports any failure to the gardener and returns false.
 bool FileSave(PlannerState& s, const std::string& path, const std::string& bytes);
 
-// Reads the file at fname into a season, or tells the gardener why it cannot,
+// Before a save of season datanendo replaces the file at `path`: a file that
+// holds another season, or that the reader does not take as a season file,
+// is replaced only after the gardener says Yes to a question that says what
+// would be lost; Enter alone answers No. True when the save may go on: an empty path, no file
+// there, a file of the same season, a folder or special file (which the save refuses itself), or a
+// Yes.
+bool mayReplace(PlannerState& s, const std::string& path);
+
+// Reads the file at `path` into a season, or tells the gardener why it cannot,
 // followed by `closing` in the same box: what was kept and what to do next.
-std::optional<SeasonRecord> readSeasonFile(PlannerState& s, std::string_view closing);
+std::optional<SeasonRecord> readSeasonFile(PlannerState& s, const std::string& path,
+                                           std::string_view closing);
 // Makes a season read from a file the last one read: datanendo and its
 // kakodata column.
 void takeSeason(PlannerState& s, SeasonRecord record);

@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "files/file_error.h"
+#include "domain/seasons.h"
 #include "domain/texts.h"
 #include "domain/utf8.h"
 
@@ -170,6 +171,15 @@ std::string droppedTextMessage(const std::string& path, const std::vector<FilePl
 
 std::string readFailureMessage(const std::string& path, std::error_code error) {
   return quoted(path) + texts::kCannotRead + reason(error);
+}
+
+std::string replaceQuestion(const std::string& path, std::optional<SeasonIndex> held,
+                            SeasonIndex saving) {
+  const std::string replacing = quoted(seasonName(saving)) + texts::kReplaceWith;
+  if (!held) return quoted(path) + texts::kHoldsNoSeason + replacing + texts::kContentsGone;
+  const std::string other = quoted(seasonName(*held));
+  return quoted(path) + texts::kHoldsSeasonBefore + other + texts::kHoldsSeasonAfter + replacing +
+         other + texts::kSeasonGone;
 }
 
 std::string saveFailureMessage(const std::string& path, std::error_code error, bool oldFileKept) {

@@ -2,6 +2,7 @@
 // domain/texts.h: which file, which place in it, and what is wrong.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -28,6 +29,10 @@ std::string formatErrorMessage(const FormatError& error, const SeasonColumn& cro
 std::string readFailureMessage(const std::string& path, std::error_code error);
 // Why a file could not be read or written, in the gardener's words.
 std::string fileErrorReason(std::error_code error);
+// The question before season `saving` replaces the file at `path`, which
+// holds season `held`, or, without one, no season file the reader takes.
+std::string replaceQuestion(const std::string& path, std::optional<SeasonIndex> held,
+                            SeasonIndex saving);
 // The season could not be saved at `path`, to the end of the message.
 std::string saveFailureMessage(const std::string& path, std::error_code error, bool oldFileKept);
 

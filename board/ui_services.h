@@ -19,6 +19,9 @@ struct FileFilter {
 };
 using FileFilters = std::vector<FileFilter>;
 
+// The answer Enter gives to a question: Yes, or No where Yes would lose data.
+enum class YesNoDefault { Yes, No };
+
 // The windows whose picture can be printed.
 enum class PrintableWindow { Main, Help };
 
@@ -28,8 +31,11 @@ class UiServices {
 
   // A message box with one OK button.
   virtual void message(std::string_view text, std::string_view title, MessageIcon icon) = 0;
-  // A question with Yes and No; true for Yes.
-  virtual bool askYesNo(std::string_view text, std::string_view title) = 0;
+  // A question with Yes and No; true for Yes. Enter alone answers `preset`.
+  virtual bool askYesNo(std::string_view text, std::string_view title, YesNoDefault preset) = 0;
+  bool askYesNo(std::string_view text, std::string_view title) {
+    return askYesNo(text, title, YesNoDefault::Yes);
+  }
   // An open dialog for an existing file; the full path, or empty when cancelled.
   virtual std::string chooseOpenFile(std::string_view title, const FileFilters& filters) = 0;
   // A save dialog that confirms overwriting, takes a name only in a folder

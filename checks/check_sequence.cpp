@@ -34,7 +34,7 @@ std::optional<SeasonRecord> choosePastSeason(PlannerState& s, SeasonIndex m) {
   for (;;) {
     FileOpen(s);
     if (s.tables.fname.empty()) return std::nullopt;
-    std::optional<SeasonRecord> record = readSeasonFile(s, texts::kCheckStopped);
+    std::optional<SeasonRecord> record = readSeasonFile(s, s.tables.fname, texts::kCheckStopped);
     if (!record || record->season == m) return record;
     std::string message(texts::kWrongSeasonBefore);
     message += quoted(seasonName(record->season));
@@ -45,8 +45,9 @@ std::optional<SeasonRecord> choosePastSeason(PlannerState& s, SeasonIndex m) {
   }
 }
 
-// One step of the sequence: asks for season m's file, reads it and checks it.
-// False when the sequence must end (cancelled, or the file could not be read).
+// One step of the sequence: asks for season m's file, reads it and checks it,
+// the last with the most-recent-season rules. False when the sequence must
+// end (cancelled, or the file could not be read).
 bool checkPastSeason(PlannerState& s, SeasonIndex m, bool first, bool last) {
   std::string prompt(first ? texts::kPromptFirst : texts::kPromptNext);
   prompt += seasonName(m);
@@ -55,24 +56,21 @@ bool checkPastSeason(PlannerState& s, SeasonIndex m, bool first, bool last) {
   std::optional<SeasonRecord> record = choosePastSeason(s, m);
   if (!record) return false;
   takeSeason(s, std::move(*record));
-  if (!vegetableChosen(s)) {
-    if (last) {
-      chkrensaku0(s);
-      syougaimsg(s);
-    } else {
-      chkrensaku(s);
-    }
-  } else {
+  if (vegetableChosen(s)) {
     chkune(s);
-    if (last) syougaiunemsg(s);
+  } else if (last) {
+    chkrensaku0(s);
+  } else {
+    chkrensaku(s);
   }
   return true;
 }
 
-// After a verdict: the texts the check compared that are not list names but
-// spell one another way, each with its season and planting window. The
-// checks compare names exactly, so these took part in nothing.
-void reportOtherSpellings(PlannerState& s, std::span<const SeasonIndex> pastSeasons) {
+// The texts the check compared that are not list names but spell one another
+// way, each with its season and planting window, one line each: at most
+// kMaxSpellingLines, then how many more. The checks compare names exactly, so
+// these took part in nothing. Empty when there are none.
+std::string otherSpellings(const PlannerState& s, std::span<const SeasonIndex> pastSeasons) {
   std::vector<std::string> lines;
   auto collect = [&](SeasonIndex season, const SeasonColumn& crops, bool onScreen) {
     for (PlotIndex p = 0; p < kPlotCount; ++p) {
@@ -99,22 +97,19 @@ void reportOtherSpellings(PlannerState& s, std::span<const SeasonIndex> pastSeas
     collect(s.tables.jikkounendo, plan, true);
   }
   for (SeasonIndex m : pastSeasons) collect(m, s.tables.kakodataColumn(m), false);
-  if (lines.empty()) return;
 
-  std::string message(texts::kSpellingIntro);
+  std::string list;
   for (std::size_t i = 0; i < lines.size() && i < kMaxSpellingLines; ++i) {
-    message += '\n';
-    message += lines[i];
+    if (i > 0) list += '\n';
+    list += lines[i];
   }
   if (lines.size() > kMaxSpellingLines) {
-    message += '\n';
-    message += texts::kSpellingMoreBefore;
-    message += std::to_string(lines.size() - kMaxSpellingLines);
-    message += texts::kSpellingMoreAfter;
+    list += '\n';
+    list += texts::kSpellingMoreBefore;
+    list += std::to_string(lines.size() - kMaxSpellingLines);
+    list += texts::kSpellingMoreAfter;
   }
-  message += "\n\n";
-  message += texts::kSpellingAdvice;
-  s.ui.message(message, texts::kSpellingTitle, MessageIcon::Information);
+  return list;
 }
 
 void refuse(PlannerState& s, std::string_view text, std::string_view title) {
@@ -134,7 +129,12 @@ void mae5data(PlannerState& s) {
   for (std::size_t i = 0; i < asked.size(); ++i) {
     if (!checkPastSeason(s, asked[i], i == 0, i + 1 == asked.size())) return;
   }
-  reportOtherSpellings(s, asked);
+  const std::string uncompared = otherSpellings(s, asked);
+  if (vegetableChosen(s)) {
+    syougaiunemsg(s, uncompared);
+  } else {
+    syougaimsg(s, uncompared);
+  }
 }
 
 void checkContinuousCropping(PlannerState& s) {

@@ -50,6 +50,31 @@ bool anyLabelText(const GardenBoard& board) {
   return false;
 }
 
+// The texts no rule could see, under the sentence that says so, and what to do.
+std::string uncomparedList(std::string_view uncompared) {
+  std::string text(texts::kSpellingIntro);
+  text += '\n';
+  text += uncompared;
+  text += "\n\n";
+  text += texts::kSpellingAdvice;
+  return text;
+}
+
+// After an injury verdict: 野菜名の確認.
+void listUncompared(PlannerState& s, std::string_view uncompared) {
+  if (uncompared.empty()) return;
+  s.ui.message(uncomparedList(uncompared), texts::kSpellingTitle, MessageIcon::Information);
+}
+
+// Instead of a clean verdict: clean only among the names that were compared.
+void cleanAmongCompared(PlannerState& s, std::string_view verdict, std::string_view uncompared) {
+  std::string text(verdict);
+  text += '\n';
+  text += texts::kUncomparedBut;
+  text += uncomparedList(uncompared);
+  s.ui.message(text, texts::kResultTitle, MessageIcon::Exclamation);
+}
+
 }  // namespace
 
 void chkrensaku(PlannerState& s) {
@@ -78,18 +103,24 @@ void chkune(PlannerState& s) {
   }
 }
 
-void syougaimsg(PlannerState& s) {
+void syougaimsg(PlannerState& s, std::string_view uncompared) {
   if (anyLabelText(s.board)) {
     s.ui.message(texts::kInjuryFound, texts::kInjuryFoundTitle, MessageIcon::Error);
+    listUncompared(s, uncompared);
+  } else if (!uncompared.empty()) {
+    cleanAmongCompared(s, texts::kNoInjuryAmongCompared, uncompared);
   } else {
     s.ui.message(texts::kNoInjury, texts::kResultTitle, MessageIcon::Information);
   }
 }
 
-void syougaiunemsg(PlannerState& s) {
+void syougaiunemsg(PlannerState& s, std::string_view uncompared) {
   if (anyLabelText(s.board)) {
     s.ui.beep();
     s.ui.message(texts::kBedsFound, texts::kInjuryFoundTitle, MessageIcon::Error);
+    listUncompared(s, uncompared);
+  } else if (!uncompared.empty()) {
+    cleanAmongCompared(s, texts::kNoBedsAmongCompared, uncompared);
   } else {
     s.ui.message(texts::kNoBeds, texts::kResultTitle, MessageIcon::Information);
   }

@@ -69,8 +69,16 @@ inline constexpr auto kSpellingAdvice =
     "「データの保存」で同じファイルに保存し直します。\n"
     "3. 保存しておいた今の計画を「データの読込み」で読み込み、もう一度チェックしてください。"sv;
 
-// A red mark's tip: one line per past season that made it, as
-// 「平成12年春播き：トマト」.
+// A clean verdict over texts the check could not all compare: one box, with
+// the verdict's title, saying so, then the list and the advice above.
+inline constexpr auto kNoInjuryAmongCompared =
+    "チェックできた野菜名の範囲では、連作障害はありません。"sv;
+inline constexpr auto kNoBedsAmongCompared =
+    "チェックできた野菜名の範囲では、障害畝はありません。"sv;
+inline constexpr auto kUncomparedBut = "ただし、"sv;
+
+// A red mark's tip: its planting window, then one line per past season that
+// made it, as 「平成12年春播き：トマト」.
 inline constexpr auto kMarkReasonSeparator = "："sv;
 
 // Confirmations.
@@ -184,6 +192,17 @@ inline constexpr auto kReadsBackOtherwise =
 inline constexpr auto kReadsAsUtf8 =
     "は、文字の組み合わせがたまたま別の文字コード（UTF-8）の書き方と同じ形になるため、"
     "保存すると、あとで読み込めなくなります。野菜名の書き方を少し変えてください。"sv;
+
+// Before a save replaces a file of another season, or one that is none:
+// 「…/平成13年春播き.txt」には「平成13年春播き」のデータが入っています。⏎
+// 「平成13年秋播き」のデータで置き換えると、「平成13年春播き」のデータはなくなります。置き換えますか？
+inline constexpr auto kReplaceTitle = "上書き確認"sv;
+inline constexpr auto kHoldsSeasonBefore = "には"sv;
+inline constexpr auto kHoldsSeasonAfter = "のデータが入っています。\n"sv;
+inline constexpr auto kHoldsNoSeason = "は、作付データファイルとして読み込めないファイルです。\n"sv;
+inline constexpr auto kReplaceWith = "のデータで置き換えると、"sv;
+inline constexpr auto kSeasonGone = "のデータはなくなります。置き換えますか？"sv;
+inline constexpr auto kContentsGone = "このファイルの今の中身はなくなります。置き換えますか？"sv;
 
 // Saves that fail: the file is named first.
 inline constexpr auto kCannotSave = "に保存できませんでした。\n"sv;

@@ -241,9 +241,8 @@ std::error_code mayFollowLink(const struct stat& st, const std::string& folder) 
   return FileFault::UnsafeLink;
 }
 
-// The path a save through `path` writes: the end of its chain of symbolic
-// links, which need not exist yet. Folders on the way are the system's to
-// follow.
+}  // namespace
+
 std::error_code saveTarget(const std::string& path, std::string& target) {
   target = path;
   for (int hops = 0; hops < 40; ++hops) {
@@ -260,8 +259,6 @@ std::error_code saveTarget(const std::string& path, std::string& target) {
   }
   return errnoCode(ELOOP);
 }
-
-}  // namespace
 
 ReplaceResult replaceFileWhole(const std::string& path, std::string_view bytes) {
   // Through a link, the file it points to is written and the link kept, as

@@ -30,6 +30,12 @@ struct ReplaceResult {
 // kLeftoverAgeSeconds).
 ReplaceResult replaceFileWhole(const std::string& path, std::string_view bytes);
 
+// The path a save through `path` writes: the end of its chain of symbolic
+// links, which need not exist yet, or FileFault::UnsafeLink where
+// replaceFileWhole would refuse a link on the way. Folders on the way are the
+// system's to follow.
+std::error_code saveTarget(const std::string& path, std::string& target);
+
 // Whether `name` is one of the temporaries replaceFileWhole makes: hidden,
 // named after its target, ending in ".unenowa-" and six digits or small
 // letters.

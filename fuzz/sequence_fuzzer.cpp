@@ -348,7 +348,12 @@ class FuzzGardener : public UiServices {
     readSnapshot_.reset();
   }
 
-  bool askYesNo(std::string_view, std::string_view) override { return input_.ConsumeBool(); }
+  bool askYesNo(std::string_view, std::string_view title, YesNoDefault) override {
+    const bool yes = input_.ConsumeBool();
+    // A save declined over another season's file must leave the folder as it was.
+    if (title == texts::kReplaceTitle && !yes) step_.saved.reset();
+    return yes;
+  }
 
   std::string chooseOpenFile(std::string_view, const FileFilters&) override {
     if (input_.ConsumeIntegralInRange(0, 7) == 0) return {};

@@ -50,13 +50,16 @@ QString askSavePath(std::string_view title, const FileFilters& filters, const QS
 void QtUiServices::message(std::string_view text, std::string_view title, MessageIcon icon) {
   QMessageBox box(boxIcon(icon), toQString(title), toQString(text), QMessageBox::Ok,
                   dialogParent());
+  // A list of planting windows to mend can be selected and copied
+  // (tests/ui/desktop/desktop_test.cpp reads a box's text that way).
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
   box.exec();
 }
 
-bool QtUiServices::askYesNo(std::string_view text, std::string_view title) {
+bool QtUiServices::askYesNo(std::string_view text, std::string_view title, YesNoDefault preset) {
   QMessageBox box(QMessageBox::Question, toQString(title), toQString(text),
                   QMessageBox::Yes | QMessageBox::No, dialogParent());
-  box.setDefaultButton(QMessageBox::Yes);
+  box.setDefaultButton(preset == YesNoDefault::Yes ? QMessageBox::Yes : QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -40,7 +40,8 @@ class QtUiServices final : public UiServices {
   const QString& lastChosenPath() const { return lastChosenPath_; }
 
   void message(std::string_view text, std::string_view title, MessageIcon icon) override;
-  bool askYesNo(std::string_view text, std::string_view title) override;
+  using UiServices::askYesNo;
+  bool askYesNo(std::string_view text, std::string_view title, YesNoDefault preset) override;
   std::string chooseOpenFile(std::string_view title, const FileFilters& filters) override;
   std::string chooseSaveFile(std::string_view title, const FileFilters& filters) override;
   std::string choosePdfFile(std::string_view title, const FileFilters& filters,

@@ -311,9 +311,11 @@ TEST_P(SharedFolderLink, IsFollowedOnlyWhereTheKernelWould) {
   if ((folderOwner != me || linkOwner != me) && me != 0) {
     GTEST_SKIP() << "giving a file to another user needs root";
   }
-  // The victim's diary, which its owner lets the saver write.
+  // The victim's file, which its owner lets the saver write: a season file
+  // of the season saved, so that no question about its content comes first.
   const std::string diary = dir.file("diary.txt");
-  writeBytes(diary, "日記");
+  const std::string kept = seasonBytes(10, {{0, "古い"}});
+  writeBytes(diary, kept);
   ASSERT_EQ(::chmod(diary.c_str(), 0666), 0);
   const std::filesystem::path shared = dir.path() / "shared";
   std::filesystem::create_directory(shared);
@@ -332,7 +334,7 @@ TEST_P(SharedFolderLink, IsFollowedOnlyWhereTheKernelWould) {
     EXPECT_EQ(message, "message[error] 保存エラー: 「" + link + "」に保存できませんでした。\n" +
                            std::string(texts::kUnsafeLink) +
                            std::string(texts::kSaveFailedOldKept));
-    EXPECT_EQ(readBytes(diary), "日記");
+    EXPECT_EQ(readBytes(diary), kept);
   }
   std::error_code error;
   EXPECT_TRUE(std::filesystem::is_symlink(link, error));

@@ -86,7 +86,8 @@ TEST(GardenBoard, MarksAccumulateAndClearingKeepsColours) {
   EXPECT_EQ(board.plot(0).labelColour, kRed);
 }
 
-// A mark's tip names each season that made it red, once; any other label
+// A mark's tip names its planting window, for a label sits between two, then
+// each season that made it red, once; any other label
 // text, a clear or a new mark with another text leaves no tip behind.
 TEST(GardenBoard, MarksKeepTheirReasonsUntilTheLabelIsRewritten) {
   GardenBoard board;
@@ -94,7 +95,7 @@ TEST(GardenBoard, MarksKeepTheirReasonsUntilTheLabelIsRewritten) {
   board.syougai(0, "平成11年秋播き：トマト");
   board.syougai(0, "平成12年秋播き：馬鈴薯");
   board.syougai(0, "平成11年秋播き：トマト");
-  EXPECT_EQ(board.plot(0).labelTip, "平成11年秋播き：トマト\n平成12年秋播き：馬鈴薯");
+  EXPECT_EQ(board.plot(0).labelTip, "作付窓1\n平成11年秋播き：トマト\n平成12年秋播き：馬鈴薯");
 
   board.setLabel(0, "7～9");  // a month display writes over the mark
   EXPECT_EQ(board.plot(0).labelTip, "");
@@ -103,27 +104,45 @@ TEST(GardenBoard, MarksKeepTheirReasonsUntilTheLabelIsRewritten) {
   board.syougaiune(1, "平成12年春播き：なす");
   board.setCrop(1, "ごぼう");
   board.syougai(1, "平成12年秋播き：ごぼう");  // same text, a second reason
-  EXPECT_EQ(board.plot(1).labelTip, "平成12年春播き：なす\n平成12年秋播き：ごぼう");
+  EXPECT_EQ(board.plot(1).labelTip, "作付窓2\n平成12年春播き：なす\n平成12年秋播き：ごぼう");
   board.delsyougai();
   EXPECT_EQ(board.plot(1).labelTip, "");
 }
 
-// A planting window and a selection hold one line: each line break (CR LF,
-// CR or LF) becomes one blank.
-TEST(GardenBoard, LineBreaksBecomeBlanks) {
+// A planting window and a selection hold one line of what a window can show:
+// line breaks (CR LF, CR or LF) and tabs at either end go, each one inside
+// becomes one blank, and no other control character stays (a NUL would make
+// the saved file unreadable).
+TEST(GardenBoard, PastedTextIsOneLineWithoutControlCharacters) {
   GardenBoard board;
   const std::pair<std::string, std::string> cases[] = {
       {"なす\r\nトマト", "なす トマト"},
       {"なす\nトマト\rきゅうり", "なす トマト きゅうり"},
-      {"\r\n\r\n", "  "},
-      {"\n\r", "  "},
+      {"白菜\n", "白菜"},
+      {"白菜\r\n", "白菜"},
+      {"\r\n白菜\r\n\r\n", "白菜"},
+      {"\n\r白菜\r", "白菜"},
+      {"白菜 \n", "白菜 "},  // a typed blank stays
+      {"なす\n\nトマト", "なす  トマト"},
+      {"\r\n\r\n", ""},
+      {"\t白菜\t", "白菜"},
+      {"なす\tトマト", "なす トマト"},
+      {std::string("白\0菜", 7), "白菜"},
+      {"\x1b[31m白菜\x7f", "[31m白菜"},
+      {std::string("\0\n白菜\n\x01", 10), "白菜"},
       {"なす", "なす"},
   };
   for (const auto& [typed, held] : cases) {
     board.setCrop(3, typed);
-    EXPECT_EQ(board.plot(3).crop, held);
+    EXPECT_EQ(board.plot(3).crop, held) << typed;
     board.setSelectionText(SelectionId::Vegetable, typed);
-    EXPECT_EQ(board.vegetable().text(), held);
+    EXPECT_EQ(board.vegetable().text(), held) << typed;
+  }
+  for (int c = 0; c < 0x80; ++c) {
+    board.setCrop(4, std::string("な") + static_cast<char>(c) + "す");
+    for (char held : board.plot(4).crop) {
+      EXPECT_FALSE(static_cast<unsigned char>(held) < 0x20 || held == 0x7F) << c;
+    }
   }
 }
 

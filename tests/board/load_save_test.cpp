@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "files/cp932.h"
 #include "domain/texts.h"
 #include "tests/support/scripted_ui_services.h"
@@ -58,6 +60,62 @@ TEST_F(LoadSave, SaveWritesTheSelectedSeasonAndForgetsTheName) {
   EXPECT_EQ(state.tables.kakodata(0, 4), "なす");
   EXPECT_EQ(state.tables.fname, "");
 }
+
+// A save over a file of another season, or over a file that is none, asks
+// first, naming the file and what would be lost; No leaves the file as it was.
+// A file of the same season, or a new name, is saved without a question.
+struct ReplaceCase {
+  const char* name;
+  std::optional<std::string> before;  // the file's bytes, or no file
+  std::optional<bool> answer;         // the gardener's answer, or no question
+  const char* question;               // after the quoted path
+};
+void PrintTo(const ReplaceCase& c, std::ostream* out) { *out << c.name; }
+
+class Replacing : public LoadSave, public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(Replacing, AnotherSeasonsFileOnlyAfterAYes) {
+  const ReplaceCase& c = GetParam();
+  const std::string path = dir.file("平成13年春播き.txt");
+  if (c.before) writeBytes(path, *c.before);
+  state.board.setSelectionIndex(SelectionId::Season, 7);
+  state.board.setCrop(0, "白菜");
+  ui.answerSaveFile(path);
+  if (c.answer) ui.answerYesNo(*c.answer);
+  saveSeason(state);
+
+  Strings expected{"save テキストファイルの保存 -> " + path};
+  if (c.answer) {
+    expected.push_back("yesno[no] 上書き確認: 「" + path + "」" + c.question + " -> " +
+                       (*c.answer ? "yes" : "no"));
+  }
+  EXPECT_EQ(ui.takeCalls(), expected);
+  const bool written = !c.answer || *c.answer;
+  EXPECT_EQ(readBytes(path), written ? seasonBytes(7, {{0, "白菜"}}) : *c.before);
+  EXPECT_EQ(state.tables.kakodata(0, 7), "白菜");  // stored however the save ends
+  EXPECT_EQ(state.tables.datanendo, 7);
+  EXPECT_EQ(state.tables.fname, "");
+}
+
+const char* const kSpringGone =
+    "には「平成13年春播き」のデータが入っています。\n「平成13年秋播き」のデータで置き換える"
+    "と、「平成13年春播き」のデータはなくなります。置き換えますか？";
+const char* const kContentsGone =
+    "は、作付データファイルとして読み込めないファイルです。\n「平成13年秋播き」のデータで置き"
+    "換えると、このファイルの今の中身はなくなります。置き換えますか？";
+
+const ReplaceCase kReplaceCases[] = {
+    {"AnotherSeasonNo", seasonBytes(6, {{0, "じゃがいも"}}), false, kSpringGone},
+    {"AnotherSeasonYes", seasonBytes(6, {{0, "じゃがいも"}}), true, kSpringGone},
+    {"NoSeasonFileNo", std::string("買い物メモ\r\n"), false, kContentsGone},
+    {"NoSeasonFileYes", std::string("買い物メモ\r\n"), true, kContentsGone},
+    {"EmptyFileNo", std::string(), false, kContentsGone},
+    {"SameSeason", seasonBytes(7, {{0, "なす"}}), std::nullopt, ""},
+    {"NewName", std::nullopt, std::nullopt, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Saves, Replacing, ::testing::ValuesIn(kReplaceCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(LoadSave, CancelledSaveStillStoresTheColumn) {
   state.board.setSelectionIndex(SelectionId::Season, 9);

@@ -60,7 +60,7 @@ TEST(SeasonRoundTrip, RandomBoardsComeBackUnchanged) {
     const SeasonIndex season = round % kSeasonCount;
     state.board.setSelectionIndex(SelectionId::Season, season);
     for (PlotIndex p = 0; p < kPlotCount; ++p) state.board.setCrop(p, randomText(rng));
-    const std::string path = dir.file("round.txt");
+    const std::string path = dir.file("round" + std::to_string(round) + ".txt");
     ui.answerSaveFile(path);
     saveSeason(state);
     ASSERT_EQ(ui.calls().size(), 1u) << ::testing::PrintToString(ui.calls());

@@ -213,7 +213,7 @@ TEST_P(WrongSeasonPicked, IsRefusedAndTheSameDialogOpensAgain) {
   expected.push_back(kInjuryVerdict);
   EXPECT_EQ(ui.takeCalls(), expected);
   EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{0, "トマト"}}));
-  EXPECT_EQ(state.board.plot(0).labelTip, "平成12年春播き：トマト");
+  EXPECT_EQ(state.board.plot(0).labelTip, "作付窓1\n平成12年春播き：トマト");
   EXPECT_EQ(state.tables.kakodata(1, 2), "earlier");  // nothing of the refused file is kept
 }
 
@@ -242,12 +242,13 @@ TEST_F(CheckSequence, CancelAfterAWrongSeasonEndsTheCheckWithTheEarlierMarks) {
                "「平成12年秋播き」のデータを選んでください。",
                open("")}));
   EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{2, "なす"}}));
-  EXPECT_EQ(state.board.plot(2).labelTip, "平成12年春播き：トマト");
+  EXPECT_EQ(state.board.plot(2).labelTip, "作付窓3\n平成12年春播き：トマト");
   EXPECT_EQ(state.tables.kakodata(0, 6), "earlier");
   EXPECT_EQ(state.tables.datanendo, 4);
 }
 
-// Marks name every past season that made them red, once each.
+// Marks name their planting window, then every past season that made them
+// red, once each.
 TEST_F(CheckSequence, EachMarkSaysWhichSeasonsAndCropsMadeItRed) {
   plan(7, {{0, "なす"}, {1, "白菜"}});
   const std::string s3 = seasonFile(3, {{0, "トマト"}, {1, "白菜"}});
@@ -256,15 +257,20 @@ TEST_F(CheckSequence, EachMarkSaysWhichSeasonsAndCropsMadeItRed) {
   const std::string s6 = seasonFile(6, {{0, "なす"}});  // may still stand: not counted
   for (const auto& path : {s3, s4, s5, s6}) ui.answerOpenFile(path);
   checkContinuousCropping(state);
-  EXPECT_EQ(state.board.plot(0).labelTip, "平成11年秋播き：トマト\n平成12年秋播き：馬鈴薯");
-  EXPECT_EQ(state.board.plot(1).labelTip, "平成11年秋播き：白菜");
+  EXPECT_EQ(state.board.plot(0).labelTip,
+            "作付窓1\n平成11年秋播き：トマト\n平成12年秋播き：馬鈴薯");
+  EXPECT_EQ(state.board.plot(1).labelTip, "作付窓2\n平成11年秋播き：白菜");
   EXPECT_EQ(state.board.plot(2).labelTip, "");
 }
 
-// After the verdict, one box lists the texts the check could not compare
-// because they spell a listed crop another way; texts that look like no
-// listed crop are not listed.
-TEST_F(CheckSequence, OtherSpellingsAreListedAfterTheVerdict) {
+const std::string kUncomparedIntro = std::string(texts::kSpellingIntro) + "\n";
+const std::string kUncomparedAdvice = "\n\n" + std::string(texts::kSpellingAdvice);
+
+// Without a mark, a check that met texts it could not compare does not say
+// "clean" alone: one box, a warning with the verdict's title, says the names
+// it compared are clean and lists the others; texts that look like no listed
+// crop are not listed.
+TEST_F(CheckSequence, NoCleanVerdictAloneOverOtherSpellings) {
   plan(7, {{0, "ナス"}, {4, "トマト "}, {5, "オクラ"}});
   const std::string s3 = seasonFile(3, {{0, "なす"}, {2, "じゃがいも"}});
   const std::string s4 = seasonFile(4, {{4, "ﾄﾏﾄ"}});
@@ -273,17 +279,86 @@ TEST_F(CheckSequence, OtherSpellingsAreListedAfterTheVerdict) {
   for (const auto& path : {s3, s4, s5, s6}) ui.answerOpenFile(path);
   checkContinuousCropping(state);
   Strings calls = ui.takeCalls();
-  ASSERT_EQ(calls.size(), 10u);
-  EXPECT_EQ(calls[8], "message[information] チェック結果: 連作障害はありません。");
-  EXPECT_EQ(calls[9],
-            "message[information] 野菜名の確認: "
-            "次の野菜名は一覧の名前と書き方や呼び名が違うため、チェックしていません。\n"
-            "・平成13年秋播き（画面）　作付窓1「ナス」（一覧では「なす」）\n"
-            "・平成13年秋播き（画面）　作付窓5「トマト 」（一覧では「トマト」）\n"
-            "・平成11年秋播き　作付窓3「じゃがいも」（一覧では「馬鈴薯」）\n"
-            "・平成12年春播き　作付窓5「ﾄﾏﾄ」（一覧では「トマト」）\n\n" +
-                std::string(texts::kSpellingAdvice));
+  ASSERT_EQ(calls.size(), 9u);
+  EXPECT_EQ(calls[8],
+            "message[exclamation] チェック結果: "
+            "チェックできた野菜名の範囲では、連作障害はありません。\n"
+            "ただし、" +
+                kUncomparedIntro +
+                "・平成13年秋播き（画面）　作付窓1「ナス」（一覧では「なす」）\n"
+                "・平成13年秋播き（画面）　作付窓5「トマト 」（一覧では「トマト」）\n"
+                "・平成11年秋播き　作付窓3「じゃがいも」（一覧では「馬鈴薯」）\n"
+                "・平成12年春播き　作付窓5「ﾄﾏﾄ」（一覧では「トマト」）" +
+                kUncomparedAdvice);
+  EXPECT_TRUE(marks().empty());
 }
+
+// The gardener's case: 馬鈴薯 planned where じゃがいも grew last spring, in
+// both checks. Marks found elsewhere keep the error verdict, and the list
+// follows it as a box of its own; nothing is marked for a look-alike.
+struct UncomparedCase {
+  const char* name;
+  bool beds;     // 障害畝のチェック with 馬鈴薯 chosen, else 連作障害チェック
+  bool injured;  // a real injury in plot 10 as well
+  Strings verdict;
+};
+void PrintTo(const UncomparedCase& c, std::ostream* out) { *out << c.name; }
+
+class UncomparedNames : public CheckSequence,
+                        public ::testing::WithParamInterface<UncomparedCase> {};
+
+TEST_P(UncomparedNames, GiveOneHonestVerdict) {
+  const UncomparedCase& c = GetParam();
+  plan(7, {{0, "馬鈴薯"}, {10, "白菜"}});
+  if (c.beds) state.board.setSelectionIndex(SelectionId::Vegetable, 13);  // 馬鈴薯
+  const std::string s3 = seasonFile(3, {});
+  const std::string s4 = seasonFile(4, {});
+  const std::string s5 =
+      c.injured ? seasonFile(5, {{10, c.beds ? "なす" : "白菜"}}) : seasonFile(5, {});
+  const std::string s6 = seasonFile(6, {{0, "じゃがいも"}});
+  for (const auto& path : {s3, s4, s5, s6}) ui.answerOpenFile(path);
+  if (c.beds) {
+    checkObstacleBeds(state);
+  } else {
+    checkContinuousCropping(state);
+  }
+  Strings calls = ui.takeCalls();
+  ASSERT_GE(calls.size(), 8u);
+  EXPECT_EQ(Strings(calls.begin() + 8, calls.end()), c.verdict);
+  EXPECT_EQ(marks(), c.injured
+                         ? (std::map<PlotIndex, std::string>{{10, c.beds ? "馬鈴薯" : "白菜"}})
+                         : (std::map<PlotIndex, std::string>{}));
+}
+
+const std::string kPotatoLine = "・平成13年春播き　作付窓1「じゃがいも」（一覧では「馬鈴薯」）";
+
+const UncomparedCase kUncomparedCases[] = {
+    {"CheckClean",
+     false,
+     false,
+     {"message[exclamation] チェック結果: チェックできた野菜名の範囲では、連作障害はありません。\n"
+      "ただし、" +
+      kUncomparedIntro + kPotatoLine + kUncomparedAdvice}},
+    {"CheckInjured",
+     false,
+     true,
+     {kInjuryVerdict,
+      "message[information] 野菜名の確認: " + kUncomparedIntro + kPotatoLine + kUncomparedAdvice}},
+    {"BedsClean",
+     true,
+     false,
+     {"message[exclamation] チェック結果: チェックできた野菜名の範囲では、障害畝はありません。\n"
+      "ただし、" +
+      kUncomparedIntro + kPotatoLine + kUncomparedAdvice}},
+    {"BedsInjured",
+     true,
+     true,
+     {"beep", "message[error] 障害メッセージ: 赤字のところが障害畝です。",
+      "message[information] 野菜名の確認: " + kUncomparedIntro + kPotatoLine + kUncomparedAdvice}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Verdicts, UncomparedNames, ::testing::ValuesIn(kUncomparedCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A box stays readable: twelve lines, then how many more there are.
 TEST_F(CheckSequence, ManyOtherSpellingsAreCountedAfterTwelve) {
@@ -306,12 +381,12 @@ TEST_F(CheckSequence, ObstacleBedCheckListsOnlyThePastSeasonsItRead) {
   for (const auto& path : paths) ui.answerOpenFile(path);
   checkObstacleBeds(state);
   const Strings calls = ui.takeCalls();
-  ASSERT_EQ(calls.size(), 10u);
-  EXPECT_EQ(calls[8], "message[information] チェック結果: 障害畝はありません。");
-  EXPECT_NE(calls[9].find("\n・平成12年秋播き　作付窓4「茄子」（一覧では「なす」）\n"),
+  ASSERT_EQ(calls.size(), 9u);
+  EXPECT_EQ(calls[8].rfind("message[exclamation] チェック結果: ", 0), 0u) << calls[8];
+  EXPECT_NE(calls[8].find("\n・平成12年秋播き　作付窓4「茄子」（一覧では「なす」）\n"),
             std::string::npos)
-      << calls[9];
-  EXPECT_EQ(calls[9].find("ナス"), std::string::npos) << calls[9];
+      << calls[8];
+  EXPECT_EQ(calls[8].find("ナス"), std::string::npos) << calls[8];
 }
 
 TEST_F(CheckSequence, AFileThatCannotBeReadEndsTheCheckAfterSayingWhy) {

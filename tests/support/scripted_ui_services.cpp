@@ -61,8 +61,10 @@ void ScriptedUiServices::message(std::string_view text, std::string_view title, 
                    std::string(text));
 }
 
-bool ScriptedUiServices::askYesNo(std::string_view text, std::string_view title) {
-  std::string call = "yesno " + std::string(title) + ": " + std::string(text);
+bool ScriptedUiServices::askYesNo(std::string_view text, std::string_view title,
+                                  YesNoDefault preset) {
+  std::string call = std::string(preset == YesNoDefault::No ? "yesno[no] " : "yesno ") +
+                     std::string(title) + ": " + std::string(text);
   Answer answer;
   bool yes = takeAnswer(AnswerKind::YesNo, call, answer) && answer.yes;
   calls_.push_back(call + (yes ? " -> yes" : " -> no"));

@@ -32,7 +32,8 @@ class ScriptedUiServices : public UiServices {
   // Each call and its answer as one line, e.g.
   // "message[exclamation] 年度確認: 実行年度を入れてください。",
   // "open テキストファイルを開く -> /tmp/a.txt", "save テキストファイルの保存 -> ",
-  // "yesno 終了確認: 終了しますか？ -> yes", "beep", "print main", "today",
+  // "yesno 終了確認: 終了しますか？ -> yes" (a question whose Enter answers No:
+  // "yesno[no] …"), "beep", "print main", "today",
   // "pdf[main] PDFファイルの保存 -> /tmp/a.pdf"; a document name follows
   // the window where there is one: "print main 平成13年秋播き",
   // "pdf[main 平成13年秋播き] PDFファイルの保存 -> /tmp/a.pdf". Where a real
@@ -45,7 +46,8 @@ class ScriptedUiServices : public UiServices {
   std::size_t pendingAnswers() const { return answers_.size(); }
 
   void message(std::string_view text, std::string_view title, MessageIcon icon) override;
-  bool askYesNo(std::string_view text, std::string_view title) override;
+  using UiServices::askYesNo;
+  bool askYesNo(std::string_view text, std::string_view title, YesNoDefault preset) override;
   std::string chooseOpenFile(std::string_view title, const FileFilters& filters) override;
   std::string chooseSaveFile(std::string_view title, const FileFilters& filters) override;
   std::string choosePdfFile(std::string_view title, const FileFilters& filters,

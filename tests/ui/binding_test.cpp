@@ -160,25 +160,35 @@ TEST_F(MainWindowTest, TheWheelChangesOnlyTheListWithTheFocus) {
 }
 
 // Text pasted from several lines is one line in the planting window and in
-// the board: what the gardener sees is what is saved.
+// the board, without the line break a copied cell ends with: what the
+// gardener sees is what is saved.
 TEST_F(MainWindowTest, PastedLineBreaksBecomeBlanks) {
-  QApplication::clipboard()->setText(q("なす\r\nトマト\nきゅうり"));
-  for (QComboBox* combo : {plotCombo(client(), 5), child<QComboBox>(client(), "cboyasai")}) {
-    SCOPED_TRACE(combo->objectName().toStdString());
-    combo->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(combo->lineEdit(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(combo->currentText(), q("なす トマト きゅうり"));
+  const std::pair<const char*, const char*> pastes[] = {
+      {"なす\r\nトマト\nきゅうり", "なす トマト きゅうり"},
+      {"白菜\r\n", "白菜"},
+  };
+  for (const auto& [pasted, held] : pastes) {
+    QApplication::clipboard()->setText(q(pasted));
+    for (QComboBox* combo : {plotCombo(client(), 5), child<QComboBox>(client(), "cboyasai")}) {
+      SCOPED_TRACE(combo->objectName().toStdString() + " " + held);
+      combo->setFocus(Qt::MouseFocusReason);
+      combo->lineEdit()->selectAll();
+      QTest::keyClick(combo->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(combo->currentText(), q(held));
+    }
+    EXPECT_EQ(board().plot(5).crop, held);
+    EXPECT_EQ(board().vegetable().text(), held);
   }
-  EXPECT_EQ(board().plot(5).crop, "なす トマト きゅうり");
-  EXPECT_EQ(board().vegetable().text(), "なす トマト きゅうり");
 }
 
-// A red mark tells why it is there in its tool tip; other label texts have none.
+// A red mark tells whose it is and why it is there in its tool tip; other
+// label texts have none.
 TEST_F(MainWindowTest, MarksExplainThemselvesInTheirToolTips) {
   board().setCrop(4, "なす");
   board().syougai(4, "平成12年春播き：トマト");
   board().syougai(4, "平成12年秋播き：馬鈴薯");
-  EXPECT_EQ(plotLabel(client(), 4)->toolTip(), q("平成12年春播き：トマト\n平成12年秋播き：馬鈴薯"));
+  EXPECT_EQ(plotLabel(client(), 4)->toolTip(),
+            q("作付窓5\n平成12年春播き：トマト\n平成12年秋播き：馬鈴薯"));
   // The mouse over the mark reaches the label, not the layer of lists above it.
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
     QLabel* label = plotLabel(client(), p);

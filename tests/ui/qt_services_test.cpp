@@ -125,6 +125,18 @@ TEST(QtServices, QuestionAsksYesOrNoInJapanese) {
   }
 }
 
+// Enter answers Yes, except where Yes would lose data: there it answers No.
+TEST(QtServices, EnterAnswersTheQuestionsPreset) {
+  QtUiServices services;
+  for (YesNoDefault preset : {YesNoDefault::Yes, YesNoDefault::No}) {
+    answerNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+    EXPECT_EQ(services.askYesNo("置き換えますか？", "上書き確認", preset),
+              preset == YesNoDefault::Yes);
+  }
+  answerNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+  EXPECT_TRUE(services.askYesNo("終了しますか？", "終了確認"));
+}
+
 // The folder listing loads in the background and then selects the start name
 // again; a gardener types only after it has appeared. It has once the dialog
 // lists as many entries as its folder holds under the filter in force; a

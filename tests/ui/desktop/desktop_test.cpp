@@ -10,11 +10,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string_view>
 
+#include "domain/texts.h"
 #include "tests/ui/desktop/x11_desktop.h"
 #include "tests/ui/private_home.h"
 
@@ -368,7 +370,8 @@ QByteArray seasonFile(int season, const QByteArray& crop) {
 }
 
 // After a real check through the real dialogs, hovering over a red mark
-// shows its tool tip: one line for each season that made it red.
+// shows its tool tip: its planting window, then one line for each season
+// that made it red.
 TEST_F(DesktopTest, ARedMarkShowsWhyInItsToolTip) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
@@ -425,11 +428,111 @@ TEST_F(DesktopTest, ARedMarkShowsWhyInItsToolTip) {
     }
     return tip.width() > 100;
   })) << "no tool tip appeared";
-  // Two seasons, two lines of text: taller than one line of the label's font.
-  EXPECT_GE(tip.height(), 28) << tip.height();
+  // Its planting window, then two seasons: three lines of text, taller than
+  // two (about 32 pixels).
+  EXPECT_GE(tip.height(), 42) << tip.height();
   const QString artifacts = QStringLiteral(UNENOWA_UI_ARTIFACTS);
   QDir().mkpath(artifacts);
   desktop_->grab(main).save(artifacts + QStringLiteral("/desktop_mark_tooltip.png"));
+}
+
+// The box a check ends with, as the screen shows it: its icon's picture, and
+// its text, selected with the mouse and the keys as a gardener would copy it.
+struct ShownBox {
+  QImage picture;
+  QString text;
+};
+
+ShownBox readBox(const X11Desktop& desktop, xcb_window_t box) {
+  ShownBox shown;
+  // The box is painted once its text shows: dark ink right of the icon.
+  QPoint ink;
+  waitFor(10s, [&] {
+    shown.picture = desktop.grab(box);
+    for (int y = 0; y < shown.picture.height() && ink.isNull(); ++y) {
+      for (int x = 80; x < shown.picture.width() - 10 && ink.isNull(); ++x) {
+        if (qGray(shown.picture.pixel(x, y)) < 100) ink = QPoint(x, y);
+      }
+    }
+    return !ink.isNull();
+  });
+  if (ink.isNull()) return shown;
+  desktop.click(box, ink + QPoint(2, 2));
+  desktop.key(QStringLiteral("ctrl+a"));
+  waitFor(10s, [&] {
+    shown.text = desktop.selectionText("PRIMARY", 1s);
+    return !shown.text.isEmpty();
+  });
+  return shown;
+}
+
+// Pixels of the box's icon (its top left corner, left of the text) in a hue:
+// yellow for the warning sign, blue for information, red for an error.
+int iconPixels(const QImage& box, int hueFrom, int hueTo) {
+  int count = 0;
+  for (int y = 0; y < std::min(box.height(), 80); ++y) {
+    for (int x = 0; x < std::min(box.width(), 80); ++x) {
+      const QColor c = QColor::fromRgb(box.pixel(x, y));
+      count += c.hsvSaturation() > 120 && c.hsvHue() >= hueFrom && c.hsvHue() <= hueTo;
+    }
+  }
+  return count;
+}
+
+// The gardener's case: 馬鈴薯 planned where じゃがいも grew the season before.
+// The check cannot compare them, so it does not say "連作障害はありません。"
+// alone: one warning box with the verdict's title says what it could and
+// could not compare, and no second box follows.
+TEST_F(DesktopTest, ACheckOverNamesItCouldNotCompareWarnsInOneBox) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QByteArray jagaimo("\x82\xb6\x82\xe1\x82\xaa\x82\xa2\x82\xe0");  // じゃがいも
+  QStringList paths;
+  for (int k = 0; k < 4; ++k) {
+    paths << folder.filePath(QStringLiteral("s%1.txt").arg(k));
+    QFile file(paths.back());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(seasonFile(k, k == 3 ? jagaimo : QByteArray()));
+  }
+
+  auto planner = start();
+  ASSERT_TRUE(planner->mainWindow());
+  const xcb_window_t main = *planner->mainWindow();
+  clickGarden(main, kSeasonList);  // 平成12年春播き
+  desktop_->key(QStringLiteral("ctrl+a BackSpace Down Down Down Down Down"));
+  clickGarden(main, kPlantingWindow20);
+  desktop_->type(QStringLiteral("馬鈴薯"));
+  clickGarden(main, kCheckButton);
+  for (const QString& path : paths) {
+    ASSERT_EQ(answerBox("障害チェック", "Return"), QStringLiteral("障害チェック"));
+    const auto dialog = desktop_->waitForWindow(QStringLiteral("テキストファイルを開く"), 10s);
+    ASSERT_TRUE(dialog);
+    desktop_->xdotool({QStringLiteral("windowactivate"), QString::number(*dialog)});
+    desktop_->type(path);
+    desktop_->key(QStringLiteral("Return"));
+    ASSERT_TRUE(desktop_->waitUntilGone(*dialog, 10s));
+  }
+
+  const auto box = desktop_->waitForWindow(QStringLiteral("チェック結果"), 10s);
+  ASSERT_TRUE(box) << desktop_->captions().join(QStringLiteral(" | ")).toStdString();
+  const ShownBox shown = readBox(*desktop_, *box);
+  const QString artifacts = QStringLiteral(UNENOWA_UI_ARTIFACTS);
+  QDir().mkpath(artifacts);
+  shown.picture.save(artifacts + QStringLiteral("/desktop_uncompared_box.png"));
+  EXPECT_EQ(shown.text,
+            QStringLiteral("チェックできた野菜名の範囲では、連作障害はありません。\n"
+                           "ただし、次の野菜名は一覧の名前と書き方や呼び名が違うため、"
+                           "チェックしていません。\n"
+                           "・平成11年秋播き　作付窓21「じゃがいも」（一覧では「馬鈴薯」）\n\n") +
+                QString::fromUtf8(texts::kSpellingAdvice.data(),
+                                  static_cast<qsizetype>(texts::kSpellingAdvice.size())));
+  EXPECT_GT(iconPixels(shown.picture, 35, 65), 100) << "no yellow warning sign";
+  EXPECT_LT(iconPixels(shown.picture, 180, 260), 20) << "an information sign";
+
+  EXPECT_EQ(answerBox("チェック結果", "Escape"), QStringLiteral("チェック結果"));
+  // Nothing follows: the window is the active one again, with no box over it.
+  EXPECT_TRUE(waitFor(10s, [&] { return desktop_->activeWindow() == main; }));
+  EXPECT_FALSE(desktop_->findWindow(QStringLiteral("野菜名の確認")));
 }
 
 }  // namespace

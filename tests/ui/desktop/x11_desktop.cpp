@@ -253,6 +253,37 @@ QImage X11Desktop::grab(xcb_window_t window) const {
   return image;
 }
 
+QString X11Desktop::selectionText(const char* selection, std::chrono::milliseconds timeout) const {
+  // A window of our own for the owner to put the text on.
+  const xcb_window_t requestor = xcb_generate_id(connection_);
+  xcb_create_window(connection_, XCB_COPY_FROM_PARENT, requestor, root_, 0, 0, 1, 1, 0,
+                    XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+  const xcb_atom_t into = atom("UNENOWA_SELECTION");
+  const xcb_atom_t utf8 = atom("UTF8_STRING");
+  xcb_convert_selection(connection_, requestor, atom(selection), utf8, into, XCB_CURRENT_TIME);
+  xcb_flush(connection_);
+  QString text;
+  bool answered = false;
+  waitFor(timeout, [&] {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+      if ((event->response_type & 0x7F) == XCB_SELECTION_NOTIFY) {
+        const auto* notify = reinterpret_cast<xcb_selection_notify_event_t*>(event);
+        if (notify->requestor == requestor) {
+          answered = true;
+          if (notify->property != XCB_ATOM_NONE) {
+            text = QString::fromUtf8(property(requestor, into, utf8));
+          }
+        }
+      }
+      std::free(event);
+    }
+    return answered;
+  });
+  xcb_destroy_window(connection_, requestor);
+  xcb_flush(connection_);
+  return text;
+}
+
 void X11Desktop::requestClose(xcb_window_t window) const {
   xcb_client_message_event_t event{};
   event.response_type = XCB_CLIENT_MESSAGE;

@@ -56,6 +56,11 @@ class X11Desktop {
   // The client area's pixels as they are on the screen.
   QImage grab(xcb_window_t window) const;
 
+  // The text a program offers as the X selection `selection` ("PRIMARY": what
+  // was last selected; "CLIPBOARD": what was copied), as UTF-8; empty when
+  // nobody offers one within the timeout.
+  QString selectionText(const char* selection, std::chrono::milliseconds timeout) const;
+
   // Asks the window manager to close the window, as its close box does.
   void requestClose(xcb_window_t window) const;
 
