@@ -42,12 +42,12 @@ GardenBoard::GardenBoard() : season_(seasonNames()), vegetable_(injuryCrops()) {
 
 const Plot& GardenBoard::plot(PlotIndex p) const {
   UNENOWA_EXPECTS(p >= 0 && p < kPlotCount);
-  return plots_[static_cast<std::size_t>(p)];
+  return plots_[slot(p)];
 }
 
 Plot& GardenBoard::mutablePlot(PlotIndex p) {
   UNENOWA_EXPECTS(p >= 0 && p < kPlotCount);
-  return plots_[static_cast<std::size_t>(p)];
+  return plots_[slot(p)];
 }
 
 std::span<const std::string_view> GardenBoard::cropEntries() const { return plantingCrops(); }

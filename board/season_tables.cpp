@@ -8,7 +8,7 @@ namespace unenowa {
 const std::string& SeasonTables::cell(const Table& table, PlotIndex p, SeasonIndex k) {
   UNENOWA_EXPECTS(p >= 0 && p < kTablePlots);
   UNENOWA_EXPECTS(k >= 0 && k < kTableSeasons);
-  return table[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)];
+  return table[slot(p)][static_cast<std::size_t>(k)];
 }
 
 std::string& SeasonTables::cell(Table& table, PlotIndex p, SeasonIndex k) {
@@ -33,13 +33,13 @@ void SeasonTables::setPlandata(PlotIndex p, SeasonIndex k, std::string text) {
 
 SeasonColumn SeasonTables::kakodataColumn(SeasonIndex k) const {
   SeasonColumn column;
-  for (PlotIndex p = 0; p < kPlotCount; ++p) column[static_cast<std::size_t>(p)] = kakodata(p, k);
+  for (PlotIndex p = 0; p < kPlotCount; ++p) column[slot(p)] = kakodata(p, k);
   return column;
 }
 
 void SeasonTables::setKakodataColumn(SeasonIndex k, SeasonColumn column) {
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    setKakodata(p, k, std::move(column[static_cast<std::size_t>(p)]));
+    setKakodata(p, k, std::move(column[slot(p)]));
   }
 }
 

@@ -74,7 +74,7 @@ std::string otherSpellings(const PlannerState& s, std::span<const SeasonIndex> p
   std::vector<std::string> lines;
   auto collect = [&](SeasonIndex season, const SeasonColumn& crops, bool onScreen) {
     for (PlotIndex p = 0; p < kPlotCount; ++p) {
-      const std::string& crop = crops[static_cast<std::size_t>(p)];
+      const std::string& crop = crops[slot(p)];
       const std::optional<std::string_view> name = lookalikeCrop(crop);
       if (!name) continue;
       std::string line(texts::kSpellingBullet);
@@ -92,7 +92,7 @@ std::string otherSpellings(const PlannerState& s, std::span<const SeasonIndex> p
   if (!vegetableChosen(s)) {
     SeasonColumn plan;
     for (PlotIndex p = 0; p < kPlotCount; ++p) {
-      plan[static_cast<std::size_t>(p)] = s.tables.plandata(p, s.tables.jikkounendo);
+      plan[slot(p)] = s.tables.plandata(p, s.tables.jikkounendo);
     }
     collect(s.tables.jikkounendo, plan, true);
   }

@@ -469,7 +469,7 @@ void checkSave(FuzzGardener& gardener, const PlannerState& s, const FolderState&
   if (record == nullptr) fail("a saved file does not read back: " + target);
   if (record->season != s.board.season().index()) fail("a saved file holds another season");
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    if (record->crops[static_cast<std::size_t>(p)] != s.board.plot(p).crop) {
+    if (record->crops[slot(p)] != s.board.plot(p).crop) {
       fail("a saved file holds another crop for plot " + std::to_string(p));
     }
   }
@@ -614,7 +614,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       if (state.board.season().index() != record->season) fail("a load shows another season");
       for (PlotIndex p = 0; p < kPlotCount; ++p) {
-        if (state.board.plot(p).crop != record->crops[static_cast<std::size_t>(p)]) {
+        if (state.board.plot(p).crop != record->crops[slot(p)]) {
           fail("a load shows another crop");
         }
       }

@@ -63,7 +63,7 @@ void BoardBinding::bindSelection(SelectionId id) {
 }
 
 void BoardBinding::bindPlot(PlotIndex p) {
-  QComboBox* combo = widgets_.crops[static_cast<std::size_t>(p)];
+  QComboBox* combo = widgets_.crops[slot(p)];
   showPlot(p);
   connect(combo, &QComboBox::textActivated, this,
           [this, p](const QString& text) { board_.setCrop(p, toStdString(text)); });
@@ -92,12 +92,12 @@ void BoardBinding::showSelection(SelectionId id) {
 
 void BoardBinding::showPlot(PlotIndex p) {
   const Plot& plot = board_.plot(p);
-  QComboBox* combo = widgets_.crops[static_cast<std::size_t>(p)];
+  QComboBox* combo = widgets_.crops[slot(p)];
   const QString crop = toQString(plot.crop);
   if (combo->currentText() != crop) combo->setEditText(crop);
   setTextColour(combo, QPalette::Text, toQColor(plot.cropColour));
 
-  QLabel* label = widgets_.labels[static_cast<std::size_t>(p)];
+  QLabel* label = widgets_.labels[slot(p)];
   label->setText(toQString(plot.label));
   label->setToolTip(toQString(plot.labelTip));
   setTextColour(label, QPalette::WindowText, toQColor(plot.labelColour));

@@ -180,12 +180,12 @@ void MainWindow::buildHeader() {
 
 void MainWindow::buildPlotLabels() {
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    const PlotSpec& row = plots()[static_cast<std::size_t>(p)];
+    const PlotSpec& row = plots()[slot(p)];
     QLabel* label = makeLabel(canvas_, QStringLiteral("Label3(%1)").arg(p), toPixels(row.label),
                               kPlotLabelFont, row.align);
     if (row.opaque) paintBehind(label, kBedFill);
     label->setAccessibleName(toQString(plotName(p)) + QStringLiteral("の表示"));
-    boardWidgets_.labels[static_cast<std::size_t>(p)] = label;
+    boardWidgets_.labels[slot(p)] = label;
   }
 }
 
@@ -206,7 +206,7 @@ void MainWindow::buildLists() {
   }
   const QStringList crops = toStringList(state_.board.cropEntries());
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    const PlotSpec& row = plots()[static_cast<std::size_t>(p)];
+    const PlotSpec& row = plots()[slot(p)];
     QComboBox* combo = makeList(layer, QStringLiteral("Combo1(%1)").arg(p), row.comboLeft,
                                 row.comboTop, kComboWidth, kComboFont, crops);
     combo->setAccessibleName(toQString(plotName(p)));
@@ -214,7 +214,7 @@ void MainWindow::buildLists() {
     // A loaded text shows whole and a typed one is never cut short without a
     // word: the save names any text the file cannot hold.
     combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-    boardWidgets_.crops[static_cast<std::size_t>(p)] = combo;
+    boardWidgets_.crops[slot(p)] = combo;
   }
   // The layer takes the mouse only over its lists, so that the labels beneath
   // it get their hovering and show their tool tips.
@@ -271,7 +271,7 @@ void MainWindow::orderTabs() {
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
     // Plot 17 comes before plot 16.
     const PlotIndex q = p == 16 ? 17 : p == 17 ? 16 : p;
-    order.push_back(boardWidgets_.crops[static_cast<std::size_t>(q)]);
+    order.push_back(boardWidgets_.crops[slot(q)]);
   }
   for (const char* name : {"cmdinput", "cmdcls", "cmdcrop", "cboyasai", "cmdsowing"}) {
     order.push_back(namedChild<QWidget>(canvas_, name));

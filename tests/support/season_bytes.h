@@ -16,7 +16,7 @@ namespace unenowa::test {
 
 inline SeasonColumn column(std::initializer_list<std::pair<PlotIndex, std::string>> crops) {
   SeasonColumn result;
-  for (const auto& [p, crop] : crops) result[static_cast<std::size_t>(p)] = crop;
+  for (const auto& [p, crop] : crops) result[slot(p)] = crop;
   return result;
 }
 

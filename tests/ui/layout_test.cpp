@@ -98,7 +98,7 @@ TEST_F(MainWindowTest, EachLabelStandsBesideItsOwnPlantingWindow) {
   for (int p = 0; p < kPlotCount; ++p) {
     SCOPED_TRACE("plot " + std::to_string(p));
     const QRect label = placed(client(), plotName("Label3", p));
-    const QRect own = windows[static_cast<std::size_t>(p)];
+    const QRect own = windows[slot(p)];
     const bool above = label.center().y() < own.top();
     const bool below = label.center().y() > own.bottom();
     EXPECT_TRUE(above || below);
@@ -115,7 +115,7 @@ TEST_F(MainWindowTest, EachLabelStandsBesideItsOwnPlantingWindow) {
   // The labels of one wide bed take turns: below, above, below.
   for (int p = 0; p < 18; ++p) {
     const QRect label = placed(client(), plotName("Label3", p));
-    EXPECT_EQ(label.top() > windows[static_cast<std::size_t>(p)].top(), p % 3 != 1) << p;
+    EXPECT_EQ(label.top() > windows[slot(p)].top(), p % 3 != 1) << p;
   }
 }
 
