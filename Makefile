@@ -19,7 +19,7 @@ BUILD_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-too
 	libgl-dev libxkbcommon-dev
 RUN_PACKAGES := $(BUILD_PACKAGES) qt6-translations-l10n fonts-ipafont-gothic fonts-noto-cjk fontconfig
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev librsvg2-bin \
-	xvfb xauth openbox xdotool libxcb1-dev qt6-gtk-platformtheme
+	xvfb xauth openbox xdotool libxcb1-dev qt6-gtk-platformtheme clang-format
 PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev file
 PACKAGE_CHECK_PACKAGES := $(PACKAGE_PACKAGES) desktop-file-utils appstream lintian
 # The fuzzers need clang and the sanitizer runtime of that clang's own version
@@ -37,7 +37,7 @@ BENCH_RUNS ?= 21
 IDLE_SECONDS ?= 10
 
 .PHONY: all run-deps test-deps package-deps package-check-deps fuzz-deps bench-deps configure build \
-	test test-asan test-packaging run package fuzz bench clean
+	format-check test test-asan test-packaging run package fuzz bench clean
 
 all: build
 
@@ -79,10 +79,16 @@ configure:
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Every test, then every test again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the desktop files and the Debian package as
-# the desktop's and Debian's own tools see them.
+# The layout of every tracked C++ file, as .clang-format says; nothing is
+# rewritten (clang-format -i on a file, or on all of them, applies it).
+format-check:
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
+# The layout, every test, then every test again built with AddressSanitizer
+# and UndefinedBehaviorSanitizer, then the desktop files and the Debian package
+# as the desktop's and Debian's own tools see them.
 test: test-deps
+	$(MAKE) format-check
 	$(MAKE) build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-asan
