@@ -2,6 +2,8 @@
 // past season in kakodata column datanendo and marks the plots it injures.
 #pragma once
 
+#include <string_view>
+
 #include "board/planner_state.h"
 
 namespace unenowa {
@@ -16,6 +18,9 @@ void chkrensaku1(PlannerState& s);
 void chkrensaku2(PlannerState& s);
 // Obstacle-bed check: marks every plot where the chosen vegetable must not go.
 void chkune(PlannerState& s);
+// The obstacle-bed check's rule: `chosen` must not go where `past` grew. The
+// planting sheet asks the same question through it.
+bool unsuitableBed(std::string_view chosen, std::string_view past);
 // Verdicts over the labels, whoever wrote them.
 void syougaimsg(PlannerState& s);
 void syougaiunemsg(PlannerState& s);
