@@ -124,6 +124,8 @@ int openWindow(const Options& options, int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   configureApplication(app);
+  // Its own name and menu entry, so that the desktop tells it from the planner.
+  QCoreApplication::setApplicationName(QStringLiteral("unenowa-sheet"));
   QGuiApplication::setDesktopFileName(QStringLiteral(UNENOWA_APP_ID ".sheet"));
 
   QtUiServices services;
