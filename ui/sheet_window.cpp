@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -22,6 +23,7 @@ namespace {
 
 // Wide enough for the table's eight columns without squeezing the reasons.
 constexpr QSize kStartSize(1180, 760);
+constexpr QSize kFrameRoom(40, 60);
 
 }  // namespace
 
@@ -78,7 +80,9 @@ SheetWindow::SheetWindow(UiServices& ui, QWidget* parent) : QMainWindow(parent),
   view_->setHtml(toQString(ui_texts::kSheetStart));
   column->addWidget(view_, 1);
   setCentralWidget(client);
-  resize(kStartSize);
+  // Smaller on a small screen, with room left for the window's frame.
+  const QSize room = screen()->availableGeometry().size() - kFrameRoom;
+  resize(kStartSize.boundedTo(room));
 }
 
 void SheetWindow::selectSeason(SeasonIndex season) { season_->setCurrentIndex(season); }

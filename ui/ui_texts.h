@@ -60,14 +60,14 @@ inline constexpr auto kPdfSuffix = "pdf"sv;
 // The planting sheet's window, its document and its command line.
 inline constexpr auto kSheetCaption = "作付表 - ウネノワ"sv;
 inline constexpr auto kMenuClose = "閉じる(&C)"sv;
-inline constexpr auto kSheetSeasonLabel = "計画する作期："sv;
+inline constexpr auto kSheetSeasonLabel = "計画する作期(&S)："sv;
 inline constexpr auto kSheetSeasonPlaceholder = "作期を選んでください"sv;
-inline constexpr auto kSheetChooseFiles = "前の4作期のファイルを選ぶ..."sv;
+inline constexpr auto kSheetChooseFiles = "前の4作期のファイルを選ぶ(&F)..."sv;
 inline constexpr auto kSheetChooseFilesTip =
     "前の2年分（4作期）の作付データファイルをまとめて選びます。"
     "フォルダーのファイルを全部選んでもかまいません。"sv;
 inline constexpr auto kSheetOpenTitle = "前の4作期のファイルを選ぶ（いくつでも選べます）"sv;
-inline constexpr auto kSheetJumpLabel = "作付窓へ移動："sv;
+inline constexpr auto kSheetJumpLabel = "作付窓へ移動(&W)："sv;
 inline constexpr auto kSheetStart =
     "<h2>作付表</h2>"
     "<p>次の作期に、どの作付窓にどの障害野菜を植えてはいけないかを、作付窓ごとに一覧にします。</p>"
