@@ -123,7 +123,11 @@ bool SheetWindow::drawSheet(QPagedPaintDevice& device) const {
 }
 
 void SheetWindow::print() {
-  if (sheet_) ui_.printWindow(PrintableWindow::Sheet, seasonName(sheet_->season));
+  // Named apart from the main window's printout of the same season.
+  if (sheet_) {
+    ui_.printWindow(PrintableWindow::Sheet, std::string(seasonName(sheet_->season)) +
+                                                std::string(texts::kSheetHeadingAfter));
+  }
 }
 
 }  // namespace unenowa

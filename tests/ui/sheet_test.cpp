@@ -125,7 +125,7 @@ TEST(SheetWindowTest, PrintsThroughTheServicesUnderTheSeasonsName) {
   window.selectSeason(7);
   ASSERT_TRUE(window.showSheet(files.paths));
   window.findChild<QAction*>(QStringLiteral("mnuPrint"))->trigger();
-  EXPECT_EQ(ui.takeCalls(), (Strings{"print sheet 平成13年秋播き"}));
+  EXPECT_EQ(ui.takeCalls(), (Strings{"print sheet 平成13年秋播きの作付表"}));
 }
 
 TEST(SheetWindowTest, WithoutAPrinterTheSheetGoesToAPdfOfText) {
