@@ -77,6 +77,9 @@ SheetWindow::SheetWindow(UiServices& ui, QWidget* parent) : QMainWindow(parent),
   view_ = new QTextBrowser(client);
   view_->setObjectName(QStringLiteral("txtSheet"));
   view_->setOpenLinks(false);
+  // The sheet is always longer than the view: with the scroll bar there from
+  // the start, its table is laid out once, not again for the bar's width.
+  view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   view_->setHtml(toQString(ui_texts::kSheetStart));
   column->addWidget(view_, 1);
   setCentralWidget(client);
@@ -106,14 +109,24 @@ bool SheetWindow::showSheet(const std::vector<std::string>& paths) {
   sheet_ = std::move(made);
   document_.setDefaultFont(font());
   document_.setHtml(sheetHtml(*sheet_));
-  view_->setDocument(&document_);
+  if (isVisible()) showDocument();
   print_->setEnabled(true);
   jump_->setEnabled(true);
   return true;
 }
 
+void SheetWindow::showDocument() {
+  if (view_->document() != &document_) view_->setDocument(&document_);
+}
+
+void SheetWindow::showEvent(QShowEvent* event) {
+  if (sheet_) showDocument();
+  QMainWindow::showEvent(event);
+}
+
 void SheetWindow::goToWindow(PlotIndex p) {
   if (!sheet_) return;
+  showDocument();
   jump_->setCurrentIndex(p);
   view_->scrollToAnchor(windowAnchor(p));
 }

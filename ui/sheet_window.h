@@ -35,8 +35,14 @@ class SheetWindow : public QMainWindow {
   // Draws the sheet as a document on A4 pages; false while there is none.
   bool drawSheet(QPagedPaintDevice& device) const;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void chooseFiles();
+  // Puts the sheet in the view. Laying out its table is the costliest part of
+  // showing it, so a window not yet shown waits until its view has its size.
+  void showDocument();
   void print();
 
   UiServices& ui_;
