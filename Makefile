@@ -106,6 +106,7 @@ CHECKS := tests/packaging
 test-packaging: package-check-deps
 	$(MAKE) package
 	cmake -P $(CHECKS)/tool_test.cmake -- desktop-file-validate packaging/$(APP_ID).desktop
+	cmake -P $(CHECKS)/tool_test.cmake -- desktop-file-validate packaging/$(APP_ID).sheet.desktop
 	cmake -DMETAINFO=$(PACKAGE_BUILD)/packaging/$(APP_ID).metainfo.xml -P $(CHECKS)/metainfo_test.cmake
 	cmake -DBUILD_DIR=$(PACKAGE_BUILD) -DTREE=$(PACKAGE_BUILD)/install-tree -DAPP_ID=$(APP_ID) \
 	  -DVERSION=$(VERSION) -P $(CHECKS)/install_tree_test.cmake

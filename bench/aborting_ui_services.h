@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "board/ui_services.h"
 
@@ -15,6 +16,9 @@ class AbortingUiServices : public UiServices {
   void message(std::string_view text, std::string_view, MessageIcon) override { fail(text); }
   bool askYesNo(std::string_view text, std::string_view, YesNoDefault) override { fail(text); }
   std::string chooseOpenFile(std::string_view title, const FileFilters&) override { fail(title); }
+  std::vector<std::string> chooseOpenFiles(std::string_view title, const FileFilters&) override {
+    fail(title);
+  }
   std::string chooseSaveFile(std::string_view title, const FileFilters&) override { fail(title); }
   std::string choosePdfFile(std::string_view title, const FileFilters&, PrintableWindow,
                             std::string_view) override {

@@ -10,7 +10,8 @@
 // spends waiting with only a 100 ms timer running: the planner's clock, or an
 // empty timer in the floor; "--cycles WARM CYCLES" loads and saves a season
 // through the real dialogs and reports the resident memory before and after
-// the last CYCLES rounds.
+// the last CYCLES rounds; "--sheet FOLDER" opens the planting sheet's window
+// with the four season files in FOLDER and reports its first frame.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -43,11 +44,13 @@
 #include <vector>
 
 #include "board/garden_board.h"
+#include "files/season_format.h"
 #include "domain/crops.h"
 #include "domain/seasons.h"
 #include "ui/app_setup.h"
 #include "ui/main_window.h"
 #include "ui/qt_ui_services.h"
+#include "ui/sheet_window.h"
 
 namespace {
 
@@ -121,6 +124,31 @@ void endAfter(unsigned seconds) {
     std::_Exit(3);
   });
   ::alarm(seconds);
+}
+
+// The season the sheet is timed for, and its past seasons' files, every
+// window planted with an injury-prone crop so that every row has reasons.
+constexpr unenowa::SeasonIndex kSheetSeason = 7;
+
+// Writes the four past seasons' files into a new folder; its path.
+std::string writeSheetFiles() {
+  char folder[] = "/tmp/unenowa-bench-XXXXXX";
+  if (mkdtemp(folder) == nullptr) std::exit(2);
+  const auto crops = unenowa::injuryCrops();
+  for (unenowa::SeasonIndex m : unenowa::pastSeasons(kSheetSeason)) {
+    unenowa::SeasonColumn column;
+    for (unenowa::PlotIndex p = 0; p < unenowa::kPlotCount; ++p) {
+      column[static_cast<std::size_t>(p)] = crops[static_cast<std::size_t>(p + m) % crops.size()];
+    }
+    const auto bytes = std::get<std::string>(unenowa::formatSeasonFile(m, column));
+    QFile file(QString::fromStdString(std::string(folder) + "/" + std::to_string(m) + ".txt"));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size())) {
+      std::exit(2);
+    }
+  }
+  return folder;
 }
 
 // Reports, on standard output, the moment the window's first frame has been
@@ -292,6 +320,25 @@ int runCycles(int argc, char** argv, int warm, int cycles) {
   return 0;
 }
 
+// The planting sheet's window as the gardener gets it: the season chosen and
+// the four files of the seasons before it read, its first frame reported.
+int runSheetChild(int argc, char** argv, const std::string& folder) {
+  endAfter(60);
+  QApplication app(argc, argv);
+  unenowa::configureApplication(app);
+  auto* services = new unenowa::QtUiServices;
+  auto* window = new unenowa::SheetWindow(*services);
+  FirstFrame frame(window);
+  window->selectSeason(kSheetSeason);
+  std::vector<std::string> paths;
+  for (unenowa::SeasonIndex m : unenowa::pastSeasons(kSheetSeason)) {
+    paths.push_back(folder + "/" + std::to_string(m) + ".txt");
+  }
+  if (!window->showSheet(paths)) return 1;
+  window->show();
+  return app.exec();
+}
+
 struct ChildResult {
   double millis = 0;
   double peakMiB = 0;
@@ -349,6 +396,30 @@ double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   std::size_t n = values.size();
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Median times to first frame in ms of the sheet's window with its four
+// files and of the planner, `runs` start-ups of each, alternating, after one
+// of each to warm the file cache.
+struct SheetTimes {
+  double sheetMs = 0;
+  double plannerMs = 0;
+};
+
+SheetTimes sheetStartups(int runs) {
+  const std::string folder = writeSheetFiles();
+  std::vector<double> sheet, planner;
+  runSelf({"--sheet", folder});
+  runSelf({"--child", "planner"});
+  for (int i = 0; i < runs; ++i) {
+    sheet.push_back(runSelf({"--sheet", folder}).millis);
+    planner.push_back(runSelf({"--child", "planner"}).millis);
+  }
+  for (unenowa::SeasonIndex m : unenowa::pastSeasons(kSheetSeason)) {
+    std::remove((folder + "/" + std::to_string(m) + ".txt").c_str());
+  }
+  rmdir(folder.c_str());
+  return {median(sheet), median(planner)};
 }
 
 // Runs the core benchmarks (a sibling program) and returns the median CPU ns
@@ -418,6 +489,7 @@ int runDriver(const char* self, int runs, int idleSeconds) {
     plannerMs.push_back(planner.millis);
     plannerMiB.push_back(planner.peakMiB);
   }
+  const SheetTimes sheet = sheetStartups(runs);
   // Idle costs are tiny and the machine's own noise is not: the median of three.
   auto idleCpu = [idleSeconds](const char* which) {
     std::vector<double> percents;
@@ -465,6 +537,12 @@ int runDriver(const char* self, int runs, int idleSeconds) {
   double pm = median(plannerMs), fm = median(floorMs);
   row("start-up to first frame (median)", format("%.1f ms", pm), format("%.1f ms", fm),
       format("%.2f", pm / fm), "<= 1.3", ok(pm <= 1.3 * fm));
+  // The sheet's window, reading its four files and laying out its whole
+  // table first, against the planner's: three times its start-up keeps it
+  // within the 100 ms in which a window still feels instant.
+  row("sheet: 4 files to first frame", format("%.1f ms", sheet.sheetMs),
+      format("%.1f ms", sheet.plannerMs), format("%.2f", sheet.sheetMs / sheet.plannerMs), "<= 3",
+      ok(sheet.sheetMs <= 3 * sheet.plannerMs));
   double pr = median(plannerMiB), fr = median(floorMiB);
   row("peak resident memory (median)", format("%.1f MiB", pr), format("%.1f MiB", fr),
       format("%.2f", pr / fr), "<= 1.2", ok(pr <= 1.2 * fr));
@@ -486,6 +564,10 @@ int runDriver(const char* self, int runs, int idleSeconds) {
       "each after 3 s to settle; growth: median of 3 runs of %d load+save rounds through the real "
       "dialogs after %d to warm up; core: median CPU times of 7 repetitions (Google Benchmark).\n",
       runs, idleSeconds, kCycles, kWarmCycles);
+  std::printf(
+      "sheet: %d start-ups of the planting sheet's window, each reading the four past seasons' "
+      "files, alternating with as many of the planner's (in the floor column).\n",
+      runs);
   return 0;
 }
 
@@ -496,6 +578,7 @@ int main(int argc, char** argv) {
   if (argc >= 4 && std::strcmp(argv[1], "--cycles") == 0) {
     return runCycles(argc, argv, std::atoi(argv[2]), std::atoi(argv[3]));
   }
+  if (argc >= 3 && std::strcmp(argv[1], "--sheet") == 0) return runSheetChild(argc, argv, argv[2]);
   if (argc >= 4 && std::strcmp(argv[1], "--idle") == 0) {
     return runIdle(argc, argv, std::atoi(argv[2]), argv[3]);
   }

@@ -98,6 +98,20 @@ std::string plotName(PlotIndex p) {
   return std::string(texts::kPlotPlacePrefix) + std::to_string(p + 1);
 }
 
+std::string uncomparedLine(SeasonIndex season, bool onScreen, PlotIndex p, std::string_view text,
+                           std::string_view listName) {
+  std::string line(texts::kSpellingBullet);
+  line += seasonName(season);
+  if (onScreen) line += texts::kSpellingOnScreen;
+  line += texts::kSpellingSeasonAfter;
+  line += plotName(p);
+  line += quoted(text);
+  line += texts::kSpellingListNameBefore;
+  line += quoted(listName);
+  line += texts::kSpellingListNameAfter;
+  return line;
+}
+
 std::string parseErrorMessage(const std::string& path, const ParseError& e) {
   const std::string file = quoted(path);
   const std::string notSeason = file + texts::kNotSeasonFile;

@@ -16,6 +16,11 @@ namespace unenowa {
 std::string quoted(std::string_view text);
 // A planting window as the messages and its tool tip name it: 作付窓5.
 std::string plotName(PlotIndex p);
+// One line of the list of texts no check compared, as
+// ・平成12年春播き　作付窓5「ﾄﾏﾄ」（一覧では「トマト」）; a text of the plan on
+// screen has （画面） after its season.
+std::string uncomparedLine(SeasonIndex season, bool onScreen, PlotIndex p, std::string_view text,
+                           std::string_view listName);
 
 // Bytes at `path` that are not a season file: what is wrong and how to mend
 // it. The caller adds what was kept and what to do next.

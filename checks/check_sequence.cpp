@@ -77,16 +77,7 @@ std::string otherSpellings(const PlannerState& s, std::span<const SeasonIndex> p
       const std::string& crop = crops[slot(p)];
       const std::optional<std::string_view> name = lookalikeCrop(crop);
       if (!name) continue;
-      std::string line(texts::kSpellingBullet);
-      line += seasonName(season);
-      if (onScreen) line += texts::kSpellingOnScreen;
-      line += texts::kSpellingSeasonAfter;
-      line += plotName(p);
-      line += quoted(crop);
-      line += texts::kSpellingListNameBefore;
-      line += quoted(*name);
-      line += texts::kSpellingListNameAfter;
-      lines.push_back(std::move(line));
+      lines.push_back(uncomparedLine(season, onScreen, p, crop, *name));
     }
   };
   if (!vegetableChosen(s)) {

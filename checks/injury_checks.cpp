@@ -97,10 +97,15 @@ void chkrensaku2(PlannerState& s) { markInjured(s, CarryOver::AutumnPlan); }
 void chkune(PlannerState& s) {
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
     // The chosen text is read afresh for every plot.
-    if (causesInjury(s.board.vegetable().text(), past(s, p))) {
+    if (unsuitableBed(s.board.vegetable().text(), past(s, p))) {
       s.board.syougaiune(p, markReason(s, p));
     }
   }
+}
+
+bool unsuitableBed(std::string_view chosen, std::string_view past) {
+  // No carry-over exception: the most recent season counts like the older ones.
+  return causesInjury(chosen, past);
 }
 
 void syougaimsg(PlannerState& s, std::string_view uncompared) {

@@ -264,4 +264,41 @@ inline constexpr auto kSaveRefused =
     "\n\n何も保存していません。画面はそのままです。"
     "この作付窓の野菜名を直してから、もう一度「データの保存」を押してください。"sv;
 
+// The planting sheet (作付表): its refusals, as
+// 「平成12年春播き」のファイルが2つあります。⏎・a.txt⏎・b.txt, and its own lines.
+inline constexpr auto kSheetTitle = "作付表"sv;
+inline constexpr auto kSheetNoPast =
+    "の前の4作期は作期の一覧にないため、作付表は作れません。"
+    "「平成12年春播き」から後の作期を選んでください。"sv;
+inline constexpr auto kSheetUnknownSeason = "は作期の一覧にありません。"sv;
+inline constexpr auto kSheetMissingIntro = "次の作期のファイルが選ばれていません。"sv;
+inline constexpr auto kSheetDoubledMiddle = "のファイルが2つ以上あり、どれを使うか決められません。"sv;
+inline constexpr auto kSheetBullet = "・"sv;
+inline constexpr auto kSheetChooseAgain =
+    "\n\n作付表は作れませんでした。前の4作期のファイルを1つずつ、すべて選び直してください。"sv;
+inline constexpr auto kSheetStopped =
+    "\n\n作付表は作れませんでした。そのファイルを直すか別のファイルにして、"
+    "前の4作期のファイルを選び直してください。"sv;
+
+// The sheet itself: heading, rule note, files, and one row per planting window.
+inline constexpr auto kSheetHeadingAfter = "の作付表"sv;
+inline constexpr auto kSheetRuleNote =
+    "「障害畝のチェック」と同じ決まりで、前の2年（4作期）に育てた野菜から、"
+    "次の作期に植えてはいけない障害野菜を示します。"
+    "前の作期から残っている野菜も、ここでは除外していません。"sv;
+inline constexpr auto kSheetUsedFile = "使ったファイル："sv;
+inline constexpr auto kSheetUnusedFile = "使わなかったファイル（ほかの作期）："sv;
+inline constexpr auto kSheetFileSeparator = "　"sv;
+// A forbidden crop and its reasons: なす（平成12年春播き：トマト／平成13年春播き：なす）.
+inline constexpr auto kSheetReasonOpen = "（"sv;
+inline constexpr auto kSheetReasonClose = "）"sv;
+inline constexpr auto kSheetReasonSeparator = "／"sv;
+inline constexpr auto kSheetCropSeparator = "、"sv;
+inline constexpr auto kSheetSpellingIntro =
+    "次の名前は一覧の野菜名と書き方や呼び名が違うため、比べていません："sv;
+inline constexpr auto kSheetBedTop = "上から"sv;
+inline constexpr auto kSheetBedLeft = "左から"sv;
+inline constexpr auto kSheetBedAcross = "番目の横の畝"sv;
+inline constexpr auto kSheetBedDown = "番目の縦の畝"sv;
+
 }  // namespace unenowa::texts

@@ -355,6 +355,11 @@ class FuzzGardener : public UiServices {
     return yes;
   }
 
+  // No command of the main window chooses several files.
+  std::vector<std::string> chooseOpenFiles(std::string_view title, const FileFilters&) override {
+    fail(std::string("several files asked for: ") + std::string(title));
+  }
+
   std::string chooseOpenFile(std::string_view, const FileFilters&) override {
     if (input_.ConsumeIntegralInRange(0, 7) == 0) return {};
     const std::string name = kPool[input_.ConsumeIntegralInRange<std::size_t>(0, kPool.size() - 1)];

@@ -77,9 +77,10 @@ void configureFileDialog(QFileDialog& dialog, FileDialogKind kind, const QString
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setProxyModel(new JapaneseFileColumns(&dialog));
   dialog.setOption(QFileDialog::HideNameFilterDetails);
-  if (kind == FileDialogKind::Open) {
+  if (kind != FileDialogKind::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setFileMode(kind == FileDialogKind::Open ? QFileDialog::ExistingFile
+                                                    : QFileDialog::ExistingFiles);
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -95,7 +96,8 @@ void PlannerFileDialog::accept() {
   typedPath_.clear();
   const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   const QString typed = edit != nullptr ? edit->text() : QString();
-  if (typed.contains(QLatin1Char('"'))) {
+  // Choosing several files, Qt writes their names in quotes itself.
+  if (fileMode() != ExistingFiles && typed.contains(QLatin1Char('"'))) {
     acceptTypedName(typed);
     return;
   }

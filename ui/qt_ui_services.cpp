@@ -31,6 +31,19 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// The name the PDF dialog first offers for a window's printout.
+std::string_view pdfName(PrintableWindow window) {
+  switch (window) {
+    case PrintableWindow::Main:
+      return ui_texts::kPdfMainName;
+    case PrintableWindow::Help:
+      return ui_texts::kPdfHelpName;
+    case PrintableWindow::Sheet:
+      return ui_texts::kPdfSheetName;
+  }
+  return ui_texts::kPdfMainName;
+}
+
 // Boxes and dialogs sit over the window the gardener is working in.
 QWidget* dialogParent() { return QApplication::activeWindow(); }
 
@@ -72,6 +85,17 @@ std::string QtUiServices::chooseOpenFile(std::string_view title, const FileFilte
   return toStdString(lastChosenPath_);
 }
 
+std::vector<std::string> QtUiServices::chooseOpenFiles(std::string_view title,
+                                                      const FileFilters& filters) {
+  lastChosenPath_.clear();
+  PlannerFileDialog dialog(dialogParent());
+  configureFileDialog(dialog, FileDialogKind::OpenSeveral, toQString(title), filters, QString());
+  if (dialog.exec() != QDialog::Accepted) return {};
+  std::vector<std::string> paths;
+  for (const QString& path : dialog.selectedFiles()) paths.push_back(toStdString(path));
+  return paths;
+}
+
 std::string QtUiServices::chooseSaveFile(std::string_view title, const FileFilters& filters) {
   const QString chosen = askSavePath(title, filters, lastChosenPath_, QString());
   if (chosen.isEmpty()) return {};
@@ -81,12 +105,8 @@ std::string QtUiServices::chooseSaveFile(std::string_view title, const FileFilte
 
 std::string QtUiServices::choosePdfFile(std::string_view title, const FileFilters& filters,
                                         PrintableWindow window, std::string_view documentName) {
-  QString& last = lastPdfPath_[window == PrintableWindow::Main ? 0 : 1];
-  QString start =
-      !last.isEmpty()
-          ? last
-          : QDir::home().filePath(toQString(
-                window == PrintableWindow::Main ? ui_texts::kPdfMainName : ui_texts::kPdfHelpName));
+  QString& last = lastPdfPath_[static_cast<int>(window)];
+  QString start = !last.isEmpty() ? last : QDir::home().filePath(toQString(pdfName(window)));
   // A named printout is offered under its own name, in the folder last used.
   if (!documentName.empty()) {
     start = QFileInfo(start).dir().filePath(toQString(documentName) + QLatin1Char('.') +
@@ -101,6 +121,12 @@ std::string QtUiServices::choosePdfFile(std::string_view title, const FileFilter
 void QtUiServices::beep() { QApplication::beep(); }
 
 void QtUiServices::printWindow(PrintableWindow window, std::string_view documentName) {
+  if (window == PrintableWindow::Sheet) {
+    if (printableSheet_) {
+      printOrOfferPdf(printableSheet_, QPrinterInfo::defaultPrinter(), window, documentName, *this);
+    }
+    return;
+  }
   QWidget* client = printableWindows_ ? printableWindows_(window) : nullptr;
   if (client == nullptr) return;
   printOrOfferPdf(*client, QPrinterInfo::defaultPrinter(), window, documentName, *this);

@@ -7,9 +7,11 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "board/ui_services.h"
 
+class QPagedPaintDevice;
 class QWidget;
 
 namespace unenowa {
@@ -35,6 +37,10 @@ class QtUiServices final : public UiServices {
   // Finds the client area of a printable window; null while it is not open.
   using WindowLookup = std::function<QWidget*(PrintableWindow)>;
   void setPrintableWindows(WindowLookup lookup) { printableWindows_ = std::move(lookup); }
+  // Draws the planting sheet as a document on a printer's or a PDF's pages;
+  // empty while there is no sheet to print.
+  using DocumentDrawing = std::function<bool(QPagedPaintDevice&, int dpi)>;
+  void setPrintableSheet(DocumentDrawing drawing) { printableSheet_ = std::move(drawing); }
 
   // The name the next save dialog starts from.
   const QString& lastChosenPath() const { return lastChosenPath_; }
@@ -43,6 +49,8 @@ class QtUiServices final : public UiServices {
   using UiServices::askYesNo;
   bool askYesNo(std::string_view text, std::string_view title, YesNoDefault preset) override;
   std::string chooseOpenFile(std::string_view title, const FileFilters& filters) override;
+  std::vector<std::string> chooseOpenFiles(std::string_view title,
+                                           const FileFilters& filters) override;
   std::string chooseSaveFile(std::string_view title, const FileFilters& filters) override;
   std::string choosePdfFile(std::string_view title, const FileFilters& filters,
                             PrintableWindow window, std::string_view documentName) override;
@@ -52,9 +60,10 @@ class QtUiServices final : public UiServices {
 
  private:
   WindowLookup printableWindows_;
+  DocumentDrawing printableSheet_;
   QString lastChosenPath_;
   // The PDF dialogs' own memory, one per printable window.
-  QString lastPdfPath_[2];
+  QString lastPdfPath_[3];
   Clock clock_;
   std::string today_;
   qint64 todayExpiresMs_ = -1;  // on the steady clock

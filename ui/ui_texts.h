@@ -36,6 +36,13 @@ inline constexpr auto kNoPrinter =
 inline constexpr auto kPrintFailed =
     "プリンターで印刷できませんでした。\n"
     "画面の画像をPDFファイルとして保存しますか？"sv;
+// The planting sheet is a document: it is offered as one.
+inline constexpr auto kNoPrinterSheet =
+    "既定のプリンターが見つからないため印刷できません。\n"
+    "作付表をPDFファイルとして保存しますか？"sv;
+inline constexpr auto kPrintFailedSheet =
+    "プリンターで印刷できませんでした。\n"
+    "作付表をPDFファイルとして保存しますか？"sv;
 inline constexpr auto kPdfSaveTitle = "PDFファイルの保存"sv;
 inline constexpr auto kPdfFilterLabel = "PDFファイル(*.pdf)"sv;
 inline constexpr auto kPdfFilterPatterns = "*.pdf"sv;
@@ -50,7 +57,72 @@ inline constexpr auto kPdfTryAgain =
 // The name the PDF dialog first offers, in the home folder, per window.
 inline constexpr auto kPdfMainName = "ウネノワ.pdf"sv;
 inline constexpr auto kPdfHelpName = "ヘルプ.pdf"sv;
+inline constexpr auto kPdfSheetName = "作付表.pdf"sv;
 inline constexpr auto kPdfSuffix = "pdf"sv;
+
+// The planting sheet's window, its document and its command line.
+inline constexpr auto kSheetCaption = "作付表 - ウネノワ"sv;
+inline constexpr auto kMenuClose = "閉じる(&C)"sv;
+inline constexpr auto kSheetSeasonLabel = "計画する作期(&S)："sv;
+inline constexpr auto kSheetSeasonPlaceholder = "作期を選んでください"sv;
+inline constexpr auto kSheetChooseFiles = "前の4作期のファイルを選ぶ(&F)..."sv;
+inline constexpr auto kSheetChooseFilesTip =
+    "前の2年分（4作期）の作付データファイルをまとめて選びます。"
+    "フォルダーのファイルを全部選んでもかまいません。"sv;
+inline constexpr auto kSheetOpenTitle = "前の4作期のファイルを選ぶ（いくつでも選べます）"sv;
+inline constexpr auto kSheetJumpLabel = "作付窓へ移動(&W)："sv;
+inline constexpr auto kSheetStart =
+    "<h2>作付表</h2>"
+    "<p>次の作期に、どの作付窓にどの障害野菜を植えてはいけないかを、作付窓ごとに一覧にします。</p>"
+    "<ol><li>上の「計画する作期」で、これから計画する作期を選んでください。</li>"
+    "<li>「前の4作期のファイルを選ぶ」を押し、その前の2年分（4作期）の作付データファイルを"
+    "まとめて選んでください。フォルダーのファイルを全部選んでもかまいません。"
+    "どの作期のファイルかは、ファイルの中身（1行目）で決まります。</li>"
+    "<li>作付表ができたら、「作付窓へ移動」で作付窓の番号を選ぶと、その行へ移ります。"
+    "メニューの「印刷」で紙かPDFファイルにできます。</li></ol>"sv;
+inline constexpr auto kSheetFilesHeading = "使ったファイル"sv;
+inline constexpr auto kSheetUnusedHeading = "使わなかったファイル（ほかの作期のため）"sv;
+inline constexpr auto kSheetColumnWindow = "作付窓と畝"sv;
+inline constexpr auto kSheetColumnForbidden = "× 植えてはいけない障害野菜（理由の作期：野菜）"sv;
+inline constexpr auto kSheetColumnAllowed = "○ 植えてよい障害野菜"sv;
+inline constexpr auto kSheetNothing = "（なし）"sv;
+inline constexpr auto kSheetNoneForbidden = "なし（18種すべて植えられます）"sv;
+inline constexpr auto kSheetNoneAllowed = "なし"sv;
+// Beside a past crop text that spells a listed crop another way; %1 is the list name.
+inline constexpr auto kSheetNotCompared = "一覧の「%1」と書き方や呼び名が違うため、比べていません"sv;
+// The command line's help and its own failures.
+inline constexpr auto kSheetUsage =
+    "使い方: unenowa-sheet [--season 作期名 [ファイル...]]\n"
+    "        unenowa-sheet --season 作期名 --text ファイル...\n"
+    "        unenowa-sheet --season 作期名 --pdf 出力.pdf ファイル...\n"
+    "\n"
+    "ウネノワの作付表を作ります。計画する作期の前の2年分（4作期）の作付データファイルから、\n"
+    "33の作付窓それぞれについて、次の作期に植えてはいけない障害野菜とその理由を示します。\n"
+    "決まりは「障害畝のチェック」と同じです（前の作期から残っている野菜も除外しません）。\n"
+    "ファイルはいくつ渡してもかまいません。どの作期のファイルかは、ファイルの1行目で決まります。\n"
+    "前の4作期のどれかのファイルがないとき、1つの作期のファイルが2つ以上あるとき、\n"
+    "読めないファイルがあるときは、その作期名かファイル名を標準エラー出力に書き、\n"
+    "標準出力には何も書かずに、0以外の終了状態で終わります。\n"
+    "\n"
+    "  --season 作期名  計画する作期（例: 平成13年秋播き）。平成12年春播きから後の作期です。\n"
+    "  --text           作付表を画面を使わずに、UTF-8の文字で標準出力に書きます。\n"
+    "                   作付窓ごとに1行、作付窓1から作付窓33の順に、「作付窓N」、タブ、\n"
+    "                   植えてはいけない障害野菜を一覧の順に「、」で区切って書きます。\n"
+    "                   野菜のあとの全角の（）には理由を「作期：そのとき育てた野菜」の形で書き、\n"
+    "                   理由が2つ以上のときは「／」で区切ります。\n"
+    "                   例: 作付窓1<タブ>なす（平成12年春播き：トマト）、トマト（平成12年春播き：トマト）\n"
+    "                   植えてはいけない野菜がない作付窓は、タブのあとに何もありません。\n"
+    "                   見出し、使ったファイル、ほかの書き方の野菜名の行は「作付窓」で始まりません。\n"
+    "  --pdf 出力.pdf   作付表をA4のPDFファイルにします（画面は使いません）。\n"
+    "  --help           この説明を表示します。\n"
+    "\n"
+    "--text も --pdf もないときは、作付表の画面を開きます。\n"sv;
+inline constexpr auto kSheetUnknownOption = "知らないオプションです："sv;
+inline constexpr auto kSheetMissingValue = "のあとに値がありません。"sv;
+inline constexpr auto kSheetNeedsSeason = "--text と --pdf には --season で作期を指定してください。"sv;
+inline constexpr auto kSheetTextAndPdf = "--text と --pdf は一緒には使えません。"sv;
+inline constexpr auto kSheetSeeHelp = "くわしくは unenowa-sheet --help を見てください。"sv;
+inline constexpr auto kSheetPdfFailed = "にPDFファイルを保存できませんでした。"sv;
 
 // A save dialog's answer in a folder that does not exist; %1 is the folder.
 inline constexpr auto kFolderMissing =

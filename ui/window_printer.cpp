@@ -39,14 +39,14 @@ bool drawOnPage(QWidget& client, QPagedPaintDevice& device, int dpi) {
   return painter.end();
 }
 
-void savePdf(QWidget& client, PrintableWindow window, std::string_view documentName,
+void savePdf(const PageDrawing& draw, PrintableWindow window, std::string_view documentName,
              UiServices& ui) {
   const FileFilters filters{
       {std::string(ui_texts::kPdfFilterLabel), std::string(ui_texts::kPdfFilterPatterns)}};
   const std::string path =
       ui.choosePdfFile(ui_texts::kPdfSaveTitle, filters, window, documentName);
   if (path.empty()) return;
-  const PdfResult result = writePdf(client, toQString(path));
+  const PdfResult result = writePdf(draw, toQString(path));
   if (result) return;
   // Why the file could not be written, as for a season file; a window that
   // could not be drawn has no reason the gardener could act on.
@@ -66,6 +66,12 @@ bool printWidget(QWidget& client, QPrinter& printer) {
 }
 
 PdfResult writePdf(QWidget& client, const QString& path) {
+  return writePdf([&client](QPagedPaintDevice& device, int dpi) {
+    return drawOnPage(client, device, dpi);
+  }, path);
+}
+
+PdfResult writePdf(const PageDrawing& draw, const QString& path) {
   // The whole document is made first: the PDF writer does not look at what
   // its device answers, so every byte goes to the file in one write whose
   // outcome is checked.
@@ -75,7 +81,7 @@ PdfResult writePdf(QWidget& client, const QString& path) {
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
     pdf.setResolution(kPdfDpi);
-    if (!drawOnPage(client, pdf, kPdfDpi)) return {};
+    if (!draw(pdf, kPdfDpi)) return {};
   }
   return {true, replaceFileWhole(toStdString(path),
                                  std::string_view(document.constData(),
@@ -84,15 +90,24 @@ PdfResult writePdf(QWidget& client, const QString& path) {
 
 void printOrOfferPdf(QWidget& client, const QPrinterInfo& printerInfo, PrintableWindow window,
                      std::string_view documentName, UiServices& ui) {
-  std::string_view question = ui_texts::kNoPrinter;
+  printOrOfferPdf([&client](QPagedPaintDevice& device,
+                            int dpi) { return drawOnPage(client, device, dpi); },
+                  printerInfo, window, documentName, ui);
+}
+
+void printOrOfferPdf(const PageDrawing& draw, const QPrinterInfo& printerInfo,
+                     PrintableWindow window, std::string_view documentName, UiServices& ui) {
+  // The sheet is a document, not a picture of the screen.
+  const bool sheet = window == PrintableWindow::Sheet;
+  std::string_view question = sheet ? ui_texts::kNoPrinterSheet : ui_texts::kNoPrinter;
   if (!printerInfo.isNull()) {
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     printer.setDocName(documentName.empty() ? toQString(ui_texts::kMainCaption)
                                             : toQString(documentName));
-    if (printWidget(client, printer)) return;
-    question = ui_texts::kPrintFailed;
+    if (draw(printer, printer.resolution()) && printer.printerState() != QPrinter::Error) return;
+    question = sheet ? ui_texts::kPrintFailedSheet : ui_texts::kPrintFailed;
   }
-  if (ui.askYesNo(question, ui_texts::kPrintTitle)) savePdf(client, window, documentName, ui);
+  if (ui.askYesNo(question, ui_texts::kPrintTitle)) savePdf(draw, window, documentName, ui);
 }
 
 }  // namespace unenowa

@@ -5,16 +5,22 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string_view>
 
 #include "files/atomic_write.h"
 #include "board/ui_services.h"
 
+class QPagedPaintDevice;
 class QPrinter;
 class QPrinterInfo;
 class QWidget;
 
 namespace unenowa {
+
+// Draws a printout on the pages of `device`, whose resolution is `dpi`; false
+// when the device refuses.
+using PageDrawing = std::function<bool(QPagedPaintDevice& device, int dpi)>;
 
 // Draws `client` on the printer's page at its screen size, shrunk to fit the
 // page where it is larger; false when the printer refuses.
@@ -32,12 +38,17 @@ struct PdfResult {
 // season file is (replaceFileWhole), with the same refusals: a file already
 // there stays whole unless the new one was written completely.
 PdfResult writePdf(QWidget& client, const QString& path);
+// The same for any printout: made whole first, then written as above.
+PdfResult writePdf(const PageDrawing& draw, const QString& path);
 
 // Prints `client`, the client area of `window`, on `printer`. Where there is
 // no printer or printing fails, asks the gardener through `ui` whether to
 // save it as a PDF file instead.
 // `documentName` names the print job and the PDF offered; empty for the usual.
 void printOrOfferPdf(QWidget& client, const QPrinterInfo& printer, PrintableWindow window,
+                     std::string_view documentName, UiServices& ui);
+// The same for any printout, such as the planting sheet's document.
+void printOrOfferPdf(const PageDrawing& draw, const QPrinterInfo& printer, PrintableWindow window,
                      std::string_view documentName, UiServices& ui);
 
 }  // namespace unenowa

@@ -55,3 +55,24 @@ foreach(wanted "<id>${APP_ID}</id>"
   string(FIND "${metainfo}" "${wanted}" at)
   expect("the metainfo lacks ${wanted}" NOT at EQUAL -1)
 endforeach()
+
+# The planting sheet's menu entry: its own program, the same icon, and the
+# metadata launching it beside the planner.
+set(sheet_desktop "${TREE}/share/applications/${APP_ID}.sheet.desktop")
+expect("missing ${sheet_desktop}" EXISTS "${sheet_desktop}")
+file(STRINGS "${sheet_desktop}" sheet_exec REGEX "^Exec=")
+file(STRINGS "${sheet_desktop}" sheet_icon REGEX "^Icon=")
+string(REGEX REPLACE "^Exec=([^ ]+).*" "\\1" sheet_program "${sheet_exec}")
+expect("the sheet's Exec names ${sheet_program}, not unenowa-sheet"
+       sheet_program STREQUAL "unenowa-sheet")
+execute_process(COMMAND test -x "${TREE}/bin/${sheet_program}" RESULT_VARIABLE not_executable)
+expect("bin/${sheet_program} is missing or cannot be run" not_executable EQUAL 0)
+expect("the sheet's icon is ${sheet_icon}" sheet_icon STREQUAL "Icon=${APP_ID}")
+foreach(wanted "<launchable type=\"desktop-id\">${APP_ID}.sheet.desktop</launchable>"
+               "<binary>${sheet_program}</binary>")
+  string(FIND "${metainfo}" "${wanted}" at)
+  expect("the metainfo lacks ${wanted}" NOT at EQUAL -1)
+endforeach()
+foreach(page man/man1/unenowa-sheet.1.gz man/ja/man1/unenowa-sheet.1.gz)
+  expect("missing share/${page}" EXISTS "${TREE}/share/${page}")
+endforeach()

@@ -17,6 +17,18 @@ std::string iconName(MessageIcon icon) {
   return "?";
 }
 
+std::string windowName(PrintableWindow window) {
+  switch (window) {
+    case PrintableWindow::Main:
+      return "main";
+    case PrintableWindow::Help:
+      return "help";
+    case PrintableWindow::Sheet:
+      return "sheet";
+  }
+  return "?";
+}
+
 ScriptedUiServices::~ScriptedUiServices() {
   if (!answers_.empty()) {
     ADD_FAILURE() << answers_.size() << " queued answer(s) never asked for";
@@ -29,6 +41,10 @@ void ScriptedUiServices::answerYesNo(bool yes) {
 
 void ScriptedUiServices::answerOpenFile(std::string path, std::function<void()> whileOpen) {
   answers_.push_back({AnswerKind::OpenFile, false, std::move(path), std::move(whileOpen)});
+}
+
+void ScriptedUiServices::answerOpenFiles(std::vector<std::string> paths) {
+  answers_.push_back({AnswerKind::OpenFiles, false, {}, {}, std::move(paths)});
 }
 
 void ScriptedUiServices::answerSaveFile(std::string path, std::function<void()> whileOpen) {
@@ -84,6 +100,21 @@ std::string ScriptedUiServices::chooseOpenFile(std::string_view title, const Fil
   return chooseFile(AnswerKind::OpenFile, "open " + std::string(title), filters);
 }
 
+std::vector<std::string> ScriptedUiServices::chooseOpenFiles(std::string_view title,
+                                                            const FileFilters& filters) {
+  std::string call = "open several " + std::string(title);
+  dialogFilters_.push_back(filters);
+  Answer answer;
+  takeAnswer(AnswerKind::OpenFiles, call, answer);
+  call += " ->";
+  for (std::size_t i = 0; i < answer.paths.size(); ++i) {
+    call += i == 0 ? " " : " | ";
+    call += answer.paths[i];
+  }
+  calls_.push_back(std::move(call));
+  return answer.paths;
+}
+
 std::string ScriptedUiServices::chooseSaveFile(std::string_view title, const FileFilters& filters) {
   return chooseFile(AnswerKind::SaveFile, "save " + std::string(title), filters);
 }
@@ -91,7 +122,7 @@ std::string ScriptedUiServices::chooseSaveFile(std::string_view title, const Fil
 std::string ScriptedUiServices::choosePdfFile(std::string_view title, const FileFilters& filters,
                                               PrintableWindow window,
                                               std::string_view documentName) {
-  std::string which = window == PrintableWindow::Main ? "main" : "help";
+  std::string which = windowName(window);
   if (!documentName.empty()) which += " " + std::string(documentName);
   return chooseFile(AnswerKind::PdfFile, "pdf[" + which + "] " + std::string(title), filters);
 }
@@ -99,7 +130,7 @@ std::string ScriptedUiServices::choosePdfFile(std::string_view title, const File
 void ScriptedUiServices::beep() { calls_.push_back("beep"); }
 
 void ScriptedUiServices::printWindow(PrintableWindow window, std::string_view documentName) {
-  std::string call = window == PrintableWindow::Main ? "print main" : "print help";
+  std::string call = "print " + windowName(window);
   if (!documentName.empty()) call += " " + std::string(documentName);
   calls_.push_back(std::move(call));
   if (onPrint_) onPrint_(window);

@@ -23,6 +23,8 @@ class ScriptedUiServices : public UiServices {
   // the dialog is answered, to change the world between dialog and read.
   void answerYesNo(bool yes);
   void answerOpenFile(std::string path, std::function<void()> whileOpen = {});
+  // Several files at once; none is a cancelled dialog.
+  void answerOpenFiles(std::vector<std::string> paths);
   void answerSaveFile(std::string path, std::function<void()> whileOpen = {});
   void answerPdfFile(std::string path);
   void setToday(std::string date) { today_ = std::move(date); }
@@ -31,7 +33,8 @@ class ScriptedUiServices : public UiServices {
 
   // Each call and its answer as one line, e.g.
   // "message[exclamation] 年度確認: 実行年度を入れてください。",
-  // "open テキストファイルを開く -> /tmp/a.txt", "save テキストファイルの保存 -> ",
+  // "open テキストファイルを開く -> /tmp/a.txt",
+  // "open several テキストファイルを開く -> /tmp/a.txt | /tmp/b.txt", "save テキストファイルの保存 -> ",
   // "yesno 終了確認: 終了しますか？ -> yes" (a question whose Enter answers No:
   // "yesno[no] …"), "beep", "print main", "today",
   // "pdf[main] PDFファイルの保存 -> /tmp/a.pdf"; a document name follows
@@ -49,6 +52,8 @@ class ScriptedUiServices : public UiServices {
   using UiServices::askYesNo;
   bool askYesNo(std::string_view text, std::string_view title, YesNoDefault preset) override;
   std::string chooseOpenFile(std::string_view title, const FileFilters& filters) override;
+  std::vector<std::string> chooseOpenFiles(std::string_view title,
+                                           const FileFilters& filters) override;
   std::string chooseSaveFile(std::string_view title, const FileFilters& filters) override;
   std::string choosePdfFile(std::string_view title, const FileFilters& filters,
                             PrintableWindow window, std::string_view documentName) override;
@@ -57,12 +62,13 @@ class ScriptedUiServices : public UiServices {
   std::string today() override;
 
  private:
-  enum class AnswerKind { YesNo, OpenFile, SaveFile, PdfFile };
+  enum class AnswerKind { YesNo, OpenFile, OpenFiles, SaveFile, PdfFile };
   struct Answer {
     AnswerKind kind;
     bool yes = false;
     std::string path;
     std::function<void()> whileOpen;
+    std::vector<std::string> paths{};
   };
   bool takeAnswer(AnswerKind kind, const std::string& call, Answer& out);
   std::string chooseFile(AnswerKind kind, std::string call, const FileFilters& filters);
@@ -75,5 +81,6 @@ class ScriptedUiServices : public UiServices {
 };
 
 std::string iconName(MessageIcon icon);
+std::string windowName(PrintableWindow window);
 
 }  // namespace unenowa::test

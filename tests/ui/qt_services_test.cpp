@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "board/load_save.h"
 #include "domain/texts.h"
@@ -230,6 +231,45 @@ TEST(QtServices, SaveDialogStartsFromTheLastChosenPath) {
   answerFileDialog(seen, QString());
   services.chooseSaveFile("テキストファイルの保存", seasonFileFilters());
   EXPECT_TRUE(seen.startName.isEmpty());
+}
+
+// The planting sheet's dialog: several files chosen in the list, whose names
+// Qt writes into the name field each in quotes, come back as the files.
+TEST(QtServices, OneOpenDialogTakesSeveralFiles) {
+  TempDir dir;
+  const std::string first = dir.file("秋.txt");
+  const std::string second = dir.file("春 1.txt");
+  writeBytes(first, "3\r\n");
+  writeBytes(second, "4\r\n");
+  QtUiServices services;
+  QString title;
+  bool several = false;
+  answerNextModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (dialog == nullptr) {
+      modal->close();
+      return;
+    }
+    title = dialog->windowTitle();
+    several = dialog->fileMode() == QFileDialog::ExistingFiles;
+    dialog->setDirectory(QString::fromStdString(dir.path().string()));
+    waitForTheListing(*dialog);
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+        ->setText(q("\"秋.txt\" \"春 1.txt\""));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  std::vector<std::string> chosen =
+      services.chooseOpenFiles("前の4作期のファイルを選ぶ", seasonFileFilters());
+  std::sort(chosen.begin(), chosen.end());
+  std::vector<std::string> expected{first, second};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(chosen, expected);
+  EXPECT_EQ(title, q("前の4作期のファイルを選ぶ"));
+  EXPECT_TRUE(several);
+
+  DialogSeen seen;
+  answerFileDialog(seen, QString());
+  EXPECT_TRUE(services.chooseOpenFiles("前の4作期のファイルを選ぶ", seasonFileFilters()).empty());
 }
 
 QImage testImage() {

@@ -68,10 +68,16 @@ TEST_F(WindowsTest, HelpWindowShowsTheGuideFillingItsFixedClientArea) {
   EXPECT_TRUE(guide.startsWith(q("ウネノワ管理プログラム（tilmarin Ver.1.07）の使用方法\n")));
   EXPECT_TRUE(guide.endsWith(q("以上")));
   int last = 0;
-  for (int point = 1; point <= 18; ++point) {
+  for (int point = 1; point <= 19; ++point) {
     const int at = guide.indexOf(QStringLiteral("(%1)").arg(point));
     EXPECT_GT(at, last) << "point " << point << " missing or out of order";
     last = std::max(last, at);
+  }
+  // The last point names the planting sheet and where the gardener finds it.
+  const QString sheetPoint = guide.mid(guide.indexOf(QStringLiteral("(19)")));
+  for (const char16_t* part : {u"作付表", u"アプリケーションメニュー", u"unenowa-sheet"}) {
+    const QString wanted = QString::fromUtf16(part);
+    EXPECT_TRUE(sheetPoint.contains(wanted)) << wanted.toStdString();
   }
   EXPECT_GT(guide.size(), 1600);
   EXPECT_GT(text->verticalScrollBar()->maximum(), 0) << "the guide is longer than the window";

@@ -336,16 +336,22 @@ bool waitUntil(std::chrono::milliseconds timeout, const std::function<bool()>& r
   return waitFor(timeout, ready);
 }
 
-PlannerProcess::PlannerProcess(const X11Desktop& desktop, const QProcessEnvironment& extra) {
+PlannerProcess::PlannerProcess(const X11Desktop& desktop, const QProcessEnvironment& extra)
+    : PlannerProcess(desktop, extra, QStringLiteral(UNENOWA_PROGRAM), {},
+                     QStringLiteral("ウネノワ")) {}
+
+PlannerProcess::PlannerProcess(const X11Desktop& desktop, const QProcessEnvironment& extra,
+                               const QString& program, const QStringList& arguments,
+                               const QString& caption) {
   QProcessEnvironment env = desktop.environment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   for (const QString& name : extra.keys()) env.insert(name, extra.value(name));
   endWithTheTest(process_);
   process_.setProcessEnvironment(env);
   process_.setStandardOutputFile(QProcess::nullDevice());
-  process_.start(QStringLiteral(UNENOWA_PROGRAM), {});
+  process_.start(program, arguments);
   if (process_.waitForStarted(5000)) {
-    main_ = desktop.waitForWindow(QStringLiteral("ウネノワ"), std::chrono::seconds(20));
+    main_ = desktop.waitForWindow(caption, std::chrono::seconds(20));
   }
 }
 

@@ -92,6 +92,9 @@ bool waitUntil(std::chrono::milliseconds timeout, const std::function<bool()>& r
 class PlannerProcess {
  public:
   PlannerProcess(const X11Desktop& desktop, const QProcessEnvironment& extra);
+  // Another program of the package with its arguments; its first window has `caption`.
+  PlannerProcess(const X11Desktop& desktop, const QProcessEnvironment& extra,
+                 const QString& program, const QStringList& arguments, const QString& caption);
   ~PlannerProcess();
   PlannerProcess(const PlannerProcess&) = delete;
   PlannerProcess& operator=(const PlannerProcess&) = delete;

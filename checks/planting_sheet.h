@@ -1,0 +1,89 @@
+// The planting sheet (作付表): for every planting window, what grew there in
+// the four seasons before the planned one and which injury-prone vegetables
+// may not go there next, with the seasons and crops that forbid them. It asks
+// the obstacle-bed check's own rule for each of the 18 vegetables, so a
+// vegetable the sheet allows is never marked by that check over the same files.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/planner_state.h"
+
+namespace unenowa {
+
+// A file the gardener chose and the season its first line names.
+struct SheetFile {
+  std::string path;
+  SeasonIndex season = 0;
+};
+
+// One past season and crop that forbid a vegetable at a window.
+struct SheetReason {
+  SeasonIndex season = 0;
+  std::string pastCrop;
+};
+
+struct ForbiddenCrop {
+  std::string_view crop;
+  std::vector<SheetReason> reasons;  // oldest season first
+};
+
+// A past crop text that spells a listed crop another way, and so was not compared.
+struct SheetSpelling {
+  SeasonIndex season = 0;
+  std::string text;
+  std::string_view listName;
+};
+
+struct SheetRow {
+  PlotIndex plot = 0;
+  std::array<std::string, 4> past;            // oldest season first
+  std::vector<ForbiddenCrop> forbidden;       // in the vegetable list's order
+  std::vector<std::string_view> allowed;      // likewise
+  std::vector<SheetSpelling> otherSpellings;  // oldest season first
+};
+
+struct PlantingSheet {
+  SeasonIndex season = 0;
+  std::array<SheetFile, 4> used;  // the four past seasons' files, oldest first
+  std::vector<SheetFile> unused;  // files of other seasons, in the order chosen
+  std::array<SheetRow, kPlotCount> rows;
+};
+
+// The sheet for `season` from the four past seasons already in kakodata;
+// `used` names their files. For a checkable season.
+PlantingSheet plantingSheet(const SeasonTables& tables, SeasonIndex season,
+                            const std::array<SheetFile, 4>& used,
+                            std::vector<SheetFile> unused = {});
+
+// Reads every file in `paths` with the planner's reader, takes the four past
+// seasons of `season` into the tables, each by the season its file names, and
+// makes the sheet. A season that cannot be planned, a file that cannot be
+// read, a missing past season or two files of one past season: the gardener
+// is told through the services and there is no sheet.
+std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex season,
+                                               std::span<const std::string> paths);
+
+// The season whose name is `name`, or kNoSeason.
+SeasonIndex seasonByName(std::string_view name);
+
+// The bed a planting window lies on, as the gardener sees the garden:
+// 上から1番目の横の畝, 左から2番目の縦の畝.
+std::string bedName(PlotIndex p);
+
+// A forbidden vegetable with its reasons:
+// なす（平成12年春播き：トマト／平成13年春播き：なす）.
+std::string forbiddenText(const ForbiddenCrop& crop);
+
+// The sheet as text, one line per planting window, 作付窓1 to 作付窓33:
+// the name, a tab, then the forbidden vegetables separated by 、. The heading
+// and the files come before; the other spellings after; none of those lines
+// starts with 作付窓.
+std::string sheetText(const PlantingSheet& sheet);
+
+}  // namespace unenowa

@@ -1,0 +1,122 @@
+// The planting sheet's window on a real X11 desktop: its caption and class as
+// the window manager reads them, and its pixels before and after the gardener
+// moves to 作付窓17 with the keyboard.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <variant>
+
+#include "files/season_format.h"
+#include "tests/ui/desktop/x11_desktop.h"
+
+namespace unenowa::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Pixels of the forbidden vegetables' red in `image`.
+int redPixels(const QImage& image) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      count += c.red() > 150 && c.green() < 80 && c.blue() < 80;
+    }
+  }
+  return count;
+}
+
+// Pixels of the sheet's light paper in `image`: none before the window is drawn.
+int lightPixels(const QImage& image) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) count += qGray(image.pixel(x, y)) > 200;
+  }
+  return count;
+}
+
+class SheetDesktopTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { desktop_ = new X11Desktop(); }
+  static void TearDownTestSuite() {
+    delete desktop_;
+    desktop_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(desktop_->ok()) << desktop_->error().toStdString();
+    ASSERT_TRUE(folder_.isValid());
+  }
+
+  // The four seasons before 平成13年秋播き; only 作付窓17 grew injury-prone crops.
+  QStringList seasonFiles() {
+    QStringList paths;
+    const char* crops[] = {"なす", "白菜", "トマト", "ピーマン"};
+    for (SeasonIndex m = 3; m <= 6; ++m) {
+      SeasonColumn column;
+      column[16] = crops[m - 3];
+      column[0] = "大根";
+      const auto bytes = std::get<std::string>(formatSeasonFile(m, column));
+      const QString path = folder_.filePath(QStringLiteral("season%1.txt").arg(m));
+      QFile file(path);
+      EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+      paths << path;
+    }
+    return paths;
+  }
+
+  static X11Desktop* desktop_;
+  QTemporaryDir folder_;
+};
+
+X11Desktop* SheetDesktopTest::desktop_ = nullptr;
+
+TEST_F(SheetDesktopTest, ShowsTheSheetAndMovesToAWindowByItsNumber) {
+  QProcessEnvironment env;
+  env.insert(QStringLiteral("HOME"), folder_.path());
+  env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+  const QString caption = QStringLiteral("作付表 - ウネノワ");
+  PlannerProcess sheet(
+      *desktop_, env, QStringLiteral(UNENOWA_SHEET_PROGRAM),
+      QStringList{QStringLiteral("--season"), QStringLiteral("平成13年秋播き")} + seasonFiles(),
+      caption);
+  ASSERT_TRUE(sheet.mainWindow()) << sheet.output().toStdString();
+  const xcb_window_t window = *sheet.mainWindow();
+  EXPECT_TRUE(desktop_->caption(window).contains(QStringLiteral("作付表")));
+  EXPECT_EQ(desktop_->windowClass(window), QStringLiteral("unenowa-sheet,unenowa-sheet"));
+  ASSERT_TRUE(desktop_->activate(window));
+
+  // The top of the sheet, drawn and settled: heading, files, the first
+  // windows, none forbidding anything.
+  QImage top;
+  ASSERT_TRUE(waitFor(10s, [&] {
+    const QImage now = desktop_->grab(window);
+    const bool settled =
+        !now.isNull() && now == top && lightPixels(now) > now.width() * now.height() / 3;
+    top = now;
+    return settled;
+  }));
+  EXPECT_EQ(redPixels(top), 0);
+
+  // Alt+W goes to the list of planting windows; sixteen steps down is 作付窓17,
+  // whose forbidden vegetables come into view in red.
+  ASSERT_TRUE(desktop_->key(QStringLiteral("alt+w")));
+  QStringList downs;
+  for (int i = 0; i < 16; ++i) downs << QStringLiteral("Down");
+  ASSERT_TRUE(desktop_->key(downs.join(QLatin1Char(' '))));
+  QImage moved;
+  EXPECT_TRUE(waitFor(10s, [&] {
+    moved = desktop_->grab(window);
+    return redPixels(moved) > 200;
+  })) << "no forbidden vegetable in view after moving to 作付窓17";
+  const QString artifacts = QStringLiteral(UNENOWA_UI_ARTIFACTS);
+  QDir().mkpath(artifacts);
+  top.save(artifacts + QStringLiteral("/desktop_sheet_top.png"));
+  moved.save(artifacts + QStringLiteral("/desktop_sheet_window17.png"));
+}
+
+}  // namespace
+}  // namespace unenowa::test

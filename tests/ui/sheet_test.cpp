@@ -1,0 +1,275 @@
+// The planting sheet's window with the scripted services, its printout as a
+// PDF of text, and the program's command line run as a script would run it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
+
+#include "domain/texts.h"
+#include "tests/support/scripted_ui_services.h"
+#include "tests/support/season_bytes.h"
+#include "tests/support/temp_dir.h"
+#include "ui/qt_text.h"
+#include "ui/sheet_window.h"
+#include "ui/window_printer.h"
+
+namespace unenowa {
+namespace {
+
+using test::readBytes;
+using test::ScriptedUiServices;
+using test::seasonBytes;
+using test::TempDir;
+using test::writeBytes;
+using Strings = std::vector<std::string>;
+
+// The four files before 平成13年秋播き and one of another season, named so
+// that no name tells which season a file holds.
+struct SeasonFiles {
+  TempDir dir;
+  Strings paths;
+  SeasonFiles() {
+    const std::pair<SeasonIndex, std::string> files[] = {
+        {9, seasonBytes(9, {{0, "なす"}})},
+        {3, seasonBytes(3, {{16, "なす"}, {0, "ごぼう"}})},
+        {4, seasonBytes(4, {{16, "白菜"}, {20, "ナス"}})},
+        {5, seasonBytes(5, {{16, "トマト"}})},
+        {6, seasonBytes(6, {{16, "ピーマン"}, {2, "レタス"}})},
+    };
+    int n = 0;
+    for (const auto& [season, bytes] : files) {
+      paths.push_back(dir.file("畑" + std::to_string(++n) + ".txt"));
+      writeBytes(paths.back(), bytes);
+    }
+  }
+};
+
+// A PDF whose text is text: fonts and no picture.
+void expectTextPdf(const std::string& bytes) {
+  EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+  EXPECT_NE(bytes.find("/Font"), std::string::npos);
+  EXPECT_EQ(bytes.find("/Subtype /Image"), std::string::npos);
+  EXPECT_EQ(bytes.find("/Subtype/Image"), std::string::npos);
+}
+
+TEST(SheetWindowTest, ChoosesTheFilesInOneDialogAndShowsEveryWindow) {
+  SeasonFiles files;
+  ScriptedUiServices ui;
+  SheetWindow window(ui);
+  EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("作付表")));
+  auto* choose = window.findChild<QPushButton*>(QStringLiteral("cmdSheetFiles"));
+  auto* season = window.findChild<QComboBox*>(QStringLiteral("cboSheetSeason"));
+  ASSERT_TRUE(choose && season);
+  EXPECT_EQ(season->count(), 22);
+
+  // No season yet: the gardener is asked for one before any dialog opens.
+  choose->click();
+  EXPECT_EQ(ui.takeCalls(), (Strings{"message[exclamation] 作付表: 実行年度を入れてください。"}));
+
+  season->setCurrentIndex(7);
+  ui.answerOpenFiles(files.paths);
+  choose->click();
+  const Strings calls = ui.takeCalls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_TRUE(calls[0].starts_with("open several 前の4作期のファイルを選ぶ")) << calls[0];
+  EXPECT_EQ(ui.dialogFilters().back()[0].label, "テキストファイル（*.txt,*.ini)");
+  ASSERT_TRUE(window.sheet());
+
+  const QString text = window.document().toPlainText();
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    EXPECT_TRUE(text.contains(QStringLiteral("作付窓%1").arg(p + 1))) << p;
+  }
+  EXPECT_TRUE(text.contains(QStringLiteral("平成13年秋播きの作付表")));
+  EXPECT_TRUE(
+      text.contains(QStringLiteral("前の作期から残っている野菜も、ここでは除外していません")));
+  EXPECT_TRUE(text.contains(QString::fromStdString(files.paths[0])));  // listed as not used
+  EXPECT_TRUE(text.contains(QStringLiteral("一覧の「なす」と書き方や呼び名が違うため、比べていません")));
+  EXPECT_TRUE(text.contains(QStringLiteral("× 馬鈴薯")));
+  EXPECT_TRUE(text.contains(QStringLiteral("○ いんげん")));
+
+  // Moving to 作付窓33 scrolls the sheet down to its row.
+  auto* view = window.findChild<QTextBrowser*>(QStringLiteral("txtSheet"));
+  window.resize(900, 500);
+  window.show();
+  ASSERT_TRUE(view);
+  window.goToWindow(32);
+  EXPECT_GT(view->verticalScrollBar()->value(), 0);
+}
+
+TEST(SheetWindowTest, ARefusedChoiceLeavesTheSheetUnmade) {
+  SeasonFiles files;
+  ScriptedUiServices ui;
+  SheetWindow window(ui);
+  window.selectSeason(7);
+  ui.answerOpenFiles({files.paths[1], files.paths[2]});
+  window.findChild<QPushButton*>(QStringLiteral("cmdSheetFiles"))->click();
+  const Strings calls = ui.takeCalls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_NE(calls[1].find("・平成12年秋播き\n・平成13年春播き"), std::string::npos) << calls[1];
+  EXPECT_FALSE(window.sheet());
+  EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("mnuPrint"))->isEnabled());
+  // A cancelled dialog does nothing.
+  ui.answerOpenFiles({});
+  window.findChild<QPushButton*>(QStringLiteral("cmdSheetFiles"))->click();
+  EXPECT_EQ(ui.takeCalls().size(), 1u);
+}
+
+TEST(SheetWindowTest, PrintsThroughTheServicesUnderTheSeasonsName) {
+  SeasonFiles files;
+  ScriptedUiServices ui;
+  SheetWindow window(ui);
+  window.selectSeason(7);
+  ASSERT_TRUE(window.showSheet(files.paths));
+  window.findChild<QAction*>(QStringLiteral("mnuPrint"))->trigger();
+  EXPECT_EQ(ui.takeCalls(), (Strings{"print sheet 平成13年秋播きの作付表"}));
+}
+
+TEST(SheetWindowTest, WithoutAPrinterTheSheetGoesToAPdfOfText) {
+  SeasonFiles files;
+  ScriptedUiServices ui;
+  SheetWindow window(ui);
+  window.selectSeason(7);
+  ASSERT_TRUE(window.showSheet(files.paths));
+  const PageDrawing draw = [&window](QPagedPaintDevice& device, int) {
+    return window.drawSheet(device);
+  };
+  const std::string pdf = files.dir.file("平成13年秋播き.pdf");
+  ui.answerYesNo(true);
+  ui.answerPdfFile(pdf);
+  printOrOfferPdf(draw, QPrinterInfo(), PrintableWindow::Sheet, "平成13年秋播き", ui);
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{"yesno 印刷: 既定のプリンターが見つからないため印刷できません。\n"
+                     "作付表をPDFファイルとして保存しますか？ -> yes",
+                     "pdf[sheet 平成13年秋播き] PDFファイルの保存 -> " + pdf}));
+  expectTextPdf(readBytes(pdf));
+
+  // Written as the main window's PDF is: a failure leaves nothing and says so alike.
+  const std::string nowhere = files.dir.file("no-such-folder/作付表.pdf");
+  ui.answerYesNo(true);
+  ui.answerPdfFile(nowhere);
+  printOrOfferPdf(draw, QPrinterInfo(), PrintableWindow::Sheet, "平成13年秋播き", ui);
+  EXPECT_EQ(ui.takeCalls().back(),
+            "message[error] 印刷: 「" + nowhere + "」にPDFファイルを保存できませんでした。\n" +
+                std::string(texts::kNotFound) +
+                "\n\n画面はそのままです。もう一度メニューの「印刷」を選んで、別のフォルダーか"
+                "別の名前で保存してください。");
+}
+
+// --- The program as a script runs it ----------------------------------------
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs unenowa-sheet with no display at all.
+ProgramRun runSheet(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(UNENOWA_SHEET_PROGRAM), arguments);
+  EXPECT_TRUE(process.waitForFinished(60'000));
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          process.readAllStandardOutput().toStdString(),
+          process.readAllStandardError().toStdString()};
+}
+
+QStringList withFiles(QStringList arguments, const Strings& paths) {
+  for (const std::string& path : paths) arguments << toQString(path);
+  return arguments;
+}
+
+TEST(SheetProgram, TextFormHasOneLinePerWindow) {
+  SeasonFiles files;
+  const ProgramRun run = runSheet(withFiles(
+      {QStringLiteral("--season"), QStringLiteral("平成13年秋播き"), QStringLiteral("--text")},
+      files.paths));
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  Strings lines;
+  std::size_t start = 0;
+  while (start < run.out.size()) {
+    const std::size_t end = run.out.find('\n', start);
+    const std::string line = run.out.substr(start, end - start);
+    if (line.starts_with("作付窓")) lines.push_back(line);
+    start = end + 1;
+  }
+  ASSERT_EQ(lines.size(), 33u);
+  EXPECT_EQ(lines[0],
+            "作付窓1\tごぼう（平成11年秋播き：ごぼう）、しし唐（平成11年秋播き：ごぼう）、"
+            "トマト（平成11年秋播き：ごぼう）、なす（平成11年秋播き：ごぼう）、"
+            "馬鈴薯（平成11年秋播き：ごぼう）");
+  EXPECT_EQ(lines[1], "作付窓2\t");
+  EXPECT_EQ(lines[2], "作付窓3\tレタス（平成13年春播き：レタス）");
+  EXPECT_EQ(lines[16],
+            "作付窓17\tごぼう（平成11年秋播き：なす／平成12年秋播き：トマト）、"
+            "しし唐（平成11年秋播き：なす／平成12年秋播き：トマト）、"
+            "トマト（平成11年秋播き：なす／平成12年秋播き：トマト）、"
+            "なす（平成11年秋播き：なす／平成12年秋播き：トマト）、"
+            "白菜（平成12年春播き：白菜）、"
+            "馬鈴薯（平成11年秋播き：なす／平成12年秋播き：トマト）、"
+            "ピーマン（平成13年春播き：ピーマン）");
+}
+
+TEST(SheetProgram, RefusalsGoToStandardErrorOnly) {
+  SeasonFiles files;
+  const std::string broken = files.dir.file("壊れた.txt");
+  writeBytes(broken, "6\r\n");
+  const std::string copy = files.dir.file("写し.txt");
+  writeBytes(copy, readBytes(files.paths[1]));
+  struct Case {
+    const char* name;
+    Strings paths;
+    std::string inError;
+  };
+  const Case cases[] = {
+      {"a season missing", {files.paths[1], files.paths[2], files.paths[3]}, "平成13年春播き"},
+      {"a season doubled",
+       {files.paths[1], copy, files.paths[2], files.paths[3], files.paths[4]},
+       "「平成11年秋播き」のファイルが2つ以上"},
+      {"an unreadable file", {files.paths[1], broken}, "「" + broken + "」"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = runSheet(withFiles(
+        {QStringLiteral("--season"), QStringLiteral("平成13年秋播き"), QStringLiteral("--text")},
+        c.paths));
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(c.inError), std::string::npos) << run.err;
+  }
+  const ProgramRun unknown =
+      runSheet({QStringLiteral("--season"), QStringLiteral("平成13年"), QStringLiteral("--text")});
+  EXPECT_NE(unknown.exitCode, 0);
+  EXPECT_EQ(unknown.out, "");
+  EXPECT_NE(unknown.err.find("「平成13年」は作期の一覧にありません。"), std::string::npos);
+}
+
+TEST(SheetProgram, PdfAndHelp) {
+  SeasonFiles files;
+  const std::string pdf = files.dir.file("作付表.pdf");
+  const ProgramRun run =
+      runSheet(withFiles({QStringLiteral("--season"), QStringLiteral("平成13年秋播き"),
+                          QStringLiteral("--pdf"), toQString(pdf)},
+                         files.paths));
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  expectTextPdf(readBytes(pdf));
+
+  const ProgramRun help = runSheet({QStringLiteral("--help")});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("--text"), std::string::npos);
+  EXPECT_NE(help.out.find("作付窓"), std::string::npos);
+  EXPECT_NE(help.out.find("標準エラー出力"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace unenowa

@@ -1,0 +1,165 @@
+// unenowa-sheet: the planting sheet's program. With --text or --pdf it writes
+// the sheet without a display; otherwise it opens the sheet's window.
+#include <QApplication>
+#include <QPagedPaintDevice>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/atomic_write.h"
+#include "board/season_messages.h"
+#include "checks/planting_sheet.h"
+#include "domain/texts.h"
+#include "ui/app_setup.h"
+#include "ui/qt_text.h"
+#include "ui/qt_ui_services.h"
+#include "ui/sheet_console.h"
+#include "ui/sheet_document.h"
+#include "ui/sheet_window.h"
+#include "ui/ui_texts.h"
+#include "ui/window_printer.h"
+
+namespace unenowa {
+namespace {
+
+constexpr int kRefused = 1;
+constexpr int kUsageError = 2;
+
+struct Options {
+  bool help = false;
+  bool text = false;
+  std::optional<std::string> pdf;
+  std::optional<std::string> season;
+  std::vector<std::string> files;
+};
+
+void printError(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fputc('\n', stderr);
+}
+
+// The options as given, or a message on standard error and nothing.
+std::optional<Options> parseOptions(int argc, char* argv[]) {
+  Options options;
+  bool onlyFiles = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (onlyFiles || !arg.starts_with("-") || arg == "-") {
+      options.files.emplace_back(arg);
+    } else if (arg == "--") {
+      onlyFiles = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--text") {
+      options.text = true;
+    } else if (arg == "--season" || arg == "--pdf") {
+      if (i + 1 >= argc) {
+        printError(std::string(arg) + std::string(ui_texts::kSheetMissingValue));
+        return std::nullopt;
+      }
+      (arg == "--season" ? options.season : options.pdf) = argv[++i];
+    } else {
+      printError(std::string(ui_texts::kSheetUnknownOption) + std::string(arg));
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+// The season named, or a message on standard error and kNoSeason.
+SeasonIndex seasonOption(const std::string& name) {
+  const SeasonIndex season = seasonByName(name);
+  if (season == kNoSeason) {
+    printError(quoted(name) + std::string(texts::kSheetUnknownSeason));
+  }
+  return season;
+}
+
+// --text and --pdf: the sheet without a display, or the reason on standard error.
+int writeSheet(const Options& options, int argc, char* argv[]) {
+  if (!options.season) {
+    printError(ui_texts::kSheetNeedsSeason);
+    return kUsageError;
+  }
+  const SeasonIndex season = seasonOption(*options.season);
+  if (season == kNoSeason) return kRefused;
+  ConsoleUiServices console;
+  PlannerState state(console);
+  const std::optional<PlantingSheet> sheet = makePlantingSheet(state, season, options.files);
+  if (!sheet) return kRefused;
+  if (options.text) {
+    const std::string text = sheetText(*sheet);
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+        std::fflush(stdout) != 0) {
+      return kRefused;
+    }
+    return 0;
+  }
+  // Fonts are needed for the PDF, a display is not.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  }
+  QApplication app(argc, argv);
+  configureApplication(app);
+  QTextDocument document;
+  document.setDefaultFont(QApplication::font());
+  document.setHtml(sheetHtml(*sheet));
+  const PdfResult written = writePdf(
+      [&document](QPagedPaintDevice& device, int) { return printSheetDocument(document, device); },
+      toQString(*options.pdf));
+  if (!written) {
+    // Why, as the window says it; a file there before is left as it was.
+    std::string message = quoted(*options.pdf) + std::string(ui_texts::kSheetPdfFailed);
+    if (written.drawn) message += "\n" + fileErrorReason(written.file.error);
+    printError(message);
+    return kRefused;
+  }
+  return 0;
+}
+
+int openWindow(const Options& options, int argc, char* argv[]) {
+  SeasonIndex season = kNoSeason;
+  if (options.season) {
+    season = seasonOption(*options.season);
+    if (season == kNoSeason) return kUsageError;
+  }
+  QApplication app(argc, argv);
+  configureApplication(app);
+  // Its own name and menu entry, so that the desktop tells it from the planner.
+  QCoreApplication::setApplicationName(QStringLiteral("unenowa-sheet"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(UNENOWA_APP_ID ".sheet"));
+
+  QtUiServices services;
+  SheetWindow window(services);
+  services.setPrintableSheet(
+      [&window](QPagedPaintDevice& device, int) { return window.drawSheet(device); });
+  if (season != kNoSeason) window.selectSeason(season);
+  window.show();
+  if (season != kNoSeason && !options.files.empty()) window.showSheet(options.files);
+  return app.exec();
+}
+
+}  // namespace
+}  // namespace unenowa
+
+int main(int argc, char* argv[]) {
+  using namespace unenowa;
+  ignoreFileSizeSignal();
+  const std::optional<Options> options = parseOptions(argc, argv);
+  if (!options) {
+    printError(ui_texts::kSheetSeeHelp);
+    return kUsageError;
+  }
+  if (options->help) {
+    std::fwrite(ui_texts::kSheetUsage.data(), 1, ui_texts::kSheetUsage.size(), stdout);
+    return 0;
+  }
+  if (options->text && options->pdf) {
+    printError(ui_texts::kSheetTextAndPdf);
+    return kUsageError;
+  }
+  if (options->text || options->pdf) return writeSheet(*options, argc, argv);
+  return openWindow(*options, argc, argv);
+}

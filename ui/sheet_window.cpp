@@ -1,0 +1,146 @@
+// The planting sheet's window.
+#include "ui/sheet_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "board/load_save.h"
+#include "board/season_messages.h"
+#include "domain/texts.h"
+#include "ui/qt_text.h"
+#include "ui/sheet_document.h"
+#include "ui/ui_texts.h"
+
+namespace unenowa {
+namespace {
+
+// Wide enough for the table's eight columns without squeezing the reasons.
+constexpr QSize kStartSize(1180, 760);
+constexpr QSize kFrameRoom(40, 60);
+
+}  // namespace
+
+SheetWindow::SheetWindow(UiServices& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
+  setObjectName(QStringLiteral("frmSheet"));
+  setWindowTitle(toQString(ui_texts::kSheetCaption));
+
+  print_ = new QAction(toQString(ui_texts::kMenuPrint), this);
+  print_->setObjectName(QStringLiteral("mnuPrint"));
+  print_->setEnabled(false);
+  auto* close = new QAction(toQString(ui_texts::kMenuClose), this);
+  close->setObjectName(QStringLiteral("mnuClose"));
+  menuBar()->addAction(print_);
+  menuBar()->addAction(close);
+  connect(print_, &QAction::triggered, this, &SheetWindow::print);
+  connect(close, &QAction::triggered, this, &QWidget::close);
+
+  auto* client = new QWidget(this);
+  auto* column = new QVBoxLayout(client);
+  auto* row = new QHBoxLayout;
+  column->addLayout(row);
+
+  auto* seasonLabel = new QLabel(toQString(ui_texts::kSheetSeasonLabel), client);
+  season_ = new QComboBox(client);
+  season_->setObjectName(QStringLiteral("cboSheetSeason"));
+  season_->addItems(toStringList(seasonNames()));
+  season_->setPlaceholderText(toQString(ui_texts::kSheetSeasonPlaceholder));
+  season_->setCurrentIndex(-1);
+  seasonLabel->setBuddy(season_);
+  files_ = new QPushButton(toQString(ui_texts::kSheetChooseFiles), client);
+  files_->setObjectName(QStringLiteral("cmdSheetFiles"));
+  files_->setToolTip(toQString(ui_texts::kSheetChooseFilesTip));
+  connect(files_, &QPushButton::clicked, this, &SheetWindow::chooseFiles);
+
+  auto* jumpLabel = new QLabel(toQString(ui_texts::kSheetJumpLabel), client);
+  jump_ = new QComboBox(client);
+  jump_->setObjectName(QStringLiteral("cboSheetWindow"));
+  for (PlotIndex p = 0; p < kPlotCount; ++p) jump_->addItem(toQString(plotName(p)));
+  jump_->setEnabled(false);
+  jumpLabel->setBuddy(jump_);
+  connect(jump_, &QComboBox::activated, this, [this](int index) { goToWindow(index); });
+
+  row->addWidget(seasonLabel);
+  row->addWidget(season_);
+  row->addWidget(files_);
+  row->addSpacing(24);
+  row->addWidget(jumpLabel);
+  row->addWidget(jump_);
+  row->addStretch();
+
+  view_ = new QTextBrowser(client);
+  view_->setObjectName(QStringLiteral("txtSheet"));
+  view_->setOpenLinks(false);
+  // The sheet is always longer than the view: with the scroll bar there from
+  // the start, its table is laid out once, not again for the bar's width.
+  view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  view_->setHtml(toQString(ui_texts::kSheetStart));
+  column->addWidget(view_, 1);
+  setCentralWidget(client);
+  // Smaller on a small screen, with room left for the window's frame.
+  const QSize room = screen()->availableGeometry().size() - kFrameRoom;
+  resize(kStartSize.boundedTo(room));
+}
+
+void SheetWindow::selectSeason(SeasonIndex season) { season_->setCurrentIndex(season); }
+
+void SheetWindow::chooseFiles() {
+  if (season_->currentIndex() == -1) {
+    ui_.message(texts::kEnterSeason, texts::kSheetTitle, MessageIcon::Exclamation);
+    return;
+  }
+  const std::vector<std::string> paths =
+      ui_.chooseOpenFiles(ui_texts::kSheetOpenTitle, seasonFileFilters());
+  if (paths.empty()) return;
+  showSheet(paths);
+}
+
+bool SheetWindow::showSheet(const std::vector<std::string>& paths) {
+  // Each sheet starts from empty tables: only the files chosen now count.
+  PlannerState state(ui_);
+  std::optional<PlantingSheet> made = makePlantingSheet(state, season_->currentIndex(), paths);
+  if (!made) return false;
+  sheet_ = std::move(made);
+  document_.setDefaultFont(font());
+  document_.setHtml(sheetHtml(*sheet_));
+  if (isVisible()) showDocument();
+  print_->setEnabled(true);
+  jump_->setEnabled(true);
+  return true;
+}
+
+void SheetWindow::showDocument() {
+  if (view_->document() != &document_) view_->setDocument(&document_);
+}
+
+void SheetWindow::showEvent(QShowEvent* event) {
+  if (sheet_) showDocument();
+  QMainWindow::showEvent(event);
+}
+
+void SheetWindow::goToWindow(PlotIndex p) {
+  if (!sheet_) return;
+  showDocument();
+  jump_->setCurrentIndex(p);
+  view_->scrollToAnchor(windowAnchor(p));
+}
+
+bool SheetWindow::drawSheet(QPagedPaintDevice& device) const {
+  return sheet_ && printSheetDocument(document_, device);
+}
+
+void SheetWindow::print() {
+  // Named apart from the main window's printout of the same season.
+  if (sheet_) {
+    ui_.printWindow(PrintableWindow::Sheet, std::string(seasonName(sheet_->season)) +
+                                                std::string(texts::kSheetHeadingAfter));
+  }
+}
+
+}  // namespace unenowa

@@ -1,0 +1,60 @@
+// The planting sheet's window: the season from the season list, the past
+// seasons' files from one dialog, and the sheet, which it only shows.
+#pragma once
+
+#include <QMainWindow>
+#include <QTextDocument>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/ui_services.h"
+#include "checks/planting_sheet.h"
+
+class QComboBox;
+class QPagedPaintDevice;
+class QPushButton;
+class QTextBrowser;
+
+namespace unenowa {
+
+class SheetWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit SheetWindow(UiServices& ui, QWidget* parent = nullptr);
+
+  // Selects `season` in the season list, as the gardener would.
+  void selectSeason(SeasonIndex season);
+  // Makes the sheet of the selected season from `paths`, as chosen in the
+  // dialog; the gardener is told why where there is none. True when shown.
+  bool showSheet(const std::vector<std::string>& paths);
+  // Moves the view to planting window p's row.
+  void goToWindow(PlotIndex p);
+
+  const std::optional<PlantingSheet>& sheet() const { return sheet_; }
+  const QTextDocument& document() const { return document_; }
+  // Draws the sheet as a document on A4 pages; false while there is none.
+  bool drawSheet(QPagedPaintDevice& device) const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void chooseFiles();
+  // Puts the sheet in the view. Laying out its table is the costliest part of
+  // showing it, so a window not yet shown waits until its view has its size.
+  void showDocument();
+  void print();
+
+  UiServices& ui_;
+  std::optional<PlantingSheet> sheet_;
+  QTextDocument document_;
+  QComboBox* season_;
+  QPushButton* files_;
+  QComboBox* jump_;
+  QTextBrowser* view_;
+  QAction* print_;
+};
+
+}  // namespace unenowa
