@@ -1,12 +1,12 @@
 // Plays random sequences of the planner's commands against a scripted gardener
-// whose dialogs answer with real files in a scratch folder: good season files,
-// editor-damaged ones, missing files, folders, a FIFO, links, protected files
-// and folders, and files changed between the dialog and the read. After every
-// step it checks what the planner promises: a refused read or save changes
-// nothing, a saved file reads back as the board it was saved from, and no file
-// but the one chosen in a save dialog is ever written or removed, except the
-// temporaries of saves killed mid-way, which the next save into their folder
-// must remove.
+// (fuzz_gardener.h) whose dialogs answer with real files in a scratch folder
+// (scratch_folder.h): good season files, editor-damaged ones, missing files,
+// folders, a FIFO, links, protected files and folders, and files changed
+// between the dialog and the read. After every step it checks what the planner
+// promises: a refused read or save changes nothing, a saved file reads back as
+// the board it was saved from, and no file but the one chosen in a save dialog
+// is ever written or removed, except the temporaries of saves killed mid-way,
+// which the next save into their folder must remove.
 #include <fcntl.h>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <signal.h>
@@ -32,22 +32,21 @@
 #include "checks/check_sequence.h"
 #include "domain/crops.h"
 #include "domain/texts.h"
+#include "fuzz/fuzz_gardener.h"
+#include "fuzz/scratch_folder.h"
+#include "fuzz/sequence_common.h"
 
 using namespace unenowa;
+using namespace unenowa::fuzz;
 
-namespace {
+namespace unenowa::fuzz {
 
-[[noreturn]] void fail(const std::string& what) {
+void fail(const std::string& what) {
   std::fprintf(stderr, "sequence fuzzer: %s\n", what.c_str());
   std::abort();
 }
 
-// How often each outcome came up, printed at the end when
-// UNENOWA_SEQUENCE_STATS is set, to see that the checks are not idle.
-struct Outcomes {
-  long loads = 0, refusedReads = 0, saves = 0, refusedSaves = 0, changedBeforeRead = 0;
-  long killedSaves = 0, clearedLeftovers = 0;
-} outcomes;
+Outcomes outcomes;
 
 void printOutcomes() {
   if (std::getenv("UNENOWA_SEQUENCE_STATS") == nullptr) return;
@@ -59,393 +58,9 @@ void printOutcomes() {
                outcomes.changedBeforeRead, outcomes.killedSaves, outcomes.clearedLeftovers);
 }
 
-// --- The scratch folder ------------------------------------------------------
+}  // namespace unenowa::fuzz
 
-const std::string& scratch() {
-  static const std::string path = [] {
-    char name[] = "/tmp/unenowa-sequence-XXXXXX";
-    if (::mkdtemp(name) == nullptr) fail("cannot make a scratch folder");
-    return std::string(name);
-  }();
-  return path;
-}
-
-bool isDirectory(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// Follows links; false for anything missing or unreachable.
-bool isRegularFile(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-void makeWritable(const std::filesystem::path& dir) {
-  ::chmod(dir.c_str(), 0755);
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (isDirectory(entry.path())) makeWritable(entry.path());
-  }
-}
-
-void emptyScratch() {
-  makeWritable(scratch());
-  for (const auto& entry : std::filesystem::directory_iterator(scratch())) {
-    std::filesystem::remove_all(entry.path());
-  }
-}
-
-void removeScratch() {
-  makeWritable(scratch());
-  std::filesystem::remove_all(scratch());
-}
-
-std::string path(const std::string& name) { return scratch() + "/" + name; }
-
-void writeFile(const std::string& name, const std::string& bytes, mode_t mode = 0644) {
-  int fd = ::open(path(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) fail("cannot write " + name);
-  if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
-    fail("short write of " + name);
-  }
-  ::close(fd);
-  ::chmod(path(name).c_str(), mode);
-}
-
-std::string seasonFile(SeasonIndex season, const SeasonColumn& crops) {
-  auto formatted = formatSeasonFile(season, crops);
-  if (!std::holds_alternative<std::string>(formatted)) fail("a seed season cannot be written");
-  return std::get<std::string>(formatted);
-}
-
-SeasonColumn someCrops(std::size_t offset) {
-  SeasonColumn crops;
-  const auto names = plantingCrops();
-  for (std::size_t p = 0; p < crops.size(); p += 2) crops[p] = names[(p + offset) % names.size()];
-  return crops;
-}
-
-std::string utf8File(SeasonIndex season, const SeasonColumn& crops, bool bom) {
-  std::string out = bom ? "\xEF\xBB\xBF" : "";
-  out += std::to_string(season) + "\r\n";
-  for (const std::string& crop : crops) out += "\"" + crop + "\"\r\n";
-  return out;
-}
-
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
-    text.replace(at, from.size(), to);
-    at += to.size();
-  }
-  return text;
-}
-
-const std::string kLongName = std::string(251, 'n') + ".txt";
-
-// The names a dialog may answer with; some exist, some do not.
-const std::vector<std::string> kPool = {
-    "good_a.txt",           "good_b.txt",    "utf8.txt",       "bom.txt",
-    "crcrlf.txt",           "mixed.txt",     "bad_bytes.txt",  "short.txt",
-    "custom.txt",           "missing.txt",   "folder",         "fifo.txt",
-    "protected.txt",        "locked/in.txt", "locked/new.txt", "live_link.txt",
-    "dangling_link.txt",    "loop_link.txt", "new.txt",        kLongName,
-    "folder/missing/x.txt",
-};
-
-std::string folderStateOf(const std::string& name) {
-  std::string bytes;
-  int fd = ::open(path(name).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) fail("cannot read " + name);
-  char buffer[4096];
-  for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) {
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(fd);
-  return bytes;
-}
-
-// The files an editor damaged and other files no read may accept, as written
-// at the start of each input.
-std::map<std::string, std::string> mustRefuse;
-
-void fillScratch(const std::string& custom) {
-  emptyScratch();
-  const std::string goodA = seasonFile(4, someCrops(0));
-  writeFile("good_a.txt", goodA);
-  writeFile("good_b.txt", seasonFile(6, someCrops(7)));
-  writeFile("utf8.txt", utf8File(5, someCrops(3), false));
-  writeFile("bom.txt", utf8File(5, someCrops(3), true));
-  writeFile("crcrlf.txt", replaceAll(goodA, "\r\n", "\r\r\n"));
-  writeFile("mixed.txt", replaceAll(goodA, "\"\r\n\"\"", "\"\n\"\""));
-  writeFile("bad_bytes.txt", "7\r\n\"\x85\x40\"\r\n");
-  writeFile("short.txt", "7\r\n\"\"\r\n");
-  if (mustRefuse.empty()) {
-    for (const char* name :
-         {"utf8.txt", "bom.txt", "crcrlf.txt", "mixed.txt", "bad_bytes.txt", "short.txt"}) {
-      mustRefuse[name] = folderStateOf(name);
-    }
-  }
-  writeFile("custom.txt", custom);
-  ::mkdir(path("folder").c_str(), 0755);
-  ::mkfifo(path("fifo.txt").c_str(), 0644);
-  writeFile("protected.txt", seasonFile(8, someCrops(11)), 0444);
-  ::mkdir(path("locked").c_str(), 0755);
-  writeFile("locked/in.txt", seasonFile(9, someCrops(2)));
-  ::chmod(path("locked").c_str(), 0555);
-  ::symlink("good_b.txt", path("live_link.txt").c_str());
-  ::symlink("made_by_link.txt", path("dangling_link.txt").c_str());
-  ::symlink("loop_link.txt", path("loop_link.txt").c_str());
-}
-
-// --- What the folder holds ----------------------------------------------------
-
-struct Entry {
-  mode_t mode = 0;
-  std::string content;  // a file's bytes, or a link's target
-  friend bool operator==(const Entry&, const Entry&) = default;
-};
-using FolderState = std::map<std::string, Entry>;
-
-void snapshot(const std::string& dir, const std::string& prefix, FolderState& out) {
-  for (const auto& item : std::filesystem::directory_iterator(dir)) {
-    const std::string name = prefix + item.path().filename().string();
-    struct stat st {};
-    if (::lstat(item.path().c_str(), &st) != 0) fail("cannot look at " + name);
-    Entry entry{st.st_mode, {}};
-    if (S_ISLNK(st.st_mode)) {
-      std::string target(4096, '\0');
-      ssize_t length = ::readlink(item.path().c_str(), target.data(), target.size());
-      entry.content = target.substr(0, static_cast<std::size_t>(std::max<ssize_t>(length, 0)));
-    } else if (S_ISREG(st.st_mode)) {
-      int fd = ::open(item.path().c_str(), O_RDONLY | O_CLOEXEC);
-      if (fd < 0) fail("cannot read " + name);
-      char buffer[4096];
-      for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) {
-        entry.content.append(buffer, static_cast<std::size_t>(got));
-      }
-      ::close(fd);
-    } else if (S_ISDIR(st.st_mode)) {
-      snapshot(item.path().string(), name + "/", out);
-    }
-    out[name] = std::move(entry);
-  }
-}
-
-FolderState folderState() {
-  FolderState state;
-  snapshot(scratch(), "", state);
-  return state;
-}
-
-// The entry a read or save through `name` reaches: the end of its links;
-// nothing for links that go round in a circle.
-std::optional<std::string> saveTarget(std::string name) {
-  for (int hops = 0; hops < 40; ++hops) {
-    std::string target(4096, '\0');
-    ssize_t length = ::readlink(path(name).c_str(), target.data(), target.size());
-    if (length < 0) return name;
-    target.resize(static_cast<std::size_t>(length));
-    std::size_t slash = name.rfind('/');
-    name = slash == std::string::npos ? target : name.substr(0, slash + 1) + target;
-  }
-  return std::nullopt;
-}
-
-// What a save to `target` must come to, judged from the folder alone: refused
-// for a file that is protected (no write bit, or not writable by this
-// process), written where the folder exists and may be written and the file
-// is new or writable. Anything else may go either way.
-enum class SaveMust { Succeed, BeRefused, Either };
-
-SaveMust saveMust(const std::optional<std::string>& target) {
-  if (!target) return SaveMust::BeRefused;
-  const std::string full = path(*target);
-  struct stat st {};
-  if (::lstat(full.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return SaveMust::BeRefused;
-    if ((st.st_mode & 0222) == 0 || ::access(full.c_str(), W_OK) != 0) return SaveMust::BeRefused;
-  } else if (errno != ENOENT) {
-    return SaveMust::Either;
-  }
-  const std::size_t slash = full.rfind('/');
-  const std::string folder = full.substr(0, slash);
-  if (!isDirectory(folder)) return SaveMust::BeRefused;
-  return ::access(folder.c_str(), W_OK) == 0 ? SaveMust::Succeed : SaveMust::Either;
-}
-
-// --- The planner's state, for comparing -------------------------------------
-
-struct PlannerSnapshot {
-  std::vector<std::string> texts;
-  std::vector<std::uint32_t> colours;
-  std::vector<int> numbers;
-  friend bool operator==(const PlannerSnapshot&, const PlannerSnapshot&) = default;
-};
-
-PlannerSnapshot boardSnapshot(const GardenBoard& board) {
-  PlannerSnapshot out;
-  for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    out.texts.push_back(board.plot(p).crop);
-    out.texts.push_back(board.plot(p).label);
-    out.colours.push_back(board.plot(p).cropColour.rgb);
-    out.colours.push_back(board.plot(p).labelColour.rgb);
-  }
-  for (const Selection* selection : {&board.season(), &board.vegetable()}) {
-    out.texts.push_back(selection->text());
-    out.numbers.push_back(selection->index());
-  }
-  return out;
-}
-
-// Everything but fname, which keeps whatever the last dialog returned.
-PlannerSnapshot fullSnapshot(const PlannerState& s) {
-  PlannerSnapshot out = boardSnapshot(s.board);
-  for (PlotIndex p = 0; p < kTablePlots; ++p) {
-    for (SeasonIndex k = 0; k < kTableSeasons; ++k) {
-      out.texts.push_back(s.tables.kakodata(p, k));
-      out.texts.push_back(s.tables.plandata(p, k));
-    }
-  }
-  const SeasonTables& t = s.tables;
-  for (int n : {t.datanendo, t.jikkounendo, t.mae1nendo, t.mae2nendo, t.mae3nendo, t.mae4nendo}) {
-    out.numbers.push_back(n);
-  }
-  return out;
-}
-
-// --- The scripted gardener ---------------------------------------------------
-
-class FuzzGardener : public UiServices {
- public:
-  FuzzGardener(FuzzedDataProvider& input, const std::string& custom)
-      : input_(input), custom_(custom) {}
-  void attach(PlannerState& state) { state_ = &state; }
-
-  // What happened during one command.
-  struct Step {
-    std::vector<std::string> reads;  // names answered in open dialogs
-    std::optional<std::string> saved;
-    bool readRefused = false;
-    bool saveRefused = false;
-    SaveMust must = SaveMust::Either;
-  };
-  Step& step() { return step_; }
-  // The folder as the command may leave it: changed only by what the gardener
-  // did meanwhile, and by a save.
-  FolderState& expectedFolder() { return expected_; }
-
-  void message(std::string_view, std::string_view title, MessageIcon) override {
-    if (title == texts::kReadErrorTitle) {
-      if (!readSnapshot_) fail("a read error without an open dialog");
-      if (fullSnapshot(*state_) != *readSnapshot_) fail("a refused read changed the planner");
-      step_.readRefused = true;
-      ++outcomes.refusedReads;
-    }
-    if (title == texts::kSaveErrorTitle) {
-      step_.saveRefused = true;
-      ++outcomes.refusedSaves;
-    }
-    readSnapshot_.reset();
-  }
-
-  bool askYesNo(std::string_view, std::string_view title, YesNoDefault) override {
-    const bool yes = input_.ConsumeBool();
-    // A save declined over another season's file must leave the folder as it was.
-    if (title == texts::kReplaceTitle && !yes) step_.saved.reset();
-    return yes;
-  }
-
-  // No command of the main window chooses several files.
-  std::vector<std::string> chooseOpenFiles(std::string_view title, const FileFilters&) override {
-    fail(std::string("several files asked for: ") + std::string(title));
-  }
-
-  std::string chooseOpenFile(std::string_view, const FileFilters&) override {
-    if (input_.ConsumeIntegralInRange(0, 7) == 0) return {};
-    const std::string name = kPool[input_.ConsumeIntegralInRange<std::size_t>(0, kPool.size() - 1)];
-    // The gardener's other programs at work between the dialog and the read.
-    // Each may fail, as it would for them, on a protected file or folder.
-    const std::string full = path(name);
-    switch (input_.ConsumeIntegralInRange(0, 9)) {
-      case 1:
-        ::unlink(full.c_str());
-        break;
-      case 2:
-        if (isRegularFile(full)) {
-          int fd = ::open(full.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-          if (fd >= 0) {
-            static_cast<void>(::write(fd, custom_.data(), custom_.size()));
-            ::close(fd);
-          }
-        }
-        break;
-      case 3: {
-        struct stat st {};
-        if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-          static_cast<void>(::truncate(full.c_str(), st.st_size / 2));
-        }
-        break;
-      }
-      default:
-        break;
-    }
-    FolderState now = folderState();
-    if (now != expected_) ++outcomes.changedBeforeRead;
-    expected_ = std::move(now);
-    step_.reads.push_back(name);
-    readSnapshot_ = fullSnapshot(*state_);
-    return path(name);
-  }
-
-  std::string chooseSaveFile(std::string_view, const FileFilters&) override {
-    readSnapshot_.reset();
-    if (input_.ConsumeIntegralInRange(0, 7) == 0) return {};
-    const std::string name = kPool[input_.ConsumeIntegralInRange<std::size_t>(0, kPool.size() - 1)];
-    step_.saved = name;
-    // Judged before the save; a board the file cannot hold never gets here.
-    step_.must = saveMust(saveTarget(name));
-    return path(name);
-  }
-
-  std::string choosePdfFile(std::string_view, const FileFilters&, PrintableWindow,
-                            std::string_view) override {
-    return {};
-  }
-  void beep() override {}
-  void printWindow(PrintableWindow, std::string_view) override {}
-  std::string today() override { return "2026/12/13"; }
-
-  void startStep() {
-    step_ = {};
-    readSnapshot_.reset();
-    expected_ = folderState();
-  }
-
- private:
-  FuzzedDataProvider& input_;
-  const std::string& custom_;
-  PlannerState* state_ = nullptr;
-  Step step_;
-  std::optional<PlannerSnapshot> readSnapshot_;
-  FolderState expected_;
-};
-
-std::string cropText(FuzzedDataProvider& input) {
-  switch (input.ConsumeIntegralInRange(0, 3)) {
-    case 0:
-      return std::string(plantingCrops()[input.ConsumeIntegralInRange<std::size_t>(
-          0, plantingCrops().size() - 1)]);
-    case 1:
-      return std::string(
-          injuryCrops()[input.ConsumeIntegralInRange<std::size_t>(0, injuryCrops().size() - 1)]);
-    case 2: {
-      static const char* const odd[] = {"", "ト\"マト", "7〜9", "ﾅｽ", "①", "a,b", "なす\r\n"};
-      return odd[input.ConsumeIntegralInRange<std::size_t>(0, std::size(odd) - 1)];
-    }
-    default:
-      return input.ConsumeRandomLengthString(24);
-  }
-}
+namespace {
 
 // After a save: a refused one leaves every file as it was; one that went
 // through wrote the chosen file (or the file its links lead to), nothing else,
@@ -464,7 +79,7 @@ void checkSave(FuzzGardener& gardener, const PlannerState& s, const FolderState&
     if (after != before) fail("a refused or cancelled save changed the folder");
     return;
   }
-  const std::string target = saveTarget(*step.saved).value();
+  const std::string target = reachedBy(*step.saved).value();
   auto written = after.find(target);
   if (written == after.end() || !S_ISREG(written->second.mode)) {
     fail("a save reported no problem but wrote no file: " + target);
@@ -608,7 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FuzzGardener::Step& step = gardener.step();
     if (command == 0 && !step.readRefused && !step.reads.empty()) {
       const auto& expected = gardener.expectedFolder();
-      auto file = expected.find(saveTarget(step.reads.back()).value_or(""));
+      auto file = expected.find(reachedBy(step.reads.back()).value_or(""));
       if (file == expected.end()) fail("a file that was not there was read");
       auto parsed = parseSeasonFile(file->second.content);
       const auto* record = std::get_if<SeasonRecord>(&parsed);
