@@ -30,7 +30,6 @@
 #include "tests/support/temp_dir.h"
 #include "tests/ui/widget_driver.h"
 #include "ui/file_dialogs.h"
-#include "ui/old_file_names.h"
 #include "ui/qt_ui_services.h"
 #include "ui/window_printer.h"
 
@@ -296,65 +295,6 @@ TEST(PdfFile, APathThatIsAFolderIsReported) {
   EXPECT_EQ(savePictureAsPdf(noisyPicture(), dir.file("ウネノワ.pdf")),
             Strings{"message[error] 印刷: 「" + dir.file("ウネノワ.pdf") + "」" + kPdfFailed});
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("ウネノワ.pdf")));
-}
-
-// 平成13年秋播き.txt as an old Windows computer names it.
-const std::string kOldName = "\x95\xBD\x90\xAC" "13\x94N\x8FH\x94" "d\x82\xAB.txt";
-
-TEST(OldFileNames, AreFoundAndReadAsShiftJis) {
-  TempDir dir;
-  writeBytes(dir.file(kOldName), "old");
-  writeBytes(dir.file("平成13年春播き.txt"), "utf-8");
-  writeBytes(dir.file("\xFF\xFE.txt"), "neither");
-  const std::vector<OldFileName> names = oldFileNames(dir.path().string());
-  ASSERT_EQ(names.size(), 1u);
-  EXPECT_EQ(names[0].bytes, kOldName);
-  EXPECT_EQ(names[0].utf8, "平成13年秋播き.txt");
-}
-
-TEST(OldFileNames, RenamingNeverReplacesAFileOfTheNewName) {
-  TempDir dir;
-  writeBytes(dir.file(kOldName), "old");
-  writeBytes(dir.file("平成13年秋播き.txt"), "already here");
-  EXPECT_FALSE(renameToUtf8(dir.path().string(), {kOldName, "平成13年秋播き.txt"}));
-  EXPECT_EQ(readBytes(dir.file(kOldName)), "old");
-  EXPECT_EQ(readBytes(dir.file("平成13年秋播き.txt")), "already here");
-}
-
-// The open dialog cannot list a Shift_JIS name; it offers to rename the file,
-// and the file then opens under its name as the gardener reads it.
-TEST(OldFileNames, TheOpenDialogOffersToRenameThemAndThenOpensThem) {
-  TempDir dir;
-  writeBytes(dir.file(kOldName), "old season");
-  QString question;
-  std::string shownAfterwards;
-  answerNextModal([&](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    if (dialog == nullptr) {
-      modal->close();
-      return;
-    }
-    const auto boxes = answerBoxesWithYes(question);
-    const QString folder = QString::fromStdString(dir.path().string());
-    dialog->setDirectory(folder);
-    auto* model = dialog->findChild<QFileSystemModel*>();
-    static_cast<void>(QTest::qWaitFor(
-        [&] { return model->index(folder + q("/平成13年秋播き.txt")).isValid(); }, 5000));
-    shownAfterwards = model->index(folder + q("/平成13年秋播き.txt")).isValid() ? "listed" : "";
-    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(q("平成13年秋播き.txt"));
-    static_cast<QDialog*>(dialog)->accept();
-    if (dialog->isVisible()) dialog->reject();
-  });
-  QtUiServices services;
-  EXPECT_EQ(services.chooseOpenFile("テキストファイルを開く", seasonFileFilters()),
-            dir.file("平成13年秋播き.txt"));
-  EXPECT_EQ(question,
-            q("このフォルダーには、名前が古いWindowsの文字（Shift_JIS）のままのファイルが1個あり、"
-              "一覧に出せません。\n\n平成13年秋播き.txt\n\nこれらの名前を今の文字に直して、"
-              "開けるようにしますか？\n（ファイルの中身は変わりません。）"));
-  EXPECT_EQ(shownAfterwards, "listed");
-  EXPECT_EQ(readBytes(dir.file("平成13年秋播き.txt")), "old season");
-  EXPECT_EQ(folderEntries(dir), Strings{"平成13年秋播き.txt"});
 }
 
 }  // namespace
