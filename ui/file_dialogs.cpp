@@ -8,11 +8,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QIcon>
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QTimer>
 
 #include "ui/old_file_names.h"
@@ -38,6 +41,29 @@ QString qtPatterns(const std::string& patterns) {
 class JapaneseFileColumns : public QIdentityProxyModel {
  public:
   using QIdentityProxyModel::QIdentityProxyModel;
+
+  // To line the first title up with the names beside their icons, the file
+  // system model hands the header a blank picture, made anew each time the
+  // header is painted. Drawn as an icon, every new picture is cached under a
+  // key of its own, and a long session fills the application's picture
+  // cache with them. One picture, kept in that cache, serves every dialog.
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    QVariant data = QIdentityProxyModel::headerData(section, orientation, role);
+    if (role != Qt::DecorationRole || data.typeId() != QMetaType::QImage) return data;
+    const QImage picture = data.value<QImage>();
+    // The same picture, drawn the same, by its size, format and pixels.
+    const QString key = QStringLiteral("unenowa-file-header-%1x%2-%3-%4")
+                            .arg(picture.width())
+                            .arg(picture.height())
+                            .arg(picture.format())
+                            .arg(qHashBits(picture.constBits(), picture.sizeInBytes()));
+    QPixmap shared;
+    if (!QPixmapCache::find(key, &shared)) {
+      shared = QPixmap::fromImage(picture);
+      QPixmapCache::insert(key, shared);
+    }
+    return QIcon(shared);
+  }
 
   QVariant data(const QModelIndex& index, int role) const override {
     const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());

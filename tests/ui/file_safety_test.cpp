@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPrinterInfo>
 #include <QRandomGenerator>
 #include <QStyle>
@@ -97,6 +99,25 @@ TEST(LongSession, EveryFileDialogDrawsTheSameStandardPictures) {
   QStyle* style = QApplication::style();
   EXPECT_EQ(style->standardIcon(QStyle::SP_DirIcon).cacheKey(),
             style->standardIcon(QStyle::SP_DirIcon).cacheKey());
+}
+
+// The file list's header lines its first title up with the icons below by a
+// blank picture. Were it a new picture for every dialog, or every time the
+// header is painted, each drawing would stay in the picture cache: 1.4 MiB
+// over 500 loads and saves with painted dialogs.
+TEST(LongSession, EveryFileListHeaderDrawsTheSamePicture) {
+  auto headerPicture = [] {
+    QFileDialog dialog;
+    configureFileDialog(dialog, FileDialogKind::Open, q("開く"), seasonFileFilters(), QString());
+    // As the header takes its picture.
+    const QVariant data = dialog.proxyModel()->headerData(0, Qt::Horizontal, Qt::DecorationRole);
+    QIcon icon = qvariant_cast<QIcon>(data);
+    if (icon.isNull()) icon = QIcon(qvariant_cast<QPixmap>(data));
+    return icon.pixmap(QSize(16, 16)).cacheKey();
+  };
+  const qint64 first = headerPicture();
+  EXPECT_NE(first, 0);
+  EXPECT_EQ(headerPicture(), first);
 }
 
 using Strings = std::vector<std::string>;
