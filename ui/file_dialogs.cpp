@@ -104,6 +104,21 @@ bool isInput(QEvent::Type type) {
   }
 }
 
+// Starts `quiet` anew at every key and click it sees, as long as it runs.
+class InputWatcher : public QObject {
+ public:
+  InputWatcher(QTimer* quiet, QObject* parent) : QObject(parent), quiet_(quiet) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (quiet_->isActive() && isInput(event->type())) quiet_->start();
+    return false;
+  }
+
+ private:
+  QTimer* quiet_;
+};
+
 // The question about old names comes up while the gardener may still be
 // typing into the dialog. For a moment it takes no answer, and a key pressed
 // meanwhile withdraws it and goes on to the dialog it was meant for. After
@@ -275,6 +290,7 @@ void PlannerFileDialog::offerOldNameRenames(QSet<QString>& askedFolders) {
   quiet_->setSingleShot(true);
   quiet_->setInterval(kQuietMs);
   connect(quiet_, &QTimer::timeout, this, &PlannerFileDialog::offerWhenQuiet);
+  inputWatcher_ = new InputWatcher(quiet_, this);
   // A new folder is looked at afresh before anything is asked about it.
   if (auto* files = findChild<QFileSystemModel*>()) {
     connect(files, &QFileSystemModel::rootPathChanged, quiet_, qOverload<>(&QTimer::start));
@@ -287,22 +303,17 @@ void PlannerFileDialog::showEvent(QShowEvent* event) {
   // Every key and click goes through the application while the dialog is
   // up, also those for its lists and pop-ups.
   watchingInput_ = true;
-  QApplication::instance()->installEventFilter(this);
+  QApplication::instance()->installEventFilter(inputWatcher_);
   quiet_->start();
 }
 
 void PlannerFileDialog::hideEvent(QHideEvent* event) {
   if (watchingInput_) {
-    QApplication::instance()->removeEventFilter(this);
+    QApplication::instance()->removeEventFilter(inputWatcher_);
     watchingInput_ = false;
     quiet_->stop();
   }
   QFileDialog::hideEvent(event);
-}
-
-bool PlannerFileDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (quiet_->isActive() && isInput(event->type())) quiet_->start();
-  return QFileDialog::eventFilter(watched, event);
 }
 
 void PlannerFileDialog::offerWhenQuiet() {

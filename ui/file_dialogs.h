@@ -44,7 +44,6 @@ class PlannerFileDialog : public QFileDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void offerWhenQuiet();
@@ -58,6 +57,7 @@ class PlannerFileDialog : public QFileDialog {
   // Folders this dialog looked at, asked about or not.
   QSet<QString> foldersLookedAt_;
   QTimer* quiet_ = nullptr;  // runs while the gardener leaves the dialog alone
+  QObject* inputWatcher_ = nullptr;
   bool watchingInput_ = false;
 };
 
