@@ -181,9 +181,10 @@ void typeKeys(const QString& keys) {
 }
 
 // Runs `step` on the next open dialog every few milliseconds while it is
-// shown. When the dialog is not gone within 20 s the test fails and every
-// modal is closed, so that a dialog left open does not keep the test waiting.
-void driveOpenDialog(std::function<void(QFileDialog*)> step) {
+// shown, for as long as the returned timer lives. When the dialog is not gone
+// within 20 s the test fails and every modal is closed, so that a dialog left
+// open does not keep the test waiting.
+std::unique_ptr<QTimer> driveOpenDialog(std::function<void(QFileDialog*)> step) {
   struct Drive {
     QPointer<QFileDialog> dialog;
     bool seen = false;
@@ -191,22 +192,22 @@ void driveOpenDialog(std::function<void(QFileDialog*)> step) {
   };
   auto drive = std::make_shared<Drive>();
   drive->clock.start();
-  auto* poll = new QTimer();
-  QObject::connect(poll, &QTimer::timeout, [poll, drive, step = std::move(step)] {
+  auto poll = std::make_unique<QTimer>();
+  QTimer* timer = poll.get();
+  QObject::connect(timer, &QTimer::timeout, [timer, drive, step = std::move(step)] {
     if (!drive->seen && (drive->dialog = openDialog())) drive->seen = true;
     if (drive->seen && (drive->dialog.isNull() || !drive->dialog->isVisible())) {
-      poll->stop();
-      poll->deleteLater();
+      timer->stop();
     } else if (drive->clock.elapsed() > 20000) {
       ADD_FAILURE() << "the dialog did not come to an end";
       while (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-      poll->stop();
-      poll->deleteLater();
+      timer->stop();
     } else if (drive->seen) {
       step(drive->dialog);
     }
   });
   poll->start(10);
+  return poll;
 }
 
 bool listed(QFileDialog* dialog, const QString& path) {
@@ -240,7 +241,7 @@ class OldNamesDialog : public ::testing::Test {
 TEST_F(OldNamesDialog, KeysTypedIntoTheDialogOpenTheTypedFile) {
   bool moved = false;
   bool typed = false;
-  driveOpenDialog([&](QFileDialog* dialog) {
+  const auto drive = driveOpenDialog([&](QFileDialog* dialog) {
     if (!moved) {
       dialog->setDirectory(folder());
       moved = true;
@@ -258,7 +259,7 @@ TEST_F(OldNamesDialog, KeysTypedIntoTheDialogOpenTheTypedFile) {
 TEST_F(OldNamesDialog, KeysTypedAsTheQuestionComesUpGoOnToTheDialog) {
   bool moved = false;
   QString asked;
-  driveOpenDialog([&](QFileDialog* dialog) {
+  const auto drive = driveOpenDialog([&](QFileDialog* dialog) {
     if (!moved) {
       dialog->setDirectory(folder());
       moved = true;
@@ -278,7 +279,7 @@ TEST_F(OldNamesDialog, EnterAnswersNoAndLettersNothing) {
   bool moved = false;
   bool answered = false;
   QMessageBox* asked = nullptr;
-  driveOpenDialog([&](QFileDialog* dialog) {
+  const auto drive = driveOpenDialog([&](QFileDialog* dialog) {
     if (!moved) {
       dialog->setDirectory(folder());
       moved = true;
@@ -310,7 +311,7 @@ TEST_F(OldNamesDialog, EachFolderIsAskedAboutOnceInARun) {
   auto visit = [&](const Strings& folders) {
     std::size_t next = 0;
     bool waiting = false;
-    driveOpenDialog([&](QFileDialog* dialog) {
+    const auto drive = driveOpenDialog([&](QFileDialog* dialog) {
       auto* quiet = dialog->findChild<QTimer*>(QStringLiteral("oldNamesQuiet"));
       if (QMessageBox* box = question()) {
         if (!box->button(QMessageBox::No)->isEnabled()) return;
@@ -344,7 +345,7 @@ TEST_F(OldNamesDialog, EachFolderIsAskedAboutOnceInARun) {
 TEST_F(OldNamesDialog, YesRenamesThemAndTheyOpen) {
   bool moved = false;
   QString asked;
-  driveOpenDialog([&](QFileDialog* dialog) {
+  const auto drive = driveOpenDialog([&](QFileDialog* dialog) {
     if (!moved) {
       dialog->setDirectory(folder());
       moved = true;
