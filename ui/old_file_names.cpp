@@ -63,8 +63,8 @@ bool looksJapanese(std::string_view bytes) {
   return common;
 }
 
-// The season files the planner reads are far smaller; this only bounds what
-// a look at an unknown file reads.
+// The size up to which the planner reads a season file: a larger file is
+// none, and is not read at all.
 constexpr std::size_t kLargestSeasonFile = 1 << 20;
 
 // Whether `name` in the folder open as `dir` is a visible regular file, not a
