@@ -8,10 +8,12 @@
 // and shows one window and reports when its first frame is painted;
 // "--idle SECONDS planner|floor" shows one window and reports the CPU time it
 // spends waiting with only a 100 ms timer running: the planner's clock, or an
-// empty timer in the floor; "--cycles WARM CYCLES" loads and saves a season
-// through the real dialogs and reports the resident memory before and after
-// the last CYCLES rounds; "--sheet FOLDER" opens the planting sheet's window
-// with the four season files in FOLDER and reports its first frame.
+// empty timer in the floor; "--cycles WARM CYCLES load-save" loads and saves a
+// season through the real dialogs and reports the resident memory before and
+// after the last CYCLES rounds; "--cycles WARM CYCLES check" checks a plan
+// against four season files instead; "--sheet FOLDER" opens the planting
+// sheet's window with the four season files in FOLDER and reports its first
+// frame.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -20,12 +22,15 @@
 
 #include <malloc.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -246,23 +251,40 @@ long residentKiB() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// Answers every dialog and box the planner shows, as a gardener would: the
-// open dialog with the season file, the save dialog with the same name, the
-// question whether to replace it with Yes.
+// Answers every dialog and box the planner shows, as a gardener would, once
+// it is on the screen with what it shows: a file dialog once its list has
+// been painted with the folder's entries, a box once it has been painted. A
+// file dialog gets the file of the season the last box asked for, or else
+// `path`; a question gets Yes and a message OK. Dialogs answered before they
+// paint leave out what painting them costs, and what it leaves behind.
 class Gardener : public QObject {
  public:
-  explicit Gardener(QString path) : path_(std::move(path)) { qApp->installEventFilter(this); }
+  Gardener(QString path, QMap<QString, QString> seasonFiles)
+      : path_(std::move(path)), seasonFiles_(std::move(seasonFiles)) {
+    qApp->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Show) return false;
-    if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
-      QTimer::singleShot(0, dialog, [this, dialog] {
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path_);
-        static_cast<QDialog*>(dialog)->accept();
-      });
-    } else if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-      QTimer::singleShot(0, box, [box] {
+    if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    if (window->property("answered").toBool()) return false;
+    if (auto* dialog = qobject_cast<QFileDialog*>(window)) {
+      if (listPainted(dialog, watched)) {
+        const QString path = asked_.isEmpty() ? path_ : asked_;
+        asked_.clear();
+        answer(dialog, [dialog, path] {
+          dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+          static_cast<QDialog*>(dialog)->accept();
+        });
+      }
+    } else if (auto* box = qobject_cast<QMessageBox*>(window)) {
+      for (auto season = seasonFiles_.cbegin(); season != seasonFiles_.cend(); ++season) {
+        if (box->text().contains(u'「' + season.key() + u'」')) {
+          asked_ = season.value();
+        }
+      }
+      answer(box, [box] {
         QAbstractButton* yes = box->button(QMessageBox::Yes);
         (yes != nullptr ? yes : box->buttons().first())->click();
       });
@@ -271,13 +293,37 @@ class Gardener : public QObject {
   }
 
  private:
+  // Whether `painted` is the dialog's file list, about to be painted with
+  // the entries of the folder it shows.
+  static bool listPainted(QFileDialog* dialog, QObject* painted) {
+    auto* files = dialog->findChild<QFileSystemModel*>();
+    if (files == nullptr) return false;
+    for (const char* name : {"listView", "treeView"}) {
+      auto* view = dialog->findChild<QAbstractItemView*>(QString::fromLatin1(name));
+      if (view == nullptr || !view->isVisible() || view->viewport() != painted) continue;
+      return files->rowCount(files->index(dialog->directory().absolutePath())) > 0;
+    }
+    return false;
+  }
+
+  // Answers once the paint under way is done.
+  static void answer(QWidget* window, std::function<void()> how) {
+    window->setProperty("answered", true);
+    QTimer::singleShot(0, window, std::move(how));
+  }
+
   QString path_;
+  QMap<QString, QString> seasonFiles_;  // by season name
+  QString asked_;
 };
 
-// Loads and saves a season through the real dialogs `warm` times, then
-// `cycles` times more, and reports the resident memory before and after the
-// second run in KiB.
-int runCycles(int argc, char** argv, int warm, int cycles) {
+// Loads and saves a season through the real dialogs, or checks a plan against
+// four seasons, `warm` times, then `cycles` times more, and reports the
+// resident memory before and after the second run in KiB.
+int runCycles(int argc, char** argv, int warm, int cycles, const std::string& kind) {
+  // A dialog or box that nobody answers would otherwise wait for ever; a
+  // round takes well under a second.
+  endAfter(static_cast<unsigned>(warm + cycles) + 60);
   QApplication app(argc, argv);
   unenowa::configureApplication(app);
   QTemporaryDir dir;
@@ -286,20 +332,38 @@ int runCycles(int argc, char** argv, int warm, int cycles) {
   unenowa::QtUiServices services;
   unenowa::MainWindow window(services);
   window.show();
-  const QString season = dir.filePath(QStringLiteral("平成13年秋播き.txt"));
+  // 平成13年秋播き and the four seasons before it, with tomatoes in every
+  // planting window.
+  QMap<QString, QString> seasonFiles;
+  for (unenowa::SeasonIndex index = 3; index <= 7; ++index) {
+    const QString name = utf8(unenowa::seasonNames()[static_cast<std::size_t>(index)]);
+    seasonFiles[name] = dir.filePath(name + QStringLiteral(".txt"));
+    QFile file(seasonFiles[name]);
+    if (!file.open(QIODevice::WriteOnly)) return 2;
+    QByteArray bytes = QByteArray::number(index) + "\r\n";
+    for (int p = 0; p < unenowa::kPlotCount; ++p) {
+      bytes += QByteArray::fromHex("228367837d836722") + "\r\n";
+    }
+    file.write(bytes);
+  }
+  const QString season = seasonFiles.take(QStringLiteral("平成13年秋播き"));
   auto* load = window.findChild<QPushButton*>(QStringLiteral("cmdinput"));
   auto* save = window.findChild<QPushButton*>(QStringLiteral("cmdhozon"));
-  if (load == nullptr || save == nullptr) return 2;
-  // 平成13年秋播き with tomatoes in every planting window.
-  QFile file(season);
-  if (!file.open(QIODevice::WriteOnly)) return 2;
-  QByteArray bytes = "7\r\n";
-  for (int p = 0; p < unenowa::kPlotCount; ++p) bytes += QByteArray::fromHex("228367837d836722") + "\r\n";
-  file.write(bytes);
-  file.close();
-  Gardener gardener(season);
-  // Each click comes from the window's own event loop, as the gardener's do,
-  // so that what the dialogs leave for later is done between the clicks.
+  auto* check = window.findChild<QPushButton*>(QStringLiteral("cmdrensaku"));
+  if (load == nullptr || save == nullptr || check == nullptr) return 2;
+  Gardener gardener(season, seasonFiles);
+  // Each round is started from the window's own event loop, as the gardener's
+  // clicks are, so that what the dialogs leave for later is done between them.
+  // A check of the plan loaded first (season 7, tomatoes) reads the four
+  // seasons before it: marks in every plot, and the verdict.
+  std::function<void()> round = [&] {
+    load->click();
+    save->click();
+  };
+  if (kind == "check") {
+    load->click();
+    round = [&] { check->click(); };
+  }
   long before = 0, after = 0;
   int done = 0;
   std::function<void()> next = [&] {
@@ -309,8 +373,7 @@ int runCycles(int argc, char** argv, int warm, int cycles) {
       QCoreApplication::exit(0);
       return;
     }
-    load->click();
-    save->click();
+    round();
     ++done;
     QTimer::singleShot(0, next);
   };
@@ -503,21 +566,29 @@ int runDriver(const char* self, int runs, int idleSeconds) {
   const double idleFloorPercent = idleCpu("floor");
   const double idleFrontPercent = idleCpu("planner-front");
   const double idleSleepPercent = idleCpu("sleep");
-  // Memory that a long session keeps: the median growth of three runs.
+  // Memory that a long session keeps: the median growth of three runs, in
+  // rounds of a load and a save, and in checks against four seasons.
   constexpr int kWarmCycles = 50;
   constexpr int kCycles = 500;
-  std::vector<double> growthMiB;
-  std::vector<double> warmMiB;
-  for (int i = 0; i < 3; ++i) {
-    const ChildResult run =
-        runSelf({"--cycles", std::to_string(kWarmCycles), std::to_string(kCycles)});
-    long before = 0, after = 0;
-    if (std::sscanf(run.output.c_str(), "%ld %ld", &before, &after) != 2) std::exit(1);
-    growthMiB.push_back(static_cast<double>(after - before) / 1024.0);
-    warmMiB.push_back(static_cast<double>(before) / 1024.0);
-  }
-  const double growth = median(growthMiB);
-  const double warm = median(warmMiB);
+  struct Session {
+    double warmMiB;
+    double growthMiB;
+  };
+  auto session = [](const char* kind) {
+    std::vector<double> growthMiB;
+    std::vector<double> warmMiB;
+    for (int i = 0; i < 3; ++i) {
+      const ChildResult run = runSelf(
+          {"--cycles", std::to_string(kWarmCycles), std::to_string(kCycles), std::string(kind)});
+      long before = 0, after = 0;
+      if (std::sscanf(run.output.c_str(), "%ld %ld", &before, &after) != 2) std::exit(1);
+      growthMiB.push_back(static_cast<double>(after - before) / 1024.0);
+      warmMiB.push_back(static_cast<double>(before) / 1024.0);
+    }
+    return Session{median(warmMiB), median(growthMiB)};
+  };
+  const Session loadSave = session("load-save");
+  const Session checks = session("check");
 
   std::printf("| %-34s | %12s | %12s | %6s | %8s | %-7s |\n", "measure", "planner", "floor",
               "ratio", "target", "verdict");
@@ -554,15 +625,21 @@ int runDriver(const char* self, int runs, int idleSeconds) {
       "-");
   // Against the same window once warmed up; the promise itself is absolute:
   // less than 1 MiB more.
-  row("resident after 500 more load+save", format("%.1f MiB", warm + growth),
-      format("%.1f MiB", warm), format("%.3f", (warm + growth) / warm), "+< 1 MiB",
-      ok(growth < 1.0));
+  auto sessionRow = [&](const std::string& what, const Session& run) {
+    row("resident after " + std::to_string(kCycles) + " more " + what,
+        format("%.1f MiB", run.warmMiB + run.growthMiB), format("%.1f MiB", run.warmMiB),
+        format("%.3f", (run.warmMiB + run.growthMiB) / run.warmMiB), "+< 1 MiB",
+        ok(run.growthMiB < 1.0));
+  };
+  sessionRow("load+save", loadSave);
+  sessionRow("checks", checks);
   row("idle CPU, plain 100 ms sleeps, no Qt", "-", format("%.3f %%", idleSleepPercent), "-", "-",
       "-");
   std::printf(
       "\nstart-up: %d runs of each, alternating, offscreen; idle: median of 3 runs of %d s "
-      "each after 3 s to settle; growth: median of 3 runs of %d load+save rounds through the real "
-      "dialogs after %d to warm up; core: median CPU times of 7 repetitions (Google Benchmark).\n",
+      "each after 3 s to settle; growth: median of 3 runs of %d rounds (a load and a save, or a "
+      "check of four files) through the real dialogs, each answered once painted, after %d to "
+      "warm up; core: median CPU times of 7 repetitions (Google Benchmark).\n",
       runs, idleSeconds, kCycles, kWarmCycles);
   std::printf(
       "sheet: %d start-ups of the planting sheet's window, each reading the four past seasons' "
@@ -575,8 +652,8 @@ int runDriver(const char* self, int runs, int idleSeconds) {
 
 int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) return runChild(argc, argv, argv[2]);
-  if (argc >= 4 && std::strcmp(argv[1], "--cycles") == 0) {
-    return runCycles(argc, argv, std::atoi(argv[2]), std::atoi(argv[3]));
+  if (argc >= 5 && std::strcmp(argv[1], "--cycles") == 0) {
+    return runCycles(argc, argv, std::atoi(argv[2]), std::atoi(argv[3]), argv[4]);
   }
   if (argc >= 3 && std::strcmp(argv[1], "--sheet") == 0) return runSheetChild(argc, argv, argv[2]);
   if (argc >= 4 && std::strcmp(argv[1], "--idle") == 0) {

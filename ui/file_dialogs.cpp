@@ -1,15 +1,21 @@
 // The set-up of the open and save dialogs.
 #include "ui/file_dialogs.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QIcon>
 #include <QIdentityProxyModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QTimer>
 
 #include "ui/old_file_names.h"
@@ -38,6 +44,29 @@ class JapaneseFileColumns : public QIdentityProxyModel {
  public:
   using QIdentityProxyModel::QIdentityProxyModel;
 
+  // To line the first title up with the names beside their icons, the file
+  // system model hands the header a blank picture, made anew each time the
+  // header is painted. Drawn as an icon, every new picture is cached under a
+  // key of its own, and a long session fills the application's picture
+  // cache with them. One picture, kept in that cache, serves every dialog.
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    QVariant data = QIdentityProxyModel::headerData(section, orientation, role);
+    if (role != Qt::DecorationRole || data.typeId() != QMetaType::QImage) return data;
+    const QImage picture = data.value<QImage>();
+    // The same picture, drawn the same, by its size, format and pixels.
+    const QString key = QStringLiteral("unenowa-file-header-%1x%2-%3-%4")
+                            .arg(picture.width())
+                            .arg(picture.height())
+                            .arg(picture.format())
+                            .arg(qHashBits(picture.constBits(), picture.sizeInBytes()));
+    QPixmap shared;
+    if (!QPixmapCache::find(key, &shared)) {
+      shared = QPixmap::fromImage(picture);
+      QPixmapCache::insert(key, shared);
+    }
+    return QIcon(shared);
+  }
+
   QVariant data(const QModelIndex& index, int role) const override {
     const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
     if (role != Qt::DisplayRole || files == nullptr) return QIdentityProxyModel::data(index, role);
@@ -55,6 +84,110 @@ class JapaneseFileColumns : public QIdentityProxyModel {
     }
     return QIdentityProxyModel::data(index, role);
   }
+};
+
+// How long the gardener leaves an open dialog alone before it asks about old
+// names, and how long the question then takes no answer.
+constexpr int kQuietMs = 1000;
+constexpr int kSettleMs = 700;
+
+bool isInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Starts `quiet` anew at every key and click it sees, as long as it runs.
+class InputWatcher : public QObject {
+ public:
+  InputWatcher(QTimer* quiet, QObject* parent) : QObject(parent), quiet_(quiet) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (quiet_->isActive() && isInput(event->type())) quiet_->start();
+    return false;
+  }
+
+ private:
+  QTimer* quiet_;
+};
+
+// The question about old names comes up while the gardener may still be
+// typing into the dialog. For a moment it takes no answer, and a key pressed
+// meanwhile withdraws it and goes on to the dialog it was meant for. After
+// that Enter and Escape answer いいえ, and letters answer nothing: a file is
+// renamed only on a deliberate はい.
+class OldNamesQuestion : public QMessageBox {
+ public:
+  static constexpr int kWithdrawn = -1;
+
+  OldNamesQuestion(QWidget* dialog, const QString& text)
+      : QMessageBox(QMessageBox::Question, dialog->windowTitle(), text,
+                    QMessageBox::Yes | QMessageBox::No, dialog),
+        dialog_(dialog) {
+    setDefaultButton(QMessageBox::No);
+    setEscapeButton(QMessageBox::No);
+    setAnswering(false);
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    QTimer::singleShot(kSettleMs, this, [this] {
+      if (withdrawn_) return;
+      setAnswering(true);
+      button(QMessageBox::No)->setFocus();
+    });
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    if (withdrawn_ || !answering_) {
+      passOn(event);
+    } else if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier) ||
+               event->text().isEmpty() || !event->text().front().isPrint() ||
+               event->key() == Qt::Key_Space) {
+      QMessageBox::keyPressEvent(event);
+    }
+  }
+
+  void keyReleaseEvent(QKeyEvent* event) override {
+    if (withdrawn_) {
+      passOn(event);
+    } else {
+      QMessageBox::keyReleaseEvent(event);
+    }
+  }
+
+ private:
+  void setAnswering(bool answering) {
+    answering_ = answering;
+    for (QAbstractButton* each : buttons()) each->setEnabled(answering);
+  }
+
+  void passOn(QKeyEvent* event) {
+    if (!withdrawn_) {
+      withdrawn_ = true;
+      done(kWithdrawn);
+    }
+    QWidget* target = dialog_->focusWidget() != nullptr ? dialog_->focusWidget() : dialog_;
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                   event->nativeVirtualKey(), event->nativeModifiers(), event->text(),
+                   event->isAutoRepeat(), event->count());
+    QCoreApplication::sendEvent(target, &copy);
+  }
+
+  QWidget* dialog_;
+  bool answering_ = false;
+  bool withdrawn_ = false;
 };
 
 }  // namespace
@@ -152,22 +285,56 @@ void PlannerFileDialog::acceptTypedName(const QString& typed) {
   QDialog::accept();
 }
 
+void PlannerFileDialog::offerOldNameRenames(QSet<QString>& askedFolders) {
+  askedFolders_ = &askedFolders;
+  if (quiet_ != nullptr) return;
+  quiet_ = new QTimer(this);
+  // OldFileNames.* wait for this timer to have run out.
+  quiet_->setObjectName(QStringLiteral("oldNamesQuiet"));
+  quiet_->setSingleShot(true);
+  quiet_->setInterval(kQuietMs);
+  connect(quiet_, &QTimer::timeout, this, &PlannerFileDialog::offerWhenQuiet);
+  inputWatcher_ = new InputWatcher(quiet_, this);
+  // A new folder is looked at afresh before anything is asked about it.
+  if (auto* files = findChild<QFileSystemModel*>()) {
+    connect(files, &QFileSystemModel::rootPathChanged, quiet_, qOverload<>(&QTimer::start));
+  }
+}
+
 void PlannerFileDialog::showEvent(QShowEvent* event) {
   QFileDialog::showEvent(event);
-  if (acceptMode() != AcceptOpen || lookingAtFolders_) return;
-  lookingAtFolders_ = true;
-  // Asked once the dialog is up, so that the question stands over it, and
-  // again for each folder the dialog goes to, however it gets there.
-  if (auto* files = findChild<QFileSystemModel*>()) {
-    connect(files, &QFileSystemModel::rootPathChanged, this,
-            &PlannerFileDialog::offerToRenameOldNames, Qt::QueuedConnection);
+  if (quiet_ == nullptr || acceptMode() != AcceptOpen || watchingInput_) return;
+  // Every key and click goes through the application while the dialog is
+  // up, also those for its lists and pop-ups.
+  watchingInput_ = true;
+  QApplication::instance()->installEventFilter(inputWatcher_);
+  quiet_->start();
+}
+
+void PlannerFileDialog::hideEvent(QHideEvent* event) {
+  if (watchingInput_) {
+    QApplication::instance()->removeEventFilter(inputWatcher_);
+    watchingInput_ = false;
+    quiet_->stop();
   }
-  QTimer::singleShot(0, this, [this] { offerToRenameOldNames(directory().absolutePath()); });
+  QFileDialog::hideEvent(event);
+}
+
+void PlannerFileDialog::offerWhenQuiet() {
+  if (!isVisible()) return;
+  // Not over a box of the dialog's own, an open list or a name's completions.
+  if (QApplication::activeModalWidget() != this || QApplication::activePopupWidget() != nullptr) {
+    quiet_->start();
+    return;
+  }
+  offerToRenameOldNames(directory().absolutePath());
 }
 
 void PlannerFileDialog::offerToRenameOldNames(const QString& folder) {
-  if (foldersLookedAt_.contains(folder)) return;
-  foldersLookedAt_.insert(folder);
+  const QString canonical = QFileInfo(folder).canonicalFilePath();
+  const QString key = canonical.isEmpty() ? folder : canonical;
+  if (foldersLookedAt_.contains(key) || askedFolders_->contains(key)) return;
+  foldersLookedAt_.insert(key);
   const std::string where = QFile::encodeName(folder).toStdString();
   const std::vector<OldFileName> names = oldFileNames(where);
   if (names.empty()) return;
@@ -177,13 +344,14 @@ void PlannerFileDialog::offerToRenameOldNames(const QString& folder) {
   if (names.size() > kShown) {
     shown << toQString(ui_texts::kOldNamesMore).arg(names.size() - kShown);
   }
-  const QString question = toQString(ui_texts::kOldNames)
-                               .arg(names.size())
-                               .arg(shown.join(QLatin1Char('\n')));
-  if (QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
-                            QMessageBox::Yes) != QMessageBox::Yes) {
-    return;
-  }
+  const QString question =
+      toQString(ui_texts::kOldNames).arg(names.size()).arg(shown.join(QLatin1Char('\n')));
+  OldNamesQuestion box(this, question);
+  const int answer = box.exec();
+  // Withdrawn by a key meant for the dialog: asked again in the next dialog.
+  if (answer == OldNamesQuestion::kWithdrawn) return;
+  askedFolders_->insert(key);
+  if (answer != QMessageBox::Yes) return;
   QStringList failed;
   for (const OldFileName& name : names) {
     if (!renameToUtf8(where, name)) failed << toQString(name.utf8);

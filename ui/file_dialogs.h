@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include "board/ui_services.h"
 
@@ -35,20 +36,31 @@ class PlannerFileDialog : public QFileDialog {
   // The file the gardener chose; empty when none was.
   QString chosenPath() const;
 
+  // Makes an open dialog offer to rename the season files whose names are
+  // still Shift_JIS, which it could not list otherwise: in the folder it
+  // shows, once the gardener has left it alone for a moment, and not for a
+  // folder in `askedFolders`, the folders asked about before in this run,
+  // to which it adds those it asks about.
+  void offerOldNameRenames(QSet<QString>& askedFolders);
+
  protected:
-  // An open dialog offers, once for each folder it shows, to rename files
-  // whose names are still Shift_JIS, which it could not list otherwise.
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
+  void offerWhenQuiet();
   void offerToRenameOldNames(const QString& folder);
   // Checks a typed name with quotes as Qt checks any other and accepts it.
   void acceptTypedName(const QString& typed);
   bool folderExists(const QFileInfo& file);
 
   QString typedPath_;
+  QSet<QString>* askedFolders_ = nullptr;
+  // Folders this dialog looked at, asked about or not.
   QSet<QString> foldersLookedAt_;
-  bool lookingAtFolders_ = false;
+  QTimer* quiet_ = nullptr;  // runs while the gardener leaves the dialog alone
+  QObject* inputWatcher_ = nullptr;
+  bool watchingInput_ = false;
 };
 
 }  // namespace unenowa

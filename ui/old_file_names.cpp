@@ -4,55 +4,75 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <memory>
 #include <string_view>
+#include <variant>
 
+#include "domain/utf8.h"
 #include "files/cp932.h"
+#include "files/file_read.h"
+#include "files/season_format.h"
 
 namespace unenowa {
 namespace {
 
-bool isUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                                                : (lead >> 3) == 0x1E  ? 4
-                                                                                       : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    // Overlong forms, surrogates and values past Unicode are not UTF-8 either.
-    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kLeast[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
-      return false;
-    }
-    i += length;
+// Whether the CP932 bytes hold what a Japanese name holds and a misread one
+// does not; see oldWindowsName.
+bool looksJapanese(std::string_view bytes) {
+  bool common = false;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c < 0x20 || c == 0x7F) return false;
+    if (c < 0x80) continue;
+    // Half-width katakana, and bytes that no two-byte character starts with.
+    if (c < 0x81 || (c >= 0xA0 && c <= 0xDF) || c >= 0xFD) return false;
+    // The user-defined characters, which mean nothing on another computer.
+    if (c >= 0xF0 && c <= 0xF9) return false;
+    common = common || c <= 0x9F;
+    ++i;  // the second byte, which fromCp932 checks
   }
-  return true;
+  return common;
 }
+
+// Whether `name` in the folder open as `dir` is a visible regular file, not a
+// link, whose contents read as a season file.
+bool isSeasonFile(int dir, const std::string& folder, const std::string& name) {
+  if (name.empty() || name.front() == '.') return false;
+  struct stat st {};
+  if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
+    return false;
+  }
+  std::string bytes;
+  if (readWholeFile(folder + '/' + name, kMaxSeasonFileSize, bytes)) return false;
+  return std::holds_alternative<SeasonRecord>(parseSeasonFile(bytes));
+}
+
+using Folder = std::unique_ptr<DIR, int (*)(DIR*)>;
 
 }  // namespace
 
+std::optional<std::string> oldWindowsName(std::string_view bytes) {
+  if (isUtf8(bytes) || !looksJapanese(bytes)) return std::nullopt;
+  std::optional<std::string> utf8 = fromCp932(bytes);
+  if (!utf8 || toCp932(*utf8) != bytes || utf8->find('/') != std::string::npos) {
+    return std::nullopt;
+  }
+  return utf8;
+}
+
 std::vector<OldFileName> oldFileNames(const std::string& folder) {
   std::vector<OldFileName> names;
-  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+  Folder dir(::opendir(folder.c_str()), ::closedir);
   if (!dir) return names;
   while (const dirent* entry = ::readdir(dir.get())) {
-    const std::string_view name(entry->d_name);
-    if (isUtf8(name)) continue;
-    std::optional<std::string> utf8 = fromCp932(name);
-    // A name that only looks like CP932 by chance still has to make sense
-    // as a file name once read so.
-    if (!utf8 || utf8->find('/') != std::string::npos) continue;
-    names.push_back({std::string(name), *utf8});
+    const std::string name(entry->d_name);
+    std::optional<std::string> utf8 = oldWindowsName(name);
+    if (!utf8 || !isSeasonFile(::dirfd(dir.get()), folder, name)) continue;
+    names.push_back({name, *utf8});
   }
   std::sort(names.begin(), names.end(),
             [](const OldFileName& a, const OldFileName& b) { return a.utf8 < b.utf8; });
@@ -62,8 +82,10 @@ std::vector<OldFileName> oldFileNames(const std::string& folder) {
 bool renameToUtf8(const std::string& folder, const OldFileName& name) {
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return false;
-  // Never over a file that already has the new name.
+  // The folder may have changed since the gardener was asked; never over a
+  // file that already has the new name.
   const bool renamed =
+      oldWindowsName(name.bytes) == name.utf8 && isSeasonFile(dir, folder, name.bytes) &&
       ::renameat2(dir, name.bytes.c_str(), dir, name.utf8.c_str(), RENAME_NOREPLACE) == 0;
   ::close(dir);
   return renamed;

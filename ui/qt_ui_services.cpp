@@ -80,6 +80,7 @@ std::string QtUiServices::chooseOpenFile(std::string_view title, const FileFilte
   lastChosenPath_.clear();
   PlannerFileDialog dialog(dialogParent());
   configureFileDialog(dialog, FileDialogKind::Open, toQString(title), filters, QString());
+  dialog.offerOldNameRenames(oldNamesAsked_);
   if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty()) return {};
   lastChosenPath_ = dialog.chosenPath();
   return toStdString(lastChosenPath_);

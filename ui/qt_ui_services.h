@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <string>
@@ -64,6 +65,8 @@ class QtUiServices final : public UiServices {
   QString lastChosenPath_;
   // The PDF dialogs' own memory, one per printable window.
   QString lastPdfPath_[3];
+  // The folders whose Shift_JIS names the gardener was asked about.
+  QSet<QString> oldNamesAsked_;
   Clock clock_;
   std::string today_;
   qint64 todayExpiresMs_ = -1;  // on the steady clock

@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPrinterInfo>
 #include <QRandomGenerator>
 #include <QStyle>
@@ -32,7 +34,6 @@
 #include "tests/support/temp_dir.h"
 #include "tests/ui/widget_driver.h"
 #include "ui/file_dialogs.h"
-#include "ui/old_file_names.h"
 #include "ui/qt_ui_services.h"
 #include "ui/window_printer.h"
 
@@ -100,6 +101,25 @@ TEST(LongSession, EveryFileDialogDrawsTheSameStandardPictures) {
   QStyle* style = QApplication::style();
   EXPECT_EQ(style->standardIcon(QStyle::SP_DirIcon).cacheKey(),
             style->standardIcon(QStyle::SP_DirIcon).cacheKey());
+}
+
+// The file list's header lines its first title up with the icons below by a
+// blank picture. Were it a new picture for every dialog, or every time the
+// header is painted, each drawing would stay in the picture cache: 1.4 MiB
+// over 500 loads and saves with painted dialogs.
+TEST(LongSession, EveryFileListHeaderDrawsTheSamePicture) {
+  auto headerPicture = [] {
+    QFileDialog dialog;
+    configureFileDialog(dialog, FileDialogKind::Open, q("開く"), seasonFileFilters(), QString());
+    // As the header takes its picture.
+    const QVariant data = dialog.proxyModel()->headerData(0, Qt::Horizontal, Qt::DecorationRole);
+    QIcon icon = qvariant_cast<QIcon>(data);
+    if (icon.isNull()) icon = QIcon(qvariant_cast<QPixmap>(data));
+    return icon.pixmap(QSize(16, 16)).cacheKey();
+  };
+  const qint64 first = headerPicture();
+  EXPECT_NE(first, 0);
+  EXPECT_EQ(headerPicture(), first);
 }
 
 using Strings = std::vector<std::string>;
@@ -415,65 +435,6 @@ TEST(PdfFile, AWriteKilledHalfWayLeavesOnlyAHiddenLeftoverThatALaterSaveClears) 
   makeOlder(dir.file(leftover), kLeftoverAgeSeconds + 60);
   EXPECT_EQ(savePictureAsPdf(picture, dir.file("q.pdf")), Strings{});
   EXPECT_EQ(folderEntries(dir), (Strings{"p.pdf", "q.pdf"}));
-}
-
-// 平成13年秋播き.txt as an old Windows computer names it.
-const std::string kOldName = "\x95\xBD\x90\xAC" "13\x94N\x8FH\x94" "d\x82\xAB.txt";
-
-TEST(OldFileNames, AreFoundAndReadAsShiftJis) {
-  TempDir dir;
-  writeBytes(dir.file(kOldName), "old");
-  writeBytes(dir.file("平成13年春播き.txt"), "utf-8");
-  writeBytes(dir.file("\xFF\xFE.txt"), "neither");
-  const std::vector<OldFileName> names = oldFileNames(dir.path().string());
-  ASSERT_EQ(names.size(), 1u);
-  EXPECT_EQ(names[0].bytes, kOldName);
-  EXPECT_EQ(names[0].utf8, "平成13年秋播き.txt");
-}
-
-TEST(OldFileNames, RenamingNeverReplacesAFileOfTheNewName) {
-  TempDir dir;
-  writeBytes(dir.file(kOldName), "old");
-  writeBytes(dir.file("平成13年秋播き.txt"), "already here");
-  EXPECT_FALSE(renameToUtf8(dir.path().string(), {kOldName, "平成13年秋播き.txt"}));
-  EXPECT_EQ(readBytes(dir.file(kOldName)), "old");
-  EXPECT_EQ(readBytes(dir.file("平成13年秋播き.txt")), "already here");
-}
-
-// The open dialog cannot list a Shift_JIS name; it offers to rename the file,
-// and the file then opens under its name as the gardener reads it.
-TEST(OldFileNames, TheOpenDialogOffersToRenameThemAndThenOpensThem) {
-  TempDir dir;
-  writeBytes(dir.file(kOldName), "old season");
-  QString question;
-  std::string shownAfterwards;
-  answerNextModal([&](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    if (dialog == nullptr) {
-      modal->close();
-      return;
-    }
-    const auto boxes = answerBoxesWithYes(question);
-    const QString folder = QString::fromStdString(dir.path().string());
-    dialog->setDirectory(folder);
-    auto* model = dialog->findChild<QFileSystemModel*>();
-    static_cast<void>(QTest::qWaitFor(
-        [&] { return model->index(folder + q("/平成13年秋播き.txt")).isValid(); }, 5000));
-    shownAfterwards = model->index(folder + q("/平成13年秋播き.txt")).isValid() ? "listed" : "";
-    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(q("平成13年秋播き.txt"));
-    static_cast<QDialog*>(dialog)->accept();
-    if (dialog->isVisible()) dialog->reject();
-  });
-  QtUiServices services;
-  EXPECT_EQ(services.chooseOpenFile("テキストファイルを開く", seasonFileFilters()),
-            dir.file("平成13年秋播き.txt"));
-  EXPECT_EQ(question,
-            q("このフォルダーには、ファイル名の文字コードが「Shift_JIS」のままのため一覧に出せない"
-              "ファイルが1個あります。\n\n平成13年秋播き.txt\n\nファイル名の文字コードを"
-              "「UTF-8」に直して、開けるようにしますか？\n（ファイルの中身は変わりません。）"));
-  EXPECT_EQ(shownAfterwards, "listed");
-  EXPECT_EQ(readBytes(dir.file("平成13年秋播き.txt")), "old season");
-  EXPECT_EQ(folderEntries(dir), Strings{"平成13年秋播き.txt"});
 }
 
 }  // namespace

@@ -117,13 +117,23 @@ class DarkThemeTest : public MainWindowTest {
   QPalette saved_ = QApplication::palette();
 };
 
+// The date appears with the first tick of a window's clock, a tenth of a
+// second or more after it opens: a picture taken earlier lacks it, and one
+// taken on a busy machine may well be.
+void waitForTheDate(const MainWindow& window) {
+  const auto* date = window.findChild<QLabel*>(QStringLiteral("Label36"));
+  ASSERT_NE(date, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([date] { return !date->text().isEmpty(); }, 10000));
+}
+
 // The garden is a fixed picture: a dark desktop theme, set before or after the
-// window opens, changes not one pixel of it.
+// window opens, changes not one pixel of it, the date included.
 TEST_F(DarkThemeTest, TheMainWindowLooksTheSameUnderADarkTheme) {
   board().setCrop(0, "なす");
   board().setCropColour(0, kBlue);
   board().setCrop(1, "オクラ");
   window->setFocus();
+  waitForTheDate(*window);
   QApplication::processEvents();
   const QImage light = client()->grab().toImage();
 
@@ -137,6 +147,7 @@ TEST_F(DarkThemeTest, TheMainWindowLooksTheSameUnderADarkTheme) {
   fresh.state().board.setCrop(1, "オクラ");
   fresh.show();
   fresh.setFocus();
+  waitForTheDate(fresh);
   QApplication::processEvents();
   EXPECT_EQ(fresh.centralWidget()->grab().toImage(), light) << "opened under the dark theme";
 }

@@ -11,10 +11,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 #include "domain/texts.h"
 #include "tests/ui/desktop/x11_desktop.h"
@@ -61,13 +64,14 @@ class DesktopTest : public ::testing::Test {
     ASSERT_TRUE(home_.isValid());
   }
 
-  // The planner with a home of its own, in the given locale and theme.
-  std::unique_ptr<PlannerProcess> start(QProcessEnvironment env = {}) {
+  // The planner with a home of its own, in the given locale and theme,
+  // started in `folder` (the test's own when empty).
+  std::unique_ptr<PlannerProcess> start(QProcessEnvironment env = {}, const QString& folder = {}) {
     env.insert(QStringLiteral("HOME"), home_.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral(".config")));
     if (!env.contains(QStringLiteral("LANG")))
       env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    auto planner = std::make_unique<PlannerProcess>(*desktop_, env);
+    auto planner = std::make_unique<PlannerProcess>(*desktop_, env, folder);
     EXPECT_TRUE(planner->mainWindow().has_value()) << planner->output().toStdString();
     return planner;
   }
@@ -533,6 +537,49 @@ TEST_F(DesktopTest, ACheckOverNamesItCouldNotCompareWarnsInOneBox) {
   // Nothing follows: the window is the active one again, with no box over it.
   EXPECT_TRUE(waitFor(10s, [&] { return desktop_->activeWindow() == main; }));
   EXPECT_FALSE(desktop_->findWindow(QStringLiteral("野菜名の確認")));
+}
+
+// The open dialog asks about season files whose names are still Shift_JIS,
+// but never takes keys typed into the dialog as an answer: a file name typed
+// with Enter as soon as the dialog shows the folder opens that file, and
+// nothing is renamed.
+TEST_F(DesktopTest, KeysTypedIntoTheOpenDialogOpenTheTypedFile) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string where = QFile::encodeName(folder.path()).toStdString();
+  // s3.txt, and なす.txt and 平成13年秋播き.txt as an old Windows computer names them.
+  const std::vector<std::string> names{"s3.txt", "\x82\xC8\x82\xB7.txt",
+                                       "\x95\xBD\x90\xAC"
+                                       "13\x94N\x8FH\x94"
+                                       "d\x82\xAB.txt"};
+  const QByteArray season = seasonFile(3, QByteArray("\x83\x67\x83\x7d\x83\x67"));
+  for (const std::string& name : names) {
+    std::ofstream(where + '/' + name, std::ios::binary) << season.toStdString();
+  }
+  auto folderEntries = [&] {
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(where)) {
+      entries.push_back(entry.path().filename().string());
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+  };
+  const std::vector<std::string> before = folderEntries();
+
+  // The dialog first shows the folder the planner was started in.
+  auto planner = start({}, folder.path());
+  ASSERT_TRUE(planner->mainWindow());
+  clickGarden(*planner->mainWindow(), kLoadButton);
+  const auto dialog = desktop_->waitForWindow(QStringLiteral("テキストファイルを開く"), 10s);
+  ASSERT_TRUE(dialog) << desktop_->captions().join(QStringLiteral(" | ")).toStdString();
+  // The keys go wherever the focus is, also to a question over the dialog.
+  static_cast<void>(desktop_->activate(*dialog));
+  desktop_->type(QStringLiteral("s3.txt"));
+  desktop_->key(QStringLiteral("Return"));
+  EXPECT_TRUE(desktop_->waitUntilGone(*dialog, 20s)) << "the dialog did not open s3.txt";
+  EXPECT_FALSE(desktop_->findWindow(QStringLiteral("テキストファイルを開く")))
+      << desktop_->captions().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(folderEntries(), before);
 }
 
 }  // namespace

@@ -336,19 +336,21 @@ bool waitUntil(std::chrono::milliseconds timeout, const std::function<bool()>& r
   return waitFor(timeout, ready);
 }
 
-PlannerProcess::PlannerProcess(const X11Desktop& desktop, const QProcessEnvironment& extra)
+PlannerProcess::PlannerProcess(const X11Desktop& desktop, const QProcessEnvironment& extra,
+                               const QString& folder)
     : PlannerProcess(desktop, extra, QStringLiteral(UNENOWA_PROGRAM), {},
-                     QStringLiteral("ウネノワ")) {}
+                     QStringLiteral("ウネノワ"), folder) {}
 
 PlannerProcess::PlannerProcess(const X11Desktop& desktop, const QProcessEnvironment& extra,
                                const QString& program, const QStringList& arguments,
-                               const QString& caption) {
+                               const QString& caption, const QString& folder) {
   QProcessEnvironment env = desktop.environment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   for (const QString& name : extra.keys()) env.insert(name, extra.value(name));
   endWithTheTest(process_);
   process_.setProcessEnvironment(env);
   process_.setStandardOutputFile(QProcess::nullDevice());
+  if (!folder.isEmpty()) process_.setWorkingDirectory(folder);
   process_.start(program, arguments);
   if (process_.waitForStarted(5000)) {
     main_ = desktop.waitForWindow(caption, std::chrono::seconds(20));

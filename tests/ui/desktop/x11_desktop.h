@@ -91,10 +91,14 @@ bool waitUntil(std::chrono::milliseconds timeout, const std::function<bool()>& r
 // The planner started on a desktop with the given environment; ended when it goes.
 class PlannerProcess {
  public:
-  PlannerProcess(const X11Desktop& desktop, const QProcessEnvironment& extra);
+  // Started in `folder`, where the file dialogs first look; the test's own
+  // folder when empty.
+  PlannerProcess(const X11Desktop& desktop, const QProcessEnvironment& extra,
+                 const QString& folder = {});
   // Another program of the package with its arguments; its first window has `caption`.
   PlannerProcess(const X11Desktop& desktop, const QProcessEnvironment& extra,
-                 const QString& program, const QStringList& arguments, const QString& caption);
+                 const QString& program, const QStringList& arguments, const QString& caption,
+                 const QString& folder = {});
   ~PlannerProcess();
   PlannerProcess(const PlannerProcess&) = delete;
   PlannerProcess& operator=(const PlannerProcess&) = delete;
