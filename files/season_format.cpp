@@ -148,11 +148,16 @@ std::variant<SeasonRecord, ParseError> parseFields(std::string_view bytes) {
   }
   const Fields& fields = std::get<Fields>(split);
   // Judged on the texts the fields keep, which are what the file holds again
-  // once written back; anything dropped around them does not count. A file
-  // that begins with a byte-order mark is UTF-8 whatever follows it. Those
-  // texts, one a line, are UTF-8 only where each text is, and CP932 Japanese
-  // is not: then they are put together only where they may be.
-  if (bytes.starts_with("\xEF\xBB\xBF")) return utf8;
+  // once written back; anything dropped around them does not count. Texts
+  // that begin with a byte-order mark, also after blanks the split drops, are
+  // UTF-8 whatever follows it. Otherwise they are, one a line, UTF-8 only
+  // where each text is, and CP932 Japanese is not: then they are put together
+  // only where they may be.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark) ||
+      (fields.count > 0 && fields.text[0].starts_with(kByteOrderMark))) {
+    return utf8;
+  }
   if (std::all_of(fields.text.begin(), fields.text.begin() + fields.count, isUtf8)) {
     std::string kept;
     for (int f = 0; f < fields.count; ++f) {
