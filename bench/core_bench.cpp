@@ -1,14 +1,19 @@
 // Benchmarks of the planner's core: reading a season file against a plain read
 // of the same bytes, saving a season, one full check, the injury relation.
+// Run alone, it also says how many plain reads one season-file read costs.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "bench/aborting_ui_services.h"
 #include "board/season_file.h"
@@ -132,7 +137,73 @@ void BM_CausesInjuryAllPairs(benchmark::State& state) {
 }
 BENCHMARK(BM_CausesInjuryAllPairs);
 
+// The season-file read may take at most this many plain reads of the same
+// file, both measured in the same run.
+constexpr double kReadRatioTarget = 3.0;
+
+// Reports as the chosen format does, and afterwards, on the error stream so
+// that a program reading the report is not disturbed, the read's ratio to
+// its floor: of the medians where runs are repeated, else of the single runs.
+template <class Base>
+class WithReadRatio : public Base {
+ public:
+  using Run = benchmark::BenchmarkReporter::Run;
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      if ((median || single) && !run.error_occurred) {
+        cpu_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+      }
+    }
+    Base::ReportRuns(runs);
+  }
+
+  void Finalize() override {
+    Base::Finalize();
+    const auto read = cpu_.find("BM_Inputpsd");
+    const auto plain = cpu_.find("BM_PlainRead");
+    if (read == cpu_.end() || plain == cpu_.end() || plain->second <= 0) return;
+    const double ratio = read->second / plain->second;
+    std::fprintf(stderr, "read a season file (inputpsd) / plain read: %.2f, target <= %.0f: %s\n",
+                 ratio, kReadRatioTarget, ratio <= kReadRatioTarget ? "ok" : "MISSED");
+  }
+
+ private:
+  std::map<std::string, double> cpu_;
+};
+
+int run(int argc, char** argv) {
+  // The format as asked for, read before the library takes its flags.
+  bool csv = false;
+  bool json = false;
+  for (int i = 1; i < argc; ++i) {
+    csv = csv || std::strcmp(argv[i], "--benchmark_format=csv") == 0;
+    json = json || std::strcmp(argv[i], "--benchmark_format=json") == 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (csv) {
+// The CSV reporter is deprecated upstream, but it is what the start-up bench
+// reads this program's figures from.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    WithReadRatio<benchmark::CSVReporter> reporter;
+#pragma GCC diagnostic pop
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+  } else if (json) {
+    WithReadRatio<benchmark::JSONReporter> reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+  } else {
+    WithReadRatio<benchmark::ConsoleReporter> reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+  }
+  benchmark::Shutdown();
+  return 0;
+}
+
 }  // namespace
 }  // namespace unenowa
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return unenowa::run(argc, argv); }

@@ -598,7 +598,7 @@ int runDriver(const char* self, int runs, int idleSeconds) {
   auto ok = [](bool good) { return std::string(good ? "ok" : "MISSED"); };
   double read = core["BM_Inputpsd"], plain = core["BM_PlainRead"];
   row("read a season file (inputpsd)", format("%.2f us", read / 1e3),
-      format("%.2f us", plain / 1e3), format("%.2f", read / plain), "<= 5", ok(read <= 5 * plain));
+      format("%.2f us", plain / 1e3), format("%.2f", read / plain), "<= 3", ok(read <= 3 * plain));
   row("save a season (FileSave, fsync)", format("%.1f us", core["BM_FileSave"] / 1e3), "-", "-",
       "-", "-");
   row("full check, 33 plots x 4 seasons", format("%.2f us", core["BM_FullCheck"] / 1e3), "-", "-",

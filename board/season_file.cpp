@@ -79,7 +79,7 @@ std::optional<SeasonRecord> readSeasonFile(PlannerState& s, const std::string& p
   return std::get<SeasonRecord>(std::move(parsed));
 }
 
-void takeSeason(PlannerState& s, SeasonRecord record) {
+void takeSeason(PlannerState& s, SeasonRecord&& record) {
   s.tables.datanendo = record.season;
   s.tables.setKakodataColumn(record.season, std::move(record.crops));
 }

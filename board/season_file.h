@@ -37,7 +37,7 @@ std::optional<SeasonRecord> readSeasonFile(PlannerState& s, const std::string& p
                                            std::string_view closing);
 // Makes a season read from a file the last one read: datanendo and its
 // kakodata column.
-void takeSeason(PlannerState& s, SeasonRecord record);
+void takeSeason(PlannerState& s, SeasonRecord&& record);
 // Reads the file at fname into datanendo and its kakodata column. On any
 // failure the gardener is told why and nothing changes; returns false.
 // `droppedAfterQuote`, where given, receives the places whose text after a

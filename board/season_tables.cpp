@@ -37,9 +37,9 @@ SeasonColumn SeasonTables::kakodataColumn(SeasonIndex k) const {
   return column;
 }
 
-void SeasonTables::setKakodataColumn(SeasonIndex k, SeasonColumn column) {
+void SeasonTables::setKakodataColumn(SeasonIndex k, SeasonColumn&& column) {
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    setKakodata(p, k, std::move(column[slot(p)]));
+    cell(kakodata_, p, k) = std::move(column[slot(p)]);
   }
 }
 

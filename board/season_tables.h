@@ -24,7 +24,7 @@ class SeasonTables {
 
   // Plots 0..32 of one kakodata season.
   SeasonColumn kakodataColumn(SeasonIndex k) const;
-  void setKakodataColumn(SeasonIndex k, SeasonColumn column);
+  void setKakodataColumn(SeasonIndex k, SeasonColumn&& column);
 
   // jikkounendo = k; plandata column k = the board's crop texts.
   void snapshotPlan(const GardenBoard& board, SeasonIndex k);

@@ -3,7 +3,11 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace unenowa {
 namespace {
@@ -65,6 +69,117 @@ Converter& decoder() {
   return converter;
 }
 
+// What the C library makes of every CP932 character, asked once: a file's
+// worth of crop texts then decodes by looking up each character instead of
+// passing through the library's two conversion steps. The library keeps the
+// last word on anything the table does not hold.
+class DecodeTable {
+ public:
+  DecodeTable() {
+    Converter converter("UTF-8", "CP932");
+    if (!converter.valid()) return;
+    for (int b = 0; b < 256; ++b) {
+      const char byte = static_cast<char>(b);
+      const Found found = ask(converter, std::string_view(&byte, 1));
+      // A byte that is no character alone but begins one of two bytes.
+      single_[static_cast<std::size_t>(b)] =
+          found.cutShort ? kLead | static_cast<std::uint32_t>(leads_++) : found.entry;
+    }
+    pairs_.resize(static_cast<std::size_t>(leads_) * 256);
+    for (int b = 0; b < 256; ++b) {
+      const std::uint32_t lead = single_[static_cast<std::size_t>(b)];
+      if ((lead & kLead) == 0) continue;
+      for (int t = 0; t < 256; ++t) {
+        const char bytes[2] = {static_cast<char>(b), static_cast<char>(t)};
+        pairs_[(lead & ~kLead) * 256 + static_cast<std::size_t>(t)] =
+            ask(converter, std::string_view(bytes, 2)).entry;
+      }
+    }
+    ready_ = true;
+  }
+
+  // Sets `text` to the UTF-8 of CP932 bytes; false for anything the table
+  // does not hold: invalid bytes or a character cut short, which the library
+  // judges. A short text, as a crop name is, is made on the stack and then
+  // copied in at its own size, so that it needs no memory of its own.
+  bool decode(std::string_view in, std::string& text) const {
+    if (!ready_) return false;
+    std::array<unsigned char, 192> buffer;
+    std::string large;
+    unsigned char* start = buffer.data();
+    if (in.size() * 3 > buffer.size()) {
+      large.resize(in.size() * 3);
+      start = reinterpret_cast<unsigned char*>(large.data());
+    }
+    unsigned char* to = start;
+    const auto* from = reinterpret_cast<const unsigned char*>(in.data());
+    const auto* const end = from + in.size();
+    while (from < end) {
+      std::uint32_t e = single_[*from++];
+      if (e & kLead) {
+        if (from == end) return false;
+        e = pairs_[(e & ~kLead) * 256 + *from++];
+      }
+      if (e == 0) return false;
+      to[0] = static_cast<unsigned char>(e);
+      to[1] = static_cast<unsigned char>(e >> 8);
+      to[2] = static_cast<unsigned char>(e >> 16);
+      to += e >> 24;
+    }
+    const auto size = static_cast<std::size_t>(to - start);
+    if (large.empty()) {
+      text.assign(reinterpret_cast<const char*>(start), size);
+    } else {
+      large.resize(size);
+      text = std::move(large);
+    }
+    return true;
+  }
+
+ private:
+  // An entry holds up to three bytes of UTF-8, the first lowest, and their
+  // number in the top byte; 0 is no character. kLead marks a lead byte, with
+  // its row among the pairs below it.
+  static constexpr std::uint32_t kLead = std::uint32_t{1} << 31;
+
+  struct Found {
+    std::uint32_t entry = 0;
+    bool cutShort = false;  // the bytes begin a character but end too soon
+  };
+
+  // The library's UTF-8 for `bytes` as an entry where they are one character
+  // whole, of at most three bytes of UTF-8; no entry otherwise.
+  static Found ask(Converter& converter, std::string_view bytes) {
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    char out[8];
+    char* outPtr = out;
+    std::size_t outLeft = sizeof out;
+    errno = 0;
+    const std::size_t rc = iconv(converter.get(), &in, &inLeft, &outPtr, &outLeft);
+    if (rc == static_cast<std::size_t>(-1)) {
+      return {.cutShort = errno == EINVAL && inLeft == bytes.size()};
+    }
+    const auto length = static_cast<std::size_t>(outPtr - out);
+    if (inLeft != 0 || length == 0 || length > 3) return {};
+    std::uint32_t e = static_cast<std::uint32_t>(length) << 24;
+    for (std::size_t k = 0; k < length; ++k) {
+      e |= static_cast<std::uint32_t>(static_cast<unsigned char>(out[k])) << (8 * k);
+    }
+    return {.entry = e};
+  }
+
+  std::array<std::uint32_t, 256> single_{};
+  std::vector<std::uint32_t> pairs_;
+  int leads_ = 0;
+  bool ready_ = false;
+};
+
+const DecodeTable& decodeTable() {
+  static const DecodeTable table;
+  return table;
+}
+
 }  // namespace
 
 std::optional<std::string> toCp932(std::string_view utf8) {
@@ -78,6 +193,18 @@ std::optional<std::string> toCp932(std::string_view utf8) {
   return bytes;
 }
 
-std::optional<std::string> fromCp932(std::string_view bytes) { return convert(decoder(), bytes); }
+bool fromCp932(std::string_view bytes, std::string& text) {
+  if (decodeTable().decode(bytes, text)) return true;
+  std::optional<std::string> converted = convert(decoder(), bytes);
+  if (!converted) return false;
+  text = std::move(*converted);
+  return true;
+}
+
+std::optional<std::string> fromCp932(std::string_view bytes) {
+  std::string text;
+  if (!fromCp932(bytes, text)) return std::nullopt;
+  return text;
+}
 
 }  // namespace unenowa

@@ -15,5 +15,8 @@ std::optional<std::string> toCp932(std::string_view utf8);
 
 // The UTF-8 text of CP932 bytes; nothing for invalid or truncated bytes.
 std::optional<std::string> fromCp932(std::string_view bytes);
+// The same into `text`, which is left unspecified where the bytes are invalid:
+// a file's texts decode straight into their places.
+bool fromCp932(std::string_view bytes, std::string& text);
 
 }  // namespace unenowa

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <optional>
 
+#include "domain/utf8.h"
 #include "files/cp932.h"
 #include "files/utf8_sniff.h"
 
@@ -15,6 +16,13 @@ namespace {
 bool isDelimiter(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
 enum class LineEnd { None, CrLf, Cr, Lf };
+
+// The bytes that end a run of text between quotes: the quote, and a line end.
+constexpr std::array<bool, 256> kEndsQuotedRun = [] {
+  std::array<bool, 256> ends{};
+  ends['"'] = ends['\r'] = ends['\n'] = true;
+  return ends;
+}();
 
 // The fields of a file, as views into its bytes, and where the last one ended.
 struct Fields {
@@ -35,8 +43,8 @@ struct Fields {
 // conversion of the line ends makes, must not read as an extra empty line.
 // Every byte the rules look at (quote, comma, blank, CR, LF) is below 0x40,
 // and a CP932 two-byte character never holds one: its lead byte is 0x81 or
-// above and its trail byte 0x40 or above. So the same split serves for the
-// raw bytes and for their UTF-8 text.
+// above and its trail byte 0x40 or above. So the raw bytes split as their
+// text would.
 std::variant<Fields, ParseError> splitFields(std::string_view b) {
   Fields fields;
   std::size_t i = 0;
@@ -48,15 +56,24 @@ std::variant<Fields, ParseError> splitFields(std::string_view b) {
     fields.line[static_cast<std::size_t>(fields.count)] = line;
     std::string_view field;
     if (i < n && b[i] == '"') {
-      std::size_t close = b.find('"', i + 1);
-      if (close == std::string_view::npos) {
+      // One look at each byte up to the closing quote, noting a line end on
+      // the way.
+      std::size_t close = i + 1;
+      bool lineBreak = false;
+      for (;;) {
+        while (close < n && !kEndsQuotedRun[static_cast<unsigned char>(b[close])]) ++close;
+        if (close == n || b[close] == '"') break;
+        lineBreak = true;
+        ++close;
+      }
+      if (close == n) {
         return ParseError{
             .kind = ParseError::Kind::UnclosedQuote, .faultyField = fields.count, .line = line};
       }
       field = b.substr(i + 1, close - i - 1);
       // A line end inside quotes is a closing quote lost: the lines after it
       // would each land one planting window early.
-      if (field.find_first_of("\r\n") != std::string_view::npos) {
+      if (lineBreak) {
         return ParseError{
             .kind = ParseError::Kind::LineBreakInQuotes, .faultyField = fields.count, .line = line};
       }
@@ -79,15 +96,19 @@ std::variant<Fields, ParseError> splitFields(std::string_view b) {
       }
     } else {
       std::size_t end = i;
-      while (end < n && !isDelimiter(b[end])) ++end;
-      field = b.substr(i, end - i);
-      while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+      bool quote = false;
+      while (end < n && !isDelimiter(b[end])) {
+        quote = quote || b[end] == '"';
+        ++end;
+      }
       // A quote inside an unquoted field is an opening quote lost; kept, it
       // would make a crop name that matches nothing.
-      if (field.find('"') != std::string_view::npos) {
+      if (quote) {
         return ParseError{
             .kind = ParseError::Kind::StrayQuote, .faultyField = fields.count, .line = line};
       }
+      field = b.substr(i, end - i);
+      while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
       i = end;
     }
     fields.end = i;
@@ -127,13 +148,24 @@ std::variant<SeasonRecord, ParseError> parseFields(std::string_view bytes) {
   }
   const Fields& fields = std::get<Fields>(split);
   // Judged on the texts the fields keep, which are what the file holds again
-  // once written back; anything dropped around them does not count.
-  std::string kept = bytes.starts_with("\xEF\xBB\xBF") ? "\xEF\xBB\xBF" : "";
-  for (int f = 0; f < fields.count; ++f) {
-    kept += fields.text[static_cast<std::size_t>(f)];
-    kept += '\n';
+  // once written back; anything dropped around them does not count. Texts
+  // that begin with a byte-order mark, also after blanks the split drops, are
+  // UTF-8 whatever follows it. Otherwise they are, one a line, UTF-8 only
+  // where each text is, and CP932 Japanese is not: then they are put together
+  // only where they may be.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark) ||
+      (fields.count > 0 && fields.text[0].starts_with(kByteOrderMark))) {
+    return utf8;
   }
-  if (looksLikeUtf8(kept)) return utf8;
+  if (std::all_of(fields.text.begin(), fields.text.begin() + fields.count, isUtf8)) {
+    std::string kept;
+    for (int f = 0; f < fields.count; ++f) {
+      kept += fields.text[static_cast<std::size_t>(f)];
+      kept += '\n';
+    }
+    if (looksLikeUtf8(kept)) return utf8;
+  }
   if (fields.mixedLineEnd >= 0) {
     return ParseError{.kind = ParseError::Kind::MixedLineEnds,
                       .faultyField = fields.mixedLineEnd,
@@ -158,24 +190,14 @@ std::variant<SeasonRecord, ParseError> parseFields(std::string_view bytes) {
   }
   record.season = static_cast<SeasonIndex>(number);
 
-  // Converting everything up to the last field at once is much cheaper than a
-  // conversion per field, and splits the same way. Bytes that a field drops
-  // after its closing quote may still be invalid, so when the whole does not
-  // convert, each field is converted on its own to find the one at fault.
-  if (std::optional<std::string> text = fromCp932(bytes.substr(0, fields.end))) {
-    const Fields decoded = std::get<Fields>(splitFields(*text));
-    for (PlotIndex p = 0; p < kPlotCount; ++p) {
-      record.crops[static_cast<std::size_t>(p)] = decoded.text[static_cast<std::size_t>(p) + 1];
-    }
-  } else {
-    for (PlotIndex p = 0; p < kPlotCount; ++p) {
-      std::optional<std::string> crop = fromCp932(fields.text[static_cast<std::size_t>(p) + 1]);
-      if (!crop) {
-        return ParseError{.kind = ParseError::Kind::BadBytes,
-                          .faultyField = p + 1,
-                          .line = fields.line[static_cast<std::size_t>(p) + 1]};
-      }
-      record.crops[static_cast<std::size_t>(p)] = std::move(*crop);
+  // Each text converts as it stands, straight into its plot; the first that
+  // does not is the one at fault.
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    if (!fromCp932(fields.text[static_cast<std::size_t>(p) + 1],
+                   record.crops[static_cast<std::size_t>(p)])) {
+      return ParseError{.kind = ParseError::Kind::BadBytes,
+                        .faultyField = p + 1,
+                        .line = fields.line[static_cast<std::size_t>(p) + 1]};
     }
   }
   record.droppedAfterQuote = fields.dropped;

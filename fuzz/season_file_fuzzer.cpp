@@ -1,5 +1,6 @@
 // Fuzzes the season-file reader with arbitrary bytes: it must never crash,
-// and whatever it accepts must be a season the planner can show.
+// whatever it accepts must be a season the planner can show, and it must read
+// every input exactly as the plain reference reader does.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,10 +8,14 @@
 #include <variant>
 
 #include "files/season_format.h"
+#include "fuzz/season_format_reference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   auto parsed = unenowa::parseSeasonFile(bytes);
+  if (!unenowa::reference::sameReading(parsed, unenowa::reference::parseSeasonFile(bytes))) {
+    std::abort();
+  }
   if (const auto* record = std::get_if<unenowa::SeasonRecord>(&parsed)) {
     if (record->season < 0 || record->season >= unenowa::kSeasonCount) std::abort();
   } else {

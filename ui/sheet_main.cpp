@@ -112,7 +112,10 @@ int writeSheet(const Options& options, int argc, char* argv[]) {
   if (!written) {
     // Why, as the window says it; a file there before is left as it was.
     std::string message = quoted(*options.pdf) + std::string(ui_texts::kSheetPdfFailed);
-    if (written.drawn) message += "\n" + fileErrorReason(written.file.error);
+    if (written.drawn) {
+      message += '\n';
+      message += fileErrorReason(written.file.error);
+    }
     printError(message);
     return kRefused;
   }
