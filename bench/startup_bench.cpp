@@ -15,12 +15,11 @@
 // sheet's window with the four season files in FOLDER and reports its first
 // frame.
 #include <fcntl.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <malloc.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -36,9 +35,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
-#include <csignal>
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -48,16 +47,16 @@
 #include <string>
 #include <vector>
 
+#include "bench/child_support.h"
+#include "bench/session_memory.h"
 #include "board/garden_board.h"
-#include "files/season_format.h"
 #include "domain/crops.h"
 #include "domain/seasons.h"
+#include "files/season_format.h"
 #include "ui/app_setup.h"
 #include "ui/main_window.h"
 #include "ui/qt_ui_services.h"
 #include "ui/sheet_window.h"
-#include "bench/child_support.h"
-#include "bench/session_memory.h"
 
 namespace {
 

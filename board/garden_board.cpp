@@ -141,9 +141,7 @@ void GardenBoard::mark(PlotIndex p, std::string text, std::string_view why) {
 
 void GardenBoard::syougai(PlotIndex p, std::string_view why) { mark(p, plot(p).crop, why); }
 
-void GardenBoard::syougaiune(PlotIndex p, std::string_view why) {
-  mark(p, vegetable_.text(), why);
-}
+void GardenBoard::syougaiune(PlotIndex p, std::string_view why) { mark(p, vegetable_.text(), why); }
 
 void GardenBoard::sikibetu() {
   for (PlotIndex p = 0; p < kPlotCount; ++p) {

@@ -1,11 +1,11 @@
 // Saving and reading season files, with the gardener told of every failure.
 #include "board/season_file.h"
 
+#include "board/season_messages.h"
+#include "domain/texts.h"
 #include "files/atomic_write.h"
 #include "files/file_error.h"
 #include "files/file_read.h"
-#include "board/season_messages.h"
-#include "domain/texts.h"
 
 namespace unenowa {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <cerrno>
 
-#include "files/file_error.h"
 #include "domain/seasons.h"
 #include "domain/texts.h"
 #include "domain/utf8.h"
+#include "files/file_error.h"
 
 namespace unenowa {
 namespace {

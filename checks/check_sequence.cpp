@@ -20,7 +20,9 @@ namespace {
 // At most this many other spellings are listed in one box.
 constexpr std::size_t kMaxSpellingLines = 12;
 
-bool vegetableChosen(const PlannerState& s) { return s.board.vegetable().index() != Selection::kNone; }
+bool vegetableChosen(const PlannerState& s) {
+  return s.board.vegetable().index() != Selection::kNone;
+}
 
 std::string_view checkTitle(const PlannerState& s) {
   return vegetableChosen(s) ? texts::kPromptBedsTitle : texts::kPromptCheckTitle;

@@ -22,8 +22,7 @@ const std::string& past(const PlannerState& s, PlotIndex p) {
 enum class CarryOver { None, SpringPlan, AutumnPlan };
 
 bool standsOver(std::string_view crop, CarryOver carryOver) {
-  return carryOver != CarryOver::None &&
-         isCarryOverCrop(crop, carryOver == CarryOver::SpringPlan);
+  return carryOver != CarryOver::None && isCarryOverCrop(crop, carryOver == CarryOver::SpringPlan);
 }
 
 // Why plot p is marked: the past season under check and what grew there.

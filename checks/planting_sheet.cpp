@@ -198,8 +198,8 @@ std::string sheetText(const PlantingSheet& sheet) {
     }
     text += '\n';
     for (const SheetSpelling& spelling : window.otherSpellings) {
-      spellings += uncomparedLine(spelling.season, false, window.plot, spelling.text,
-                                  spelling.listName);
+      spellings +=
+          uncomparedLine(spelling.season, false, window.plot, spelling.text, spelling.listName);
       spellings += '\n';
     }
   }

@@ -232,8 +232,7 @@ inline constexpr auto kIsFolder = "選んだのはファイルではなくフォ
 inline constexpr auto kNotAFolderOnThePath =
     "ファイルの場所の途中に、フォルダーではなくファイルになっているところがあります。"sv;
 inline constexpr auto kDiskFull = "保存先のディスクに空きがありません。"sv;
-inline constexpr auto kQuotaReached =
-    "この利用者がディスクに保存できる量の上限に達しています。"sv;
+inline constexpr auto kQuotaReached = "この利用者がディスクに保存できる量の上限に達しています。"sv;
 inline constexpr auto kFileSizeLimit = "ファイルの大きさが、この場所に置ける上限を超えます。"sv;
 inline constexpr auto kReadOnlyPlace =
     "保存先が、書き込みのできない場所（CDや書き込み禁止のUSBメモリなど）です。"sv;
@@ -272,7 +271,8 @@ inline constexpr auto kSheetNoPast =
     "「平成12年春播き」から後の作期を選んでください。"sv;
 inline constexpr auto kSheetUnknownSeason = "は作期の一覧にありません。"sv;
 inline constexpr auto kSheetMissingIntro = "次の作期のファイルが選ばれていません。"sv;
-inline constexpr auto kSheetDoubledMiddle = "のファイルが2つ以上あり、どれを使うか決められません。"sv;
+inline constexpr auto kSheetDoubledMiddle =
+    "のファイルが2つ以上あり、どれを使うか決められません。"sv;
 inline constexpr auto kSheetBullet = "・"sv;
 inline constexpr auto kSheetChooseAgain =
     "\n\n作付表は作れませんでした。前の4作期のファイルを1つずつ、すべて選び直してください。"sv;

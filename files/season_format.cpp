@@ -172,9 +172,10 @@ std::variant<SeasonRecord, ParseError> parseFields(std::string_view bytes) {
                       .line = fields.line[static_cast<std::size_t>(fields.mixedLineEnd)]};
   }
   if (fields.count < kSeasonFileFields) {
-    return ParseError{.kind = ParseError::Kind::TooFewFields,
-                      .fieldsFound = fields.count,
-                      .line = fields.count == 0 ? 0 : fields.line[static_cast<std::size_t>(fields.count) - 1]};
+    return ParseError{
+        .kind = ParseError::Kind::TooFewFields,
+        .fieldsFound = fields.count,
+        .line = fields.count == 0 ? 0 : fields.line[static_cast<std::size_t>(fields.count) - 1]};
   }
   SeasonRecord record;
   const std::string_view first = fields.text[0];
@@ -239,7 +240,8 @@ bool skipCp932Character(std::string_view b, std::size_t& at) {
 
 std::variant<SeasonRecord, ParseError> parseSeasonFile(std::string_view bytes) {
   // Text holds no NUL byte: this is a picture or another program's file.
-  if (bytes.find('\0') != std::string_view::npos) return ParseError{.kind = ParseError::Kind::NotText};
+  if (bytes.find('\0') != std::string_view::npos)
+    return ParseError{.kind = ParseError::Kind::NotText};
   auto parsed = parseFields(bytes);
   const auto* error = std::get_if<ParseError>(&parsed);
   if (error == nullptr || bytes.empty() || error->kind == ParseError::Kind::Utf8) return parsed;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "files/cp932.h"
 #include "domain/utf8.h"
+#include "files/cp932.h"
 
 namespace unenowa {
 

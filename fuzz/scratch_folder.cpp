@@ -216,5 +216,4 @@ SaveMust saveMust(const std::optional<std::string>& target) {
   return ::access(folder.c_str(), W_OK) == 0 ? SaveMust::Succeed : SaveMust::Either;
 }
 
-
 }  // namespace unenowa::fuzz

@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "files/atomic_write.h"
 #include "board/load_save.h"
 #include "board/month_display.h"
 #include "board/season_file.h"
@@ -32,6 +31,7 @@
 #include "checks/check_sequence.h"
 #include "domain/crops.h"
 #include "domain/texts.h"
+#include "files/atomic_write.h"
 #include "fuzz/fuzz_gardener.h"
 #include "fuzz/scratch_folder.h"
 #include "fuzz/sequence_common.h"

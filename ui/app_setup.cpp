@@ -2,14 +2,14 @@
 #include "ui/app_setup.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QHash>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <QWidget>
 #include <QTranslator>
+#include <QWidget>
 #include <string_view>
 #include <utility>
 
@@ -82,10 +82,9 @@ class SharedIconsStyle : public QProxyStyle {
 
   QIcon standardIcon(StandardPixmap picture, const QStyleOption* option,
                      const QWidget* widget) const override {
-    const Qt::LayoutDirection direction =
-        option != nullptr ? option->direction
-                          : widget != nullptr ? widget->layoutDirection()
-                                              : QGuiApplication::layoutDirection();
+    const Qt::LayoutDirection direction = option != nullptr   ? option->direction
+                                          : widget != nullptr ? widget->layoutDirection()
+                                                              : QGuiApplication::layoutDirection();
     const int key = picture * 2 + (direction == Qt::RightToLeft ? 1 : 0);
     auto found = icons_.constFind(key);
     if (found == icons_.constEnd()) {

@@ -21,9 +21,9 @@
 #include <memory>
 #include <string_view>
 
-#include "files/season_format.h"
 #include "board/season_messages.h"
 #include "board/window_commands.h"
+#include "files/season_format.h"
 #include "ui/app_setup.h"
 #include "ui/garden_widgets.h"
 #include "ui/help_window.h"

@@ -87,7 +87,7 @@ std::string QtUiServices::chooseOpenFile(std::string_view title, const FileFilte
 }
 
 std::vector<std::string> QtUiServices::chooseOpenFiles(std::string_view title,
-                                                      const FileFilters& filters) {
+                                                       const FileFilters& filters) {
   lastChosenPath_.clear();
   PlannerFileDialog dialog(dialogParent());
   configureFileDialog(dialog, FileDialogKind::OpenSeveral, toQString(title), filters, QString());

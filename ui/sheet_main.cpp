@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "files/atomic_write.h"
 #include "board/season_messages.h"
 #include "checks/planting_sheet.h"
 #include "domain/texts.h"
+#include "files/atomic_write.h"
 #include "ui/app_setup.h"
 #include "ui/qt_text.h"
 #include "ui/qt_ui_services.h"

@@ -89,7 +89,8 @@ inline constexpr auto kSheetNothing = "（なし）"sv;
 inline constexpr auto kSheetNoneForbidden = "なし（18種すべて植えられます）"sv;
 inline constexpr auto kSheetNoneAllowed = "なし"sv;
 // Beside a past crop text that spells a listed crop another way; %1 is the list name.
-inline constexpr auto kSheetNotCompared = "一覧の「%1」と書き方や呼び名が違うため、比べていません"sv;
+inline constexpr auto kSheetNotCompared =
+    "一覧の「%1」と書き方や呼び名が違うため、比べていません"sv;
 // The command line's help and its own failures.
 inline constexpr auto kSheetUsage =
     "使い方: unenowa-sheet [--season 作期名 [ファイル...]]\n"
@@ -110,16 +111,19 @@ inline constexpr auto kSheetUsage =
     "                   植えてはいけない障害野菜を一覧の順に「、」で区切って書きます。\n"
     "                   野菜のあとの全角の（）には理由を「作期：そのとき育てた野菜」の形で書き、\n"
     "                   理由が2つ以上のときは「／」で区切ります。\n"
-    "                   例: 作付窓1<タブ>なす（平成12年春播き：トマト）、トマト（平成12年春播き：トマト）\n"
+    "                   例: "
+    "作付窓1<タブ>なす（平成12年春播き：トマト）、トマト（平成12年春播き：トマト）\n"
     "                   植えてはいけない野菜がない作付窓は、タブのあとに何もありません。\n"
-    "                   見出し、使ったファイル、ほかの書き方の野菜名の行は「作付窓」で始まりません。\n"
+    "                   "
+    "見出し、使ったファイル、ほかの書き方の野菜名の行は「作付窓」で始まりません。\n"
     "  --pdf 出力.pdf   作付表をA4のPDFファイルにします（画面は使いません）。\n"
     "  --help           この説明を表示します。\n"
     "\n"
     "--text も --pdf もないときは、作付表の画面を開きます。\n"sv;
 inline constexpr auto kSheetUnknownOption = "知らないオプションです："sv;
 inline constexpr auto kSheetMissingValue = "のあとに値がありません。"sv;
-inline constexpr auto kSheetNeedsSeason = "--text と --pdf には --season で作期を指定してください。"sv;
+inline constexpr auto kSheetNeedsSeason =
+    "--text と --pdf には --season で作期を指定してください。"sv;
 inline constexpr auto kSheetTextAndPdf = "--text と --pdf は一緒には使えません。"sv;
 inline constexpr auto kSheetSeeHelp = "くわしくは unenowa-sheet --help を見てください。"sv;
 inline constexpr auto kSheetPdfFailed = "にPDFファイルを保存できませんでした。"sv;

@@ -31,8 +31,8 @@ bool drawOnPage(QWidget& client, QPagedPaintDevice& device, int dpi) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
   const QRect page = painter.viewport();
-  const double scale = std::min({dpi / kScreenDpi, page.width() / screenSize.width(),
-                                 page.height() / screenSize.height()});
+  const double scale = std::min(
+      {dpi / kScreenDpi, page.width() / screenSize.width(), page.height() / screenSize.height()});
   painter.scale(scale, scale);
   client.render(&painter, QPoint(), QRegion(),
                 QWidget::DrawWindowBackground | QWidget::DrawChildren);
@@ -43,8 +43,7 @@ void savePdf(const PageDrawing& draw, PrintableWindow window, std::string_view d
              UiServices& ui) {
   const FileFilters filters{
       {std::string(ui_texts::kPdfFilterLabel), std::string(ui_texts::kPdfFilterPatterns)}};
-  const std::string path =
-      ui.choosePdfFile(ui_texts::kPdfSaveTitle, filters, window, documentName);
+  const std::string path = ui.choosePdfFile(ui_texts::kPdfSaveTitle, filters, window, documentName);
   if (path.empty()) return;
   const PdfResult result = writePdf(draw, toQString(path));
   if (result) return;
@@ -66,9 +65,9 @@ bool printWidget(QWidget& client, QPrinter& printer) {
 }
 
 PdfResult writePdf(QWidget& client, const QString& path) {
-  return writePdf([&client](QPagedPaintDevice& device, int dpi) {
-    return drawOnPage(client, device, dpi);
-  }, path);
+  return writePdf(
+      [&client](QPagedPaintDevice& device, int dpi) { return drawOnPage(client, device, dpi); },
+      path);
 }
 
 PdfResult writePdf(const PageDrawing& draw, const QString& path) {
@@ -90,9 +89,9 @@ PdfResult writePdf(const PageDrawing& draw, const QString& path) {
 
 void printOrOfferPdf(QWidget& client, const QPrinterInfo& printerInfo, PrintableWindow window,
                      std::string_view documentName, UiServices& ui) {
-  printOrOfferPdf([&client](QPagedPaintDevice& device,
-                            int dpi) { return drawOnPage(client, device, dpi); },
-                  printerInfo, window, documentName, ui);
+  printOrOfferPdf(
+      [&client](QPagedPaintDevice& device, int dpi) { return drawOnPage(client, device, dpi); },
+      printerInfo, window, documentName, ui);
 }
 
 void printOrOfferPdf(const PageDrawing& draw, const QPrinterInfo& printerInfo,

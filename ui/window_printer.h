@@ -8,8 +8,8 @@
 #include <functional>
 #include <string_view>
 
-#include "files/atomic_write.h"
 #include "board/ui_services.h"
+#include "files/atomic_write.h"
 
 class QPagedPaintDevice;
 class QPrinter;

@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <functional>
 
-#include "files/atomic_write.h"
 #include "board/load_save.h"
 #include "board/season_file.h"
 #include "checks/check_sequence.h"
 #include "domain/texts.h"
+#include "files/atomic_write.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/season_bytes.h"
 #include "tests/support/temp_dir.h"
@@ -79,14 +79,13 @@ TEST_F(FileFaults, SavingIntoAFolderThatCannotBeWritten) {
   const std::string path = dir.file("平成15年春播き.txt");
   const std::string old = seasonBytes(10, {{0, "古い"}});
   writeBytes(path, old);
-  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);  // the file itself may be written
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);        // the file itself may be written
   ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);  // but nothing made in its folder
   expectAsUnprivileged([&] {
     const std::string message = saveNewSeasonTo(path);
     return expectSame("calls", message,
-                      "message[error] 保存エラー: 「" + path +
-                          "」に保存できませんでした。\n" + std::string(texts::kNoAccess) +
-                          std::string(texts::kSaveFailedOldKept)) +
+                      "message[error] 保存エラー: 「" + path + "」に保存できませんでした。\n" +
+                          std::string(texts::kNoAccess) + std::string(texts::kSaveFailedOldKept)) +
            expectSame("file", readBytes(path), old);
   });
   EXPECT_EQ(readBytes(path), old);
@@ -135,7 +134,7 @@ TEST_P(ProtectedFile, IsRefusedAndStaysByteForByte) {
 }
 
 const ProtectedCase kProtectedCases[] = {
-    {"NoWriteBitByOwner", 0444, false, true},      {"OwnerReadOnlyByOwner", 0400, false, true},
+    {"NoWriteBitByOwner", 0444, false, true},     {"OwnerReadOnlyByOwner", 0400, false, true},
     {"NoWriteBitByOthers", 0444, true, true},     {"OwnerWritableOnlyByOthers", 0644, true, true},
     {"WritableByAllByOthers", 0666, true, false}, {"OwnerWritableByOwner", 0644, false, false},
 };
@@ -156,9 +155,8 @@ TEST_F(FileFaults, LoadingAFileThatCannotBeRead) {
     loadSeason(state);
     Strings calls = ui.takeCalls();
     return expectSame("message", calls.size() == 2 ? calls[1] : "?",
-                      "message[error] 読込みエラー: 「" + path +
-                          "」を読み込めませんでした。\n" + std::string(texts::kNoAccess) +
-                          std::string(texts::kLoadStopped)) +
+                      "message[error] 読込みエラー: 「" + path + "」を読み込めませんでした。\n" +
+                          std::string(texts::kNoAccess) + std::string(texts::kLoadStopped)) +
            expectSame("board", state.board.plot(0).crop, "トマト");
   });
 }
@@ -172,12 +170,10 @@ TEST_F(FileFaults, FileRemovedBetweenTheDialogAndTheRead) {
   state.board.syougai(0);
   ui.answerOpenFile(path, [&] { std::filesystem::remove(path); });
   loadSeason(state);
-  EXPECT_EQ(
-      ui.takeCalls(),
-      (Strings{"open テキストファイルを開く -> " + path,
-               "message[error] 読込みエラー: 「" + path +
-                   "」を読み込めませんでした。\n" + std::string(texts::kNotFound) +
-                   std::string(texts::kLoadStopped)}));
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{"open テキストファイルを開く -> " + path,
+                     "message[error] 読込みエラー: 「" + path + "」を読み込めませんでした。\n" +
+                         std::string(texts::kNotFound) + std::string(texts::kLoadStopped)}));
   EXPECT_EQ(state.board.plot(0).crop, "トマト");
   EXPECT_EQ(state.board.plot(0).label, "トマト");
   EXPECT_EQ(state.board.season().index(), -1);
@@ -227,9 +223,8 @@ TEST_F(FileFaults, SpecialFilesAreNeitherReadNorReplaced) {
   saveSeason(state);
   EXPECT_EQ(ui.takeCalls(),
             (Strings{"save テキストファイルの保存 -> " + fifo,
-                     "message[error] 保存エラー: 「" + fifo +
-                         "」に保存できませんでした。\n" + std::string(texts::kNotRegularFile) +
-                         std::string(texts::kSaveFailed)}));
+                     "message[error] 保存エラー: 「" + fifo + "」に保存できませんでした。\n" +
+                         std::string(texts::kNotRegularFile) + std::string(texts::kSaveFailed)}));
   struct stat st {};
   ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "files/cp932.h"
 #include "domain/texts.h"
+#include "files/cp932.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/season_bytes.h"
 #include "tests/support/temp_dir.h"

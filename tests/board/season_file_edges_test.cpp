@@ -7,13 +7,13 @@
 
 #include <filesystem>
 
-#include "files/cp932.h"
 #include "board/load_save.h"
 #include "board/season_file.h"
-#include "files/utf8_sniff.h"
 #include "checks/check_sequence.h"
 #include "domain/crops.h"
 #include "domain/texts.h"
+#include "files/cp932.h"
+#include "files/utf8_sniff.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/season_bytes.h"
 #include "tests/support/temp_dir.h"
@@ -138,9 +138,8 @@ TEST_F(RefusedLoad, ACheckAgainstAUtf8FileEndsWithoutAVerdict) {
   checkContinuousCropping(state);
   Strings calls = ui.takeCalls();
   ASSERT_EQ(calls.size(), 3u);
-  EXPECT_EQ(calls[2],
-            "message[error] 読込みエラー: 「" + past + "」" + std::string(texts::kUtf8File) +
-                std::string(texts::kCheckStopped));
+  EXPECT_EQ(calls[2], "message[error] 読込みエラー: 「" + past + "」" +
+                          std::string(texts::kUtf8File) + std::string(texts::kCheckStopped));
   EXPECT_EQ(state.board.plot(0).label, "");
 }
 
@@ -367,10 +366,9 @@ INSTANTIATE_TEST_SUITE_P(UpTo255Bytes, LongNames, ::testing::ValuesIn(kNameCases
 TEST_F(SaveTo, ANameLongerThanTheFolderTakesIsRefused) {
   const std::string path = dir.file(std::string(252, 'a') + ".txt");
   EXPECT_FALSE(saveSeasonAt(state, path));
-  EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 保存エラー: 「" + path +
-                                     "」に保存できませんでした。\n" +
-                                     std::string(texts::kPathTooLong) +
-                                     std::string(texts::kSaveFailed)}));
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{"message[error] 保存エラー: 「" + path + "」に保存できませんでした。\n" +
+                     std::string(texts::kPathTooLong) + std::string(texts::kSaveFailed)}));
   EXPECT_EQ(entries(dir.path()), "");
 }
 
@@ -399,9 +397,9 @@ TEST_P(Links, SaveWritesTheFileAtTheEndOfTheLinks) {
   const std::string before = entries(dir.path());
   if (c.target.empty()) {
     EXPECT_FALSE(saveSeasonAt(state, path));
-    EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 保存エラー: 「" + path +
-                                       "」に保存できませんでした。\n" + c.problem +
-                                       std::string(texts::kSaveFailed)}));
+    EXPECT_EQ(ui.takeCalls(),
+              (Strings{"message[error] 保存エラー: 「" + path + "」に保存できませんでした。\n" +
+                       c.problem + std::string(texts::kSaveFailed)}));
     EXPECT_EQ(entries(dir.path()), before);
   } else {
     EXPECT_TRUE(saveSeasonAt(state, path));
@@ -422,11 +420,7 @@ std::vector<LinkCase> linkCases() {
       {"DanglingIntoSubfolder", {{"l.txt", "sub/t.txt"}}, false, "sub/t.txt", ""},
       {"DanglingAbsolute", {{"l.txt", "/sub/t.txt"}}, false, "sub/t.txt", ""},
       {"ChainOfTwo", {{"l.txt", "m.txt"}, {"m.txt", "sub/t.txt"}}, false, "sub/t.txt", ""},
-      {"IntoAMissingFolder",
-       {{"l.txt", "gone/t.txt"}},
-       false,
-       "",
-       std::string(texts::kNotFound)},
+      {"IntoAMissingFolder", {{"l.txt", "gone/t.txt"}}, false, "", std::string(texts::kNotFound)},
       {"Loop", {{"l.txt", "m.txt"}, {"m.txt", "l.txt"}}, false, "", std::string(texts::kLinkLoop)},
   };
 }
@@ -460,11 +454,9 @@ TEST_P(OneNumbering, ReadAndSaveMessagesNameTheSamePlace) {
   EXPECT_FALSE(saveSeasonAt(state, dir.file("t.txt")));
   Strings calls = ui.takeCalls();
   ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0], "message[error] 読込みエラー: 「" + path + "」の" + c.line + "（" +
-                          c.place + "）" + std::string(texts::kBadBytes) +
-                          std::string(texts::kLoadStopped));
-  EXPECT_EQ(calls[1].rfind("message[error] 保存エラー: 「7〜9」（" + c.place + "）", 0),
-            0u)
+  EXPECT_EQ(calls[0], "message[error] 読込みエラー: 「" + path + "」の" + c.line + "（" + c.place +
+                          "）" + std::string(texts::kBadBytes) + std::string(texts::kLoadStopped));
+  EXPECT_EQ(calls[1].rfind("message[error] 保存エラー: 「7〜9」（" + c.place + "）", 0), 0u)
       << calls[1];
 }
 

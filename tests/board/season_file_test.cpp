@@ -8,9 +8,9 @@
 
 #include <filesystem>
 
+#include "domain/texts.h"
 #include "files/atomic_write.h"
 #include "files/cp932.h"
-#include "domain/texts.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/season_bytes.h"
 #include "tests/support/temp_dir.h"
@@ -181,7 +181,7 @@ class BadSeasonFile : public ::testing::Test {
     state.tables.fname = path;
     EXPECT_FALSE(inputpsd(state));
     EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 読込みエラー: " + message +
-                                        std::string(texts::kLoadStopped)}));
+                                       std::string(texts::kLoadStopped)}));
     EXPECT_EQ(state.tables.datanendo, 11);
     EXPECT_EQ(state.tables.kakodata(0, 11), "前の");
     EXPECT_EQ(state.tables.kakodata(5, 5), "前の");
@@ -265,15 +265,16 @@ TEST_F(BadSeasonFile, EachProblemIsNamed) {
 }
 
 TEST_F(BadSeasonFile, PathsThatAreNoFile) {
-  expectRefused(dir.file("missing.txt"),
-                "「" + dir.file("missing.txt") +
-                    "」を読み込めませんでした。\n" + std::string(texts::kNotFound));
-  expectRefused(
-      dir.path().string(),
-      "「" + dir.path().string() + "」を読み込めませんでした。\n選んだのはファイルではなくフォルダーです。");
+  expectRefused(dir.file("missing.txt"), "「" + dir.file("missing.txt") +
+                                             "」を読み込めませんでした。\n" +
+                                             std::string(texts::kNotFound));
+  expectRefused(dir.path().string(),
+                "「" + dir.path().string() +
+                    "」を読み込めませんでした。\n選んだのはファイルではなくフォルダーです。");
   std::string fifo = dir.file("fifo.txt");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  expectRefused(fifo, "「" + fifo + "」を読み込めませんでした。\n" + std::string(texts::kNotRegularFile));
+  expectRefused(fifo,
+                "「" + fifo + "」を読み込めませんでした。\n" + std::string(texts::kNotRegularFile));
 }
 
 class SaveSeason : public ::testing::Test {
@@ -372,17 +373,21 @@ TEST_F(SaveSeason, WhatTheReaderWouldRefuseIsNotWritten) {
   store(8, {{9, "縺ｱ"}});
   EXPECT_FALSE(saveSeasonAt(state, path));
   const std::string refused(texts::kSaveRefused);
-  EXPECT_EQ(ui.takeCalls(),
-            (Strings{"message[error] 保存エラー: 「な" + std::string(1, '\0') +
-                         "す」（作付窓3）には、文字ではない記号（コード0の「NUL」）"
-                         "が入っています。このまま保存すると、文字だけのファイルにならず読み込めなく"
-                         "なります。" + refused,
-                     "message[error] 保存エラー: 「aaaaaaaaaaaaaaaaaaaa…」（作付窓7）"
-                     "の野菜名が長すぎて、作付データファイルが読み込める大きさ（1MB）を超えてしまい"
-                     "ます。" + refused,
-                     "message[error] 保存エラー: 「縺ｱ」（作付窓10）は、文字の組み合わせがたまたま"
-                     "別の文字コード（UTF-8）の書き方と同じ形になるため、保存すると、あとで読み込め"
-                     "なくなります。野菜名の書き方を少し変えてください。" + refused}));
+  EXPECT_EQ(
+      ui.takeCalls(),
+      (Strings{"message[error] 保存エラー: 「な" + std::string(1, '\0') +
+                   "す」（作付窓3）には、文字ではない記号（コード0の「NUL」）"
+                   "が入っています。このまま保存すると、文字だけのファイルにならず読み込めなく"
+                   "なります。" +
+                   refused,
+               "message[error] 保存エラー: 「aaaaaaaaaaaaaaaaaaaa…」（作付窓7）"
+               "の野菜名が長すぎて、作付データファイルが読み込める大きさ（1MB）を超えてしまい"
+               "ます。" +
+                   refused,
+               "message[error] 保存エラー: 「縺ｱ」（作付窓10）は、文字の組み合わせがたまたま"
+               "別の文字コード（UTF-8）の書き方と同じ形になるため、保存すると、あとで読み込め"
+               "なくなります。野菜名の書き方を少し変えてください。" +
+                   refused}));
   EXPECT_EQ(readBytes(path), "old");
 
   // Right up to what the reader takes, everything is written and reads back.
@@ -433,10 +438,9 @@ TEST_F(SaveSeason, FailuresLeaveTheOldFileWhole) {
   bool saved_ok = saveSeasonAt(state, path);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
   EXPECT_FALSE(saved_ok);
-  EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 保存エラー: 「" + path +
-                                     "」に保存できませんでした。\n" +
-                                     std::string(texts::kFileSizeLimit) +
-                                     std::string(texts::kSaveFailedOldKept)}));
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{"message[error] 保存エラー: 「" + path + "」に保存できませんでした。\n" +
+                     std::string(texts::kFileSizeLimit) + std::string(texts::kSaveFailedOldKept)}));
   EXPECT_EQ(readBytes(path), old);
   EXPECT_EQ(folderEntries(), Strings{"old.txt"});
 

@@ -6,8 +6,8 @@
 
 #include <cerrno>
 
-#include "files/file_error.h"
 #include "domain/texts.h"
+#include "files/file_error.h"
 #include "tests/support/own_message_ends.h"
 
 namespace unenowa {
@@ -31,7 +31,8 @@ TEST(SaveMessages, EveryFailureEndsWithWhatWasKeptAndWhatToDo) {
   };
   for (const std::error_code& error : errors) {
     for (bool oldFileKept : {false, true}) {
-      const std::string message = saveFailureMessage("/田畑/平成12年春播き.txt", error, oldFileKept);
+      const std::string message =
+          saveFailureMessage("/田畑/平成12年春播き.txt", error, oldFileKept);
       EXPECT_TRUE(endsWithOneOf(message)) << message;
       EXPECT_EQ(message.find("変更されていません") != std::string::npos, oldFileKept) << message;
     }
@@ -83,7 +84,8 @@ TEST(ReadMessages, ALineIsNamedAsTheEditorAndTheWindowShowIt) {
        {.kind = ParseError::Kind::MixedLineEnds, .faultyField = 1, .line = 2},
        "「f.txt」" + std::string(texts::kMixedLineEndsBefore) + "2行目（作付窓1）" +
            std::string(texts::kMixedLineEndsAfter)},
-      {"Empty", {.kind = ParseError::Kind::TooFewFields, .fieldsFound = 0, .line = 0},
+      {"Empty",
+       {.kind = ParseError::Kind::TooFewFields, .fieldsFound = 0, .line = 0},
        "「f.txt」は作付データファイルではありません。\nファイルが空です。"},
       {"NoNumberOnTheFirstLine",
        {.kind = ParseError::Kind::NotWholeNumber, .text = "なす"},
@@ -93,7 +95,8 @@ TEST(ReadMessages, ALineIsNamedAsTheEditorAndTheWindowShowIt) {
        {.kind = ParseError::Kind::NotWholeNumber, .text = ""},
        "「f.txt」は作付データファイルではありません。\n1行目が空で、作期の番号（0から21までの"
        "数）になっていません。"},
-      {"TwoLines", {.kind = ParseError::Kind::TooFewFields, .fieldsFound = 2, .line = 2},
+      {"TwoLines",
+       {.kind = ParseError::Kind::TooFewFields, .fieldsFound = 2, .line = 2},
        "「f.txt」は作付データファイルではありません。\nファイルに2行しかありません（1行目の作期の"
        "番号と、33の作付窓の野菜名で34行になります）。"},
   };

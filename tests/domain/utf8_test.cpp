@@ -28,16 +28,13 @@ TEST_P(Utf8Decoding, TakesOnlyWellFormedUtf8) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Utf8Decoding,
-    testing::Values(Row{"empty", "", true}, Row{"ascii", "abc", true},
-                    Row{"kana_and_kanji", "なす大根", true}, Row{"four_bytes", "\xF0\x9F\x8D\x85", true},
-                    Row{"stray_continuation", "\x80", false},
-                    Row{"lead_never_used", "\xF8\x88\x80\x80\x80", false},
-                    Row{"overlong_slash", "\xC0\xAF", false},
-                    Row{"overlong_three", "\xE0\x80\xAF", false},
-                    Row{"surrogate", "\xED\xA0\x80", false},
-                    Row{"past_unicode", "\xF4\x90\x80\x80", false},
-                    Row{"cut_short", "\xE3\x81", false},
-                    Row{"shift_jis_nasu", "\x82\xC8\x82\xB7", false}),
+    testing::Values(
+        Row{"empty", "", true}, Row{"ascii", "abc", true}, Row{"kana_and_kanji", "なす大根", true},
+        Row{"four_bytes", "\xF0\x9F\x8D\x85", true}, Row{"stray_continuation", "\x80", false},
+        Row{"lead_never_used", "\xF8\x88\x80\x80\x80", false},
+        Row{"overlong_slash", "\xC0\xAF", false}, Row{"overlong_three", "\xE0\x80\xAF", false},
+        Row{"surrogate", "\xED\xA0\x80", false}, Row{"past_unicode", "\xF4\x90\x80\x80", false},
+        Row{"cut_short", "\xE3\x81", false}, Row{"shift_jis_nasu", "\x82\xC8\x82\xB7", false}),
     [](const testing::TestParamInfo<Row>& row) { return std::string(row.param.name); });
 
 TEST(Utf8Counting, CountsCharactersAndFindsWhereTheyStart) {

@@ -101,7 +101,7 @@ std::string ScriptedUiServices::chooseOpenFile(std::string_view title, const Fil
 }
 
 std::vector<std::string> ScriptedUiServices::chooseOpenFiles(std::string_view title,
-                                                            const FileFilters& filters) {
+                                                             const FileFilters& filters) {
   std::string call = "open several " + std::string(title);
   dialogFilters_.push_back(filters);
   Answer answer;

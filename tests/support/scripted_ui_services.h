@@ -34,13 +34,12 @@ class ScriptedUiServices : public UiServices {
   // Each call and its answer as one line, e.g.
   // "message[exclamation] 年度確認: 実行年度を入れてください。",
   // "open テキストファイルを開く -> /tmp/a.txt",
-  // "open several テキストファイルを開く -> /tmp/a.txt | /tmp/b.txt", "save テキストファイルの保存 -> ",
-  // "yesno 終了確認: 終了しますか？ -> yes" (a question whose Enter answers No:
-  // "yesno[no] …"), "beep", "print main", "today",
-  // "pdf[main] PDFファイルの保存 -> /tmp/a.pdf"; a document name follows
-  // the window where there is one: "print main 平成13年秋播き",
-  // "pdf[main 平成13年秋播き] PDFファイルの保存 -> /tmp/a.pdf". Where a real
-  // dialog would start is the Qt services' business and is not imitated here.
+  // "open several テキストファイルを開く -> /tmp/a.txt | /tmp/b.txt", "save テキストファイルの保存
+  // -> ", "yesno 終了確認: 終了しますか？ -> yes" (a question whose Enter answers No: "yesno[no]
+  // …"), "beep", "print main", "today", "pdf[main] PDFファイルの保存 -> /tmp/a.pdf"; a document
+  // name follows the window where there is one: "print main 平成13年秋播き", "pdf[main
+  // 平成13年秋播き] PDFファイルの保存 -> /tmp/a.pdf". Where a real dialog would start is the Qt
+  // services' business and is not imitated here.
   const std::vector<std::string>& calls() const { return calls_; }
   // The calls so far, forgetting them.
   std::vector<std::string> takeCalls();

@@ -2,9 +2,9 @@
 // board at once, and every change of the board shows in the widgets.
 #include <QApplication>
 #include <QClipboard>
-#include <QWheelEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <QWheelEvent>
 #include <functional>
 
 #include "tests/support/season_bytes.h"
@@ -316,8 +316,8 @@ TEST_F(MainWindowTest, ClockLeavesAnUnchangedDateAlone) {
   date->installEventFilter(&counter);
   services.setToday("2026/12/24");
   // The new text is shown once; only then does an unchanged date count.
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return date->text() == q("2026/12/24") && counter.paints > 0; }, 5000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return date->text() == q("2026/12/24") && counter.paints > 0; }, 5000));
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
 

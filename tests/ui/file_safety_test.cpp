@@ -26,10 +26,10 @@
 #include <map>
 #include <memory>
 
-#include "files/atomic_write.h"
 #include "board/load_save.h"
 #include "board/season_file.h"
 #include "domain/texts.h"
+#include "files/atomic_write.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/widget_driver.h"
@@ -185,7 +185,7 @@ enum class Dialog { Open, Save, Pdf };
 struct TypedNameCase {
   const char* name;
   Dialog dialog;
-  Strings files;     // already in the folder
+  Strings files;  // already in the folder
   const char* typed;
   const char* chosen;  // "" when the dialog chooses nothing
   const char* box;     // the message shown meanwhile, "" for none; "@no-such" the
@@ -233,17 +233,34 @@ TEST_P(TypedName, IsTakenAsOneName) {
 }
 
 const TypedNameCase kTypedNames[] = {
-    {"QuotedWordInASaveName", Dialog::Save, {"Momotaro"}, "Tomato \"Momotaro\".txt",
-     "Tomato \"Momotaro\".txt", ""},
+    {"QuotedWordInASaveName",
+     Dialog::Save,
+     {"Momotaro"},
+     "Tomato \"Momotaro\".txt",
+     "Tomato \"Momotaro\".txt",
+     ""},
     {"StrayQuoteInASaveName", Dialog::Save, {"uote.txt"}, "q\"uote.txt", "q\"uote.txt", ""},
     {"QuotedNameInASubfolder", Dialog::Save, {}, "sub/\"桃太郎\".txt", "sub/\"桃太郎\".txt", ""},
-    {"QuotedNameAlreadyThereIsReplacedAfterAsking", Dialog::Save, {"q\"uote.txt", "uote.txt"},
-     "q\"uote.txt", "q\"uote.txt", "「q\"uote.txt」は既にあります。\n置き換えますか？"},
+    {"QuotedNameAlreadyThereIsReplacedAfterAsking",
+     Dialog::Save,
+     {"q\"uote.txt", "uote.txt"},
+     "q\"uote.txt",
+     "q\"uote.txt",
+     "「q\"uote.txt」は既にあります。\n置き換えますか？"},
     {"QuotedNameInAMissingFolder", Dialog::Save, {}, "no-such/\"a\".txt", "", "@no-such"},
-    {"QuotedWordInAnOpenName", Dialog::Open, {"Tomato \"Momotaro\".txt", "Momotaro"},
-     "Tomato \"Momotaro\".txt", "Tomato \"Momotaro\".txt", ""},
-    {"StrayQuoteInAnOpenNameThatIsMissing", Dialog::Open, {"uote.txt"}, "q\"uote.txt", "",
-     "q\"uote.txt\nファイルが見つかりません。\n正しいファイル名が入力されているかを確認してください。"},
+    {"QuotedWordInAnOpenName",
+     Dialog::Open,
+     {"Tomato \"Momotaro\".txt", "Momotaro"},
+     "Tomato \"Momotaro\".txt",
+     "Tomato \"Momotaro\".txt",
+     ""},
+    {"StrayQuoteInAnOpenNameThatIsMissing",
+     Dialog::Open,
+     {"uote.txt"},
+     "q\"uote.txt",
+     "",
+     "q\"uote."
+     "txt\nファイルが見つかりません。\n正しいファイル名が入力されているかを確認してください。"},
     {"QuotedPdfNameGetsItsExtension", Dialog::Pdf, {"春"}, "画面 \"春\"", "画面 \"春\".pdf", ""},
 };
 INSTANTIATE_TEST_SUITE_P(Dialogs, TypedName, ::testing::ValuesIn(kTypedNames),

@@ -201,9 +201,9 @@ TEST_F(MainWindowTest, APrintedWindowKeepsItsTextAsText) {
     if (which == PrintableWindow::Help) QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
     QWidget* client = window->printableClient(which);
     ASSERT_NE(client, nullptr);
-    const QString path = artifacts + (which == PrintableWindow::Main
-                                          ? QStringLiteral("/printed_main_window.pdf")
-                                          : QStringLiteral("/printed_help_window.pdf"));
+    const QString path =
+        artifacts + (which == PrintableWindow::Main ? QStringLiteral("/printed_main_window.pdf")
+                                                    : QStringLiteral("/printed_help_window.pdf"));
     ASSERT_TRUE(writePdf(*client, path));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

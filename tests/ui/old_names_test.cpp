@@ -360,11 +360,10 @@ TEST_F(OldNamesDialog, YesRenamesThemAndTheyOpen) {
     }
   });
   EXPECT_EQ(open(), dir_.file("平成13年秋播き.txt"));
-  EXPECT_EQ(
-      asked,
-      q("このフォルダーには、ファイル名の文字コードが「Shift_JIS」のままのため一覧に出せない"
-        "ファイルが2個あります。\n\nなす.txt\n平成13年秋播き.txt\n\nファイル名の文字コードを"
-        "「UTF-8」に直して、開けるようにしますか？\n（ファイルの中身は変わりません。）"));
+  EXPECT_EQ(asked,
+            q("このフォルダーには、ファイル名の文字コードが「Shift_JIS」のままのため一覧に出せない"
+              "ファイルが2個あります。\n\nなす.txt\n平成13年秋播き.txt\n\nファイル名の文字コードを"
+              "「UTF-8」に直して、開けるようにしますか？\n（ファイルの中身は変わりません。）"));
   EXPECT_EQ(readBytes(dir_.file("平成13年秋播き.txt")), kSeason);
   EXPECT_EQ(folderEntries(dir_), (Strings{"s3.txt", "なす.txt", "平成13年秋播き.txt"}));
 }

@@ -150,8 +150,8 @@ void waitForTheListing(QFileDialog& dialog) {
   const qsizetype expected =
       dir.entryList(model->nameFilters(), QDir::Files | QDir::NoDotAndDotDot).size() +
       dir.entryList(QDir::AllDirs | QDir::NoDotAndDotDot).size();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(model->index(folder)) >= expected; },
-                              10000))
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return model->rowCount(model->index(folder)) >= expected; }, 10000))
       << folder.toStdString() << " never listed its " << expected << " entries";
   QCoreApplication::processEvents();
 }

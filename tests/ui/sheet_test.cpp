@@ -88,7 +88,8 @@ TEST(SheetWindowTest, ChoosesTheFilesInOneDialogAndShowsEveryWindow) {
   EXPECT_TRUE(
       text.contains(QStringLiteral("前の作期から残っている野菜も、ここでは除外していません")));
   EXPECT_TRUE(text.contains(QString::fromStdString(files.paths[0])));  // listed as not used
-  EXPECT_TRUE(text.contains(QStringLiteral("一覧の「なす」と書き方や呼び名が違うため、比べていません")));
+  EXPECT_TRUE(
+      text.contains(QStringLiteral("一覧の「なす」と書き方や呼び名が違うため、比べていません")));
   EXPECT_TRUE(text.contains(QStringLiteral("× 馬鈴薯")));
   EXPECT_TRUE(text.contains(QStringLiteral("○ いんげん")));
 

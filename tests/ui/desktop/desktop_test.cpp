@@ -134,7 +134,8 @@ TEST_F(DesktopTest, EveryCaptionIsExactlyItsTitle) {
     bool fromTheMainWindow;  // else it follows the box before it
   };
   const Step steps[] = {
-      {"check with no season", [&] { clickGarden(main, kCheckButton); }, "年度確認", "Return", true},
+      {"check with no season", [&] { clickGarden(main, kCheckButton); }, "年度確認", "Return",
+       true},
       {"load", [&] { clickGarden(main, kLoadButton); }, "テキストファイルを開く", "Escape", true},
       {"clear", [&] { clickGarden(main, kClearButton); }, "クリアー確認", "Escape", true},
       {"exit menu", [&] { desktop_->key(QStringLiteral("alt+e")); }, "終了確認", "Escape", true},
@@ -348,9 +349,9 @@ TEST_F(DesktopTest, TheWheelChangesOnlyTheListWithTheFocus) {
   const QPoint over = desktop_->clientGeometry(main).topLeft() + garden(main) + kPlantingWindow20;
   const QString x = QString::number(over.x());
   const QString y = QString::number(over.y());
-  ASSERT_TRUE(desktop_->xdotool({QStringLiteral("mousemove"), x, y, QStringLiteral("click"),
-                                 QStringLiteral("--repeat"), QStringLiteral("2"),
-                                 QStringLiteral("5")}));
+  ASSERT_TRUE(
+      desktop_->xdotool({QStringLiteral("mousemove"), x, y, QStringLiteral("click"),
+                         QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("5")}));
   // The season list has the focus; once text typed into it shows, the wheel
   // turns before it have been handled too.
   const QRect season = kSeasonListArea.translated(garden(main));
@@ -360,8 +361,8 @@ TEST_F(DesktopTest, TheWheelChangesOnlyTheListWithTheFocus) {
   EXPECT_EQ(ink20(), 0) << "the wheel filled a planting window without focus";
 
   clickGarden(main, kPlantingWindow20);
-  ASSERT_TRUE(desktop_->xdotool({QStringLiteral("mousemove"), x, y, QStringLiteral("click"),
-                                 QStringLiteral("5")}));
+  ASSERT_TRUE(desktop_->xdotool(
+      {QStringLiteral("mousemove"), x, y, QStringLiteral("click"), QStringLiteral("5")}));
   // More ink than the text cursor alone: an entry of the list.
   EXPECT_TRUE(waitFor(10s, [&] { return ink20() > 40; })) << "the wheel did nothing with the focus";
 }
@@ -379,8 +380,8 @@ QByteArray seasonFile(int season, const QByteArray& crop) {
 TEST_F(DesktopTest, ARedMarkShowsWhyInItsToolTip) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  const QByteArray tomato("\x83\x67\x83\x7d\x83\x67");    // トマト
-  const QByteArray potato("\x94\x6e\x97\xe9\x8f\x92");    // 馬鈴薯
+  const QByteArray tomato("\x83\x67\x83\x7d\x83\x67");  // トマト
+  const QByteArray potato("\x94\x6e\x97\xe9\x8f\x92");  // 馬鈴薯
   const QByteArray contents[] = {seasonFile(0, tomato), seasonFile(1, {}), seasonFile(2, potato),
                                  seasonFile(3, {})};
   QStringList paths;
@@ -397,8 +398,7 @@ TEST_F(DesktopTest, ARedMarkShowsWhyInItsToolTip) {
   clickGarden(main, kSeasonList);  // 平成12年春播き
   desktop_->key(QStringLiteral("ctrl+a BackSpace Down Down Down Down Down"));
   clickGarden(main, kVegetableList);  // なす
-  desktop_->key(QStringLiteral("ctrl+a BackSpace") +
-                QStringLiteral(" Down").repeated(12));
+  desktop_->key(QStringLiteral("ctrl+a BackSpace") + QStringLiteral(" Down").repeated(12));
   clickGarden(main, kBedsButton);
   for (const QString& path : paths) {
     ASSERT_EQ(answerBox("畝チェック", "Return"), QStringLiteral("畝チェック"));
@@ -414,8 +414,8 @@ TEST_F(DesktopTest, ARedMarkShowsWhyInItsToolTip) {
   // Label 20 lies just above planting window 20 and shows the red なす.
   const QPoint label20 = garden(main) + QPoint(396, 415);
   const QPoint at = desktop_->clientGeometry(main).topLeft() + label20;
-  desktop_->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                     QString::number(main)});
+  desktop_->xdotool(
+      {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(main)});
   ASSERT_TRUE(desktop_->xdotool({QStringLiteral("mousemove"), QString::number(at.x() - 10),
                                  QString::number(at.y()), QStringLiteral("mousemove"),
                                  QString::number(at.x()), QString::number(at.y())}));

@@ -15,7 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-
 std::vector<std::uint32_t> cardinals(const QByteArray& bytes) {
   std::vector<std::uint32_t> values(static_cast<std::size_t>(bytes.size()) / 4);
   if (!values.empty()) std::memcpy(values.data(), bytes.constData(), values.size() * 4);
@@ -170,8 +169,7 @@ std::optional<xcb_window_t> X11Desktop::waitForWindow(const QString& wanted,
 bool X11Desktop::isViewable(xcb_window_t window) const {
   xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
       connection_, xcb_get_window_attributes(connection_, window), nullptr);
-  const bool viewable =
-      attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+  const bool viewable = attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
   std::free(attributes);
   return viewable;
 }

@@ -14,7 +14,6 @@
 #include <QStringList>
 #include <chrono>
 #include <functional>
-#include <functional>
 #include <memory>
 #include <optional>
 
