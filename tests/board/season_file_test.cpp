@@ -283,14 +283,7 @@ class SaveSeason : public ::testing::Test {
     state.tables.setKakodataColumn(season, column(crops));
     state.tables.datanendo = season;
   }
-  std::vector<std::string> folderEntries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> folderEntries() const { return dir.entries(); }
 
   TempDir dir;
   ScriptedUiServices ui;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -28,6 +29,17 @@ TempDir::~TempDir() {
   }
   ::chmod(path_.c_str(), 0700);
   std::filesystem::remove_all(path_, ignored);
+}
+
+std::vector<std::string> TempDir::entries() const { return folderEntries(path_); }
+
+std::vector<std::string> folderEntries(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::string readBytes(const std::string& path) {

@@ -124,15 +124,6 @@ TEST(LongSession, EveryFileListHeaderDrawsTheSamePicture) {
 
 using Strings = std::vector<std::string>;
 
-Strings folderEntries(const TempDir& dir) {
-  Strings names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // What became of a name typed into a file dialog: the text of the box shown
 // meanwhile, answered with Yes or OK, and whether the dialog stayed open (it
 // is then cancelled).
@@ -229,7 +220,7 @@ TEST_P(TypedName, IsTakenAsOneName) {
   Strings expected = c.files;
   expected.push_back("sub");
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(folderEntries(dir), expected);
+  EXPECT_EQ(dir.entries(), expected);
 }
 
 const TypedNameCase kTypedNames[] = {
@@ -311,7 +302,7 @@ TEST(PdfFile, ReplacesTheOldPdfWholeWithNothingLeftBeside) {
   const std::string written = readBytes(path);
   EXPECT_EQ(written.substr(0, 5), "%PDF-");
   EXPECT_NE(written.find("%%EOF", written.size() - 8), std::string::npos);
-  EXPECT_EQ(folderEntries(dir), Strings{"ウネノワ.pdf"});
+  EXPECT_EQ(dir.entries(), Strings{"ウネノワ.pdf"});
 }
 
 // A disk that fills up half-way, as a file-size limit set in a process that
@@ -331,7 +322,7 @@ TEST(PdfFile, AWriteThatFailsHalfWayIsReportedAndLeavesTheOldPdfWhole) {
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
   EXPECT_EQ(calls, Strings{pdfFailed(path, texts::kFileSizeLimit, true)});
   EXPECT_EQ(readBytes(path), kOldPdf);
-  EXPECT_EQ(folderEntries(dir), Strings{"ウネノワ.pdf"});
+  EXPECT_EQ(dir.entries(), Strings{"ウネノワ.pdf"});
 }
 
 TEST(PdfFile, APathThatIsAFolderIsReported) {
@@ -356,7 +347,7 @@ TEST(PdfFile, AReadOnlyPdfIsNotReplacedByAnyone) {
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0444u);
-  EXPECT_EQ(folderEntries(dir), Strings{"ウネノワ.pdf"});
+  EXPECT_EQ(dir.entries(), Strings{"ウネノワ.pdf"});
 }
 
 TEST(PdfFile, AFifoNamedLikeAPdfIsNotReplaced) {
@@ -368,7 +359,7 @@ TEST(PdfFile, AFifoNamedLikeAPdfIsNotReplaced) {
   struct stat st {};
   ASSERT_EQ(::lstat(path.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
-  EXPECT_EQ(folderEntries(dir), Strings{"x.pdf"});
+  EXPECT_EQ(dir.entries(), Strings{"x.pdf"});
 }
 
 // Another user's link in a shared folder (sticky, writable by all) is not
@@ -441,7 +432,7 @@ TEST(PdfFile, AWriteKilledHalfWayLeavesOnlyAHiddenLeftoverThatALaterSaveClears) 
     std::_Exit(0);
   };
   EXPECT_EXIT(saveUntilTheLimit(), ::testing::KilledBySignal(SIGXFSZ), "");
-  Strings names = folderEntries(dir);
+  Strings names = dir.entries();
   ASSERT_EQ(names.size(), 2u) << ::testing::PrintToString(names);
   const std::string leftover = names[0];
   EXPECT_EQ(leftover.rfind(".p.pdf.unenowa-", 0), 0u) << leftover;
@@ -451,7 +442,7 @@ TEST(PdfFile, AWriteKilledHalfWayLeavesOnlyAHiddenLeftoverThatALaterSaveClears) 
 
   makeOlder(dir.file(leftover), kLeftoverAgeSeconds + 60);
   EXPECT_EQ(savePictureAsPdf(picture, dir.file("q.pdf")), Strings{});
-  EXPECT_EQ(folderEntries(dir), (Strings{"p.pdf", "q.pdf"}));
+  EXPECT_EQ(dir.entries(), (Strings{"p.pdf", "q.pdf"}));
 }
 
 }  // namespace

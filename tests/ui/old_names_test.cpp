@@ -49,15 +49,6 @@ const std::string kSeason = [] {
   return bytes;
 }();
 
-Strings folderEntries(const TempDir& dir) {
-  Strings names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 struct NameCase {
   const char* name;
   std::string bytes;
@@ -143,7 +134,7 @@ TEST(OldFileNames, RenamingLooksAgainAtTheFile) {
   ASSERT_EQ(names.size(), 1u);
   writeBytes(dir.file(kOldName), "no longer a season");
   EXPECT_FALSE(renameToUtf8(dir.path().string(), names[0]));
-  EXPECT_EQ(folderEntries(dir), Strings{kOldName});
+  EXPECT_EQ(dir.entries(), Strings{kOldName});
 }
 
 // The open file dialog on the screen, whatever modal stands over it.
@@ -251,7 +242,7 @@ TEST_F(OldNamesDialog, KeysTypedIntoTheDialogOpenTheTypedFile) {
     }
   });
   EXPECT_EQ(open(), dir_.file("s3.txt"));
-  EXPECT_EQ(folderEntries(dir_), untouched_);
+  EXPECT_EQ(dir_.entries(), untouched_);
 }
 
 // The gardener pauses and the question comes up just as the typing goes on:
@@ -270,7 +261,7 @@ TEST_F(OldNamesDialog, KeysTypedAsTheQuestionComesUpGoOnToTheDialog) {
   });
   EXPECT_EQ(open(), dir_.file("s3.txt"));
   EXPECT_TRUE(asked.contains(q("なす.txt\n平成13年秋播き.txt"))) << asked.toStdString();
-  EXPECT_EQ(folderEntries(dir_), untouched_);
+  EXPECT_EQ(dir_.entries(), untouched_);
 }
 
 // Nothing is renamed unless the gardener means it: Enter answers いいえ, and
@@ -298,7 +289,7 @@ TEST_F(OldNamesDialog, EnterAnswersNoAndLettersNothing) {
   });
   EXPECT_EQ(open(), "");
   EXPECT_TRUE(answered);
-  EXPECT_EQ(folderEntries(dir_), untouched_);
+  EXPECT_EQ(dir_.entries(), untouched_);
 }
 
 // Once いいえ is said for a folder, no dialog of the run asks about it again;
@@ -337,7 +328,7 @@ TEST_F(OldNamesDialog, EachFolderIsAskedAboutOnceInARun) {
   ASSERT_EQ(asked.size(), 2);
   EXPECT_TRUE(asked[0].contains(q("なす.txt"))) << asked[0].toStdString();
   EXPECT_TRUE(asked[1].contains(q("トマト.txt"))) << asked[1].toStdString();
-  EXPECT_EQ(folderEntries(dir_), untouched_);
+  EXPECT_EQ(dir_.entries(), untouched_);
 }
 
 // Yes renames the files, and the dialog then lists and opens them under the
@@ -365,7 +356,7 @@ TEST_F(OldNamesDialog, YesRenamesThemAndTheyOpen) {
               "ファイルが2個あります。\n\nなす.txt\n平成13年秋播き.txt\n\nファイル名の文字コードを"
               "「UTF-8」に直して、開けるようにしますか？\n（ファイルの中身は変わりません。）"));
   EXPECT_EQ(readBytes(dir_.file("平成13年秋播き.txt")), kSeason);
-  EXPECT_EQ(folderEntries(dir_), (Strings{"s3.txt", "なす.txt", "平成13年秋播き.txt"}));
+  EXPECT_EQ(dir_.entries(), (Strings{"s3.txt", "なす.txt", "平成13年秋播き.txt"}));
 }
 
 }  // namespace
