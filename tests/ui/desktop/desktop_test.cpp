@@ -449,33 +449,37 @@ struct ShownBox {
 
 ShownBox readBox(const X11Desktop& desktop, xcb_window_t box) {
   ShownBox shown;
-  // The box is painted once its text shows: dark ink right of the icon.
-  QPoint ink;
-  waitFor(10s, [&] {
-    shown.picture = desktop.grab(box);
-    for (int y = 0; y < shown.picture.height() && ink.isNull(); ++y) {
-      for (int x = 80; x < shown.picture.width() - 10 && ink.isNull(); ++x) {
-        if (qGray(shown.picture.pixel(x, y)) < 100) ink = QPoint(x, y);
+  // Until the box has painted itself, a grab shows whatever was on the screen
+  // there before (the file dialog just closed). Only the box's own text,
+  // selected in it with the mouse and Ctrl+A as a gardener would copy it,
+  // proves it is there: dark ink right of the icon is clicked, and the
+  // selection read back, until the selection holds text.
+  waitFor(30s, [&] {
+    const QImage picture = desktop.grab(box);
+    QPoint ink;
+    for (int y = 0; y < picture.height() && ink.isNull(); ++y) {
+      for (int x = 80; x < picture.width() - 10 && ink.isNull(); ++x) {
+        if (qGray(picture.pixel(x, y)) < 100) ink = QPoint(x, y);
       }
     }
-    return !ink.isNull();
-  });
-  if (ink.isNull()) return shown;
-  desktop.click(box, ink + QPoint(2, 2));
-  desktop.key(QStringLiteral("ctrl+a"));
-  waitFor(10s, [&] {
+    if (ink.isNull()) return false;
+    desktop.click(box, ink + QPoint(2, 2));
+    desktop.key(QStringLiteral("ctrl+a"));
     shown.text = desktop.selectionText("PRIMARY", 1s);
     return !shown.text.isEmpty();
   });
+  // Painted by now, as it has answered the keys.
+  shown.picture = desktop.grab(box);
   return shown;
 }
 
-// Pixels of the box's icon (its top left corner, left of the text) in a hue:
-// yellow for the warning sign, blue for information, red for an error.
+// Pixels of the box's icon (its top left corner, left of the text and of
+// its selection's colour) in a hue: yellow for the warning sign, blue for
+// information, red for an error.
 int iconPixels(const QImage& box, int hueFrom, int hueTo) {
   int count = 0;
   for (int y = 0; y < std::min(box.height(), 80); ++y) {
-    for (int x = 0; x < std::min(box.width(), 80); ++x) {
+    for (int x = 0; x < std::min(box.width(), 56); ++x) {
       const QColor c = QColor::fromRgb(box.pixel(x, y));
       count += c.hsvSaturation() > 120 && c.hsvHue() >= hueFrom && c.hsvHue() <= hueTo;
     }
