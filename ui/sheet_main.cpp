@@ -111,10 +111,12 @@ int writeSheet(const Options& options, int argc, char* argv[]) {
       toQString(*options.pdf));
   if (!written) {
     // Why, as the window says it; a file there before is left as it was.
-    std::string message = quoted(*options.pdf) + std::string(ui_texts::kSheetPdfFailed);
+    // The window's own words, with its line break only where a reason follows.
+    std::string message = quoted(*options.pdf) + std::string(ui_texts::kPdfCannotSave);
     if (written.drawn) {
-      message += '\n';
       message += fileErrorReason(written.file.error);
+    } else {
+      message.pop_back();
     }
     printError(message);
     return kRefused;

@@ -126,7 +126,6 @@ inline constexpr auto kSheetNeedsSeason =
     "--text と --pdf には --season で作期を指定してください。"sv;
 inline constexpr auto kSheetTextAndPdf = "--text と --pdf は一緒には使えません。"sv;
 inline constexpr auto kSheetSeeHelp = "くわしくは unenowa-sheet --help を見てください。"sv;
-inline constexpr auto kSheetPdfFailed = "にPDFファイルを保存できませんでした。"sv;
 
 // A save dialog's answer in a folder that does not exist; %1 is the folder.
 inline constexpr auto kFolderMissing =
