@@ -3,42 +3,25 @@
 
 #include <string>
 
-#include "domain/crops.h"
 #include "domain/texts.h"
 
 namespace unenowa {
 namespace {
 
-const std::string& planned(const PlannerState& s, PlotIndex p) {
-  return s.tables.plandata(p, s.tables.jikkounendo);
-}
-
-const std::string& past(const PlannerState& s, PlotIndex p) {
-  return s.tables.kakodata(p, s.tables.datanendo);
-}
-
-// Which crops may still stand from the past season under check, and so are
-// left out of it.
-enum class CarryOver { None, SpringPlan, AutumnPlan };
-
-bool standsOver(std::string_view crop, CarryOver carryOver) {
-  return carryOver != CarryOver::None && isCarryOverCrop(crop, carryOver == CarryOver::SpringPlan);
-}
-
-// Why plot p is marked: the past season under check and what grew there.
-std::string markReason(const PlannerState& s, PlotIndex p) {
-  std::string why(seasonName(s.tables.datanendo));
-  why += texts::kMarkReasonSeparator;
-  why += past(s, p);
-  return why;
-}
-
-// Marks plots whose planned crop the past crop injures.
-void markInjured(PlannerState& s, CarryOver carryOver) {
+SeasonColumn plan(const PlannerState& s) {
+  SeasonColumn crops;
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    const std::string& crop = planned(s, p);
-    if (standsOver(crop, carryOver)) continue;
-    if (causesInjury(crop, past(s, p))) s.board.syougai(p, markReason(s, p));
+    crops[slot(p)] = s.tables.plandata(p, s.tables.jikkounendo);
+  }
+  return crops;
+}
+
+// Marks plots whose planned crop the past season under check injures, each
+// with the season and the crop that grew there.
+void markInjured(PlannerState& s, CarryOver carryOver) {
+  const SeasonColumn past = s.tables.kakodataColumn(s.tables.datanendo);
+  for (PlotIndex p : injuredPlots(plan(s), past, carryOver)) {
+    s.board.syougai(p, markReason(s.tables.datanendo, past[slot(p)]));
   }
 }
 
@@ -82,7 +65,7 @@ void chkrensaku(PlannerState& s) {
 }
 
 void chkrensaku0(PlannerState& s) {
-  if (isSpring(s.tables.jikkounendo)) {
+  if (carryOverBefore(s.tables.jikkounendo) == CarryOver::SpringPlan) {
     chkrensaku1(s);
   } else {
     chkrensaku2(s);
@@ -94,17 +77,10 @@ void chkrensaku1(PlannerState& s) { markInjured(s, CarryOver::SpringPlan); }
 void chkrensaku2(PlannerState& s) { markInjured(s, CarryOver::AutumnPlan); }
 
 void chkune(PlannerState& s) {
-  for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    // The chosen text is read afresh for every plot.
-    if (unsuitableBed(s.board.vegetable().text(), past(s, p))) {
-      s.board.syougaiune(p, markReason(s, p));
-    }
+  const SeasonColumn past = s.tables.kakodataColumn(s.tables.datanendo);
+  for (PlotIndex p : unsuitablePlots(s.board.vegetable().text(), past)) {
+    s.board.syougaiune(p, markReason(s.tables.datanendo, past[slot(p)]));
   }
-}
-
-bool unsuitableBed(std::string_view chosen, std::string_view past) {
-  // No carry-over exception: the most recent season counts like the older ones.
-  return causesInjury(chosen, past);
 }
 
 void syougaimsg(PlannerState& s, std::string_view uncompared) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "board/planner_state.h"
+#include "domain/injury_rules.h"
 
 namespace unenowa {
 
@@ -18,9 +19,6 @@ void chkrensaku1(PlannerState& s);
 void chkrensaku2(PlannerState& s);
 // Obstacle-bed check: marks every plot where the chosen vegetable must not go.
 void chkune(PlannerState& s);
-// The obstacle-bed check's rule: `chosen` must not go where `past` grew. The
-// planting sheet asks the same question through it.
-bool unsuitableBed(std::string_view chosen, std::string_view past);
 // Verdicts over the labels, whoever wrote them. `uncompared` lists, one line
 // each, the compared texts that spell a listed crop another way and so took
 // part in nothing; empty when there are none. With marks, the injury verdict
