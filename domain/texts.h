@@ -59,9 +59,11 @@ inline constexpr auto kSpellingListNameBefore = "（一覧では"sv;
 inline constexpr auto kSpellingListNameAfter = "）"sv;
 inline constexpr auto kSpellingMoreBefore = "ほかに"sv;
 inline constexpr auto kSpellingMoreAfter = "か所あります。"sv;
-// What to do about names that were not compared, wherever they are listed.
-inline constexpr auto kSpellingAdvice =
-    "画面の作付窓は、一覧から選び直してください。\n"
+// What to do about names that were not compared: for the planting windows on
+// the screen when one of them is listed, for the past seasons' files when one
+// of those is.
+inline constexpr auto kSpellingAdviceScreen = "画面の作付窓は、一覧から選び直してください。"sv;
+inline constexpr auto kSpellingAdviceFiles =
     "過去の作期のファイルは、次の順に直してください（「データの読込み」で読み込むと、"
     "画面の作付は読み込んだ作期のものに置き換わります）。\n"
     "1. 「データの保存」で今の計画を保存します。\n"
@@ -70,12 +72,15 @@ inline constexpr auto kSpellingAdvice =
     "3. 保存しておいた今の計画を「データの読込み」で読み込み、もう一度チェックしてください。"sv;
 
 // A clean verdict over texts the check could not all compare: one box, with
-// the verdict's title, saying so, then the list and the advice above.
-inline constexpr auto kNoInjuryAmongCompared =
-    "チェックできた野菜名の範囲では、連作障害はありません。"sv;
-inline constexpr auto kNoBedsAmongCompared =
-    "チェックできた野菜名の範囲では、障害畝はありません。"sv;
-inline constexpr auto kUncomparedBut = "ただし、"sv;
+// the verdict's title, that leads with how many planting windows went
+// unchecked and why, then says the others are clean, then the list and the
+// advice above:
+// 一覧の名前と書き方や呼び名が違う野菜名が4か所あり、その作付窓はチェックできていません。
+// それ以外の作付窓には、連作障害はありません。
+inline constexpr auto kUncomparedCountBefore = "一覧の名前と書き方や呼び名が違う野菜名が"sv;
+inline constexpr auto kUncomparedCountAfter = "か所あり、その作付窓はチェックできていません。"sv;
+inline constexpr auto kNoInjuryElsewhere = "それ以外の作付窓には、連作障害はありません。"sv;
+inline constexpr auto kNoBedsElsewhere = "それ以外の作付窓には、障害畝はありません。"sv;
 
 // A red mark's tip: its planting window, then one line per past season that
 // made it, as 「平成12年春播き：トマト」.

@@ -264,12 +264,14 @@ TEST_F(CheckSequence, EachMarkSaysWhichSeasonsAndCropsMadeItRed) {
 }
 
 const std::string kUncomparedIntro = std::string(texts::kSpellingIntro) + "\n";
-const std::string kUncomparedAdvice = "\n\n" + std::string(texts::kSpellingAdvice);
+const std::string kScreenAdvice(texts::kSpellingAdviceScreen);
+const std::string kFilesAdvice(texts::kSpellingAdviceFiles);
 
 // Without a mark, a check that met texts it could not compare does not say
-// "clean" alone: one box, a warning with the verdict's title, says the names
-// it compared are clean and lists the others; texts that look like no listed
-// crop are not listed.
+// "clean" alone: one box, a warning with the verdict's title, leads with how
+// many planting windows went unchecked, then says the others are clean and
+// lists them with the advice for the screen and for the files; texts that
+// look like no listed crop are not listed.
 TEST_F(CheckSequence, NoCleanVerdictAloneOverOtherSpellings) {
   plan(7, {{0, "ナス"}, {4, "トマト "}, {5, "オクラ"}});
   const std::string s3 = seasonFile(3, {{0, "なす"}, {2, "じゃがいも"}});
@@ -282,14 +284,14 @@ TEST_F(CheckSequence, NoCleanVerdictAloneOverOtherSpellings) {
   ASSERT_EQ(calls.size(), 9u);
   EXPECT_EQ(calls[8],
             "message[exclamation] チェック結果: "
-            "チェックできた野菜名の範囲では、連作障害はありません。\n"
-            "ただし、" +
-                kUncomparedIntro +
-                "・平成13年秋播き（画面）　作付窓1「ナス」（一覧では「なす」）\n"
-                "・平成13年秋播き（画面）　作付窓5「トマト 」（一覧では「トマト」）\n"
-                "・平成11年秋播き　作付窓3「じゃがいも」（一覧では「馬鈴薯」）\n"
-                "・平成12年春播き　作付窓5「ﾄﾏﾄ」（一覧では「トマト」）" +
-                kUncomparedAdvice);
+            "一覧の名前と書き方や呼び名が違う野菜名が4か所あり、"
+            "その作付窓はチェックできていません。"
+            "それ以外の作付窓には、連作障害はありません。\n\n"
+            "・平成13年秋播き（画面）　作付窓1「ナス」（一覧では「なす」）\n"
+            "・平成13年秋播き（画面）　作付窓5「トマト 」（一覧では「トマト」）\n"
+            "・平成11年秋播き　作付窓3「じゃがいも」（一覧では「馬鈴薯」）\n"
+            "・平成12年春播き　作付窓5「ﾄﾏﾄ」（一覧では「トマト」）\n\n" +
+                kScreenAdvice + "\n" + kFilesAdvice);
   EXPECT_TRUE(marks().empty());
 }
 
@@ -330,31 +332,31 @@ TEST_P(UncomparedNames, GiveOneHonestVerdict) {
                          : (std::map<PlotIndex, std::string>{}));
 }
 
-const std::string kPotatoLine = "・平成13年春播き　作付窓1「じゃがいも」（一覧では「馬鈴薯」）";
+const std::string kPotatoLine =
+    "・平成13年春播き　作付窓1「じゃがいも」（一覧では「馬鈴薯」）\n\n" + kFilesAdvice;
+const std::string kOneUnchecked =
+    "一覧の名前と書き方や呼び名が違う野菜名が1か所あり、その作付窓はチェックできていません。";
 
 const UncomparedCase kUncomparedCases[] = {
     {"CheckClean",
      false,
      false,
-     {"message[exclamation] チェック結果: チェックできた野菜名の範囲では、連作障害はありません。\n"
-      "ただし、" +
-      kUncomparedIntro + kPotatoLine + kUncomparedAdvice}},
+     {"message[exclamation] チェック結果: " + kOneUnchecked +
+      "それ以外の作付窓には、連作障害はありません。\n\n" + kPotatoLine}},
     {"CheckInjured",
      false,
      true,
-     {kInjuryVerdict,
-      "message[information] 野菜名の確認: " + kUncomparedIntro + kPotatoLine + kUncomparedAdvice}},
+     {kInjuryVerdict, "message[information] 野菜名の確認: " + kUncomparedIntro + kPotatoLine}},
     {"BedsClean",
      true,
      false,
-     {"message[exclamation] チェック結果: チェックできた野菜名の範囲では、障害畝はありません。\n"
-      "ただし、" +
-      kUncomparedIntro + kPotatoLine + kUncomparedAdvice}},
+     {"message[exclamation] チェック結果: " + kOneUnchecked +
+      "それ以外の作付窓には、障害畝はありません。\n\n" + kPotatoLine}},
     {"BedsInjured",
      true,
      true,
      {"beep", "message[error] 障害メッセージ: 赤字のところが障害畝です。",
-      "message[information] 野菜名の確認: " + kUncomparedIntro + kPotatoLine + kUncomparedAdvice}},
+      "message[information] 野菜名の確認: " + kUncomparedIntro + kPotatoLine}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Verdicts, UncomparedNames, ::testing::ValuesIn(kUncomparedCases),
@@ -372,6 +374,47 @@ TEST_F(CheckSequence, ManyOtherSpellingsAreCountedAfterTwelve) {
   EXPECT_NE(box.find("\nほかに2か所あります。\n"), std::string::npos) << box;
 }
 
+// The obstacle-bed check lists a past text only where its listed crop would
+// forbid the chosen vegetable; when none would, its verdict is the plain one.
+struct BedsListCase {
+  const char* name;
+  const char* past;  // in plot 3 of the last past season
+  Strings verdict;
+};
+void PrintTo(const BedsListCase& c, std::ostream* out) { *out << c.name; }
+
+class BedsListedTexts : public CheckSequence, public ::testing::WithParamInterface<BedsListCase> {};
+
+TEST_P(BedsListedTexts, AreOnlyThoseThatCouldForbidTheVegetable) {
+  plan(8, {});
+  state.board.setSelectionIndex(SelectionId::Vegetable, 11);  // なす
+  for (SeasonIndex k : {4, 5, 6}) ui.answerOpenFile(seasonFile(k, {}));
+  ui.answerOpenFile(seasonFile(7, {{3, GetParam().past}}));
+  checkObstacleBeds(state);
+  const Strings calls = ui.takeCalls();
+  ASSERT_EQ(calls.size(), 9u);
+  EXPECT_EQ(Strings(calls.begin() + 8, calls.end()), GetParam().verdict);
+}
+
+const BedsListCase kBedsListCases[] = {
+    {"SameCrop",
+     "ナス",
+     {"message[exclamation] チェック結果: " + kOneUnchecked +
+      "それ以外の作付窓には、障害畝はありません。\n\n"
+      "・平成13年秋播き　作付窓4「ナス」（一覧では「なす」）\n\n" +
+      kFilesAdvice}},
+    {"SameGroup",
+     "ﾄﾏﾄ",
+     {"message[exclamation] チェック結果: " + kOneUnchecked +
+      "それ以外の作付窓には、障害畝はありません。\n\n"
+      "・平成13年秋播き　作付窓4「ﾄﾏﾄ」（一覧では「トマト」）\n\n" +
+      kFilesAdvice}},
+    {"OtherCrop", "キュウリ", {"message[information] チェック結果: 障害畝はありません。"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Verdicts, BedsListedTexts, ::testing::ValuesIn(kBedsListCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(CheckSequence, ObstacleBedCheckListsOnlyThePastSeasonsItRead) {
   plan(8, {{0, "ナス"}});
   state.board.setSelectionIndex(SelectionId::Vegetable, 11);  // なす
@@ -387,6 +430,7 @@ TEST_F(CheckSequence, ObstacleBedCheckListsOnlyThePastSeasonsItRead) {
             std::string::npos)
       << calls[8];
   EXPECT_EQ(calls[8].find("ナス"), std::string::npos) << calls[8];
+  EXPECT_EQ(calls[8].find(texts::kSpellingAdviceScreen), std::string::npos) << calls[8];
 }
 
 TEST_F(CheckSequence, AFileThatCannotBeReadEndsTheCheckAfterSayingWhy) {

@@ -45,7 +45,7 @@ TEST(OwnMessageEnds, TheButtonComesBeforeTheChoice) {
 // Advice on names the check could not compare never costs the plan on the
 // screen: it is saved before anything is loaded.
 TEST(OwnMessageEnds, TheSpellingAdviceSavesThePlanBeforeLoading) {
-  const std::string_view advice = texts::kSpellingAdvice;
+  const std::string_view advice = texts::kSpellingAdviceFiles;
   const std::size_t save = advice.find("「データの保存」で今の計画を保存");
   const std::size_t load = advice.find("を「データの読込み」で読み込み");
   ASSERT_NE(save, std::string_view::npos);

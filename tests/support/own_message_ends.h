@@ -9,10 +9,10 @@
 namespace unenowa::test {
 
 inline constexpr std::string_view kOwnMessageEnds[] = {
-    texts::kLoadStopped,    texts::kCheckStopped,     texts::kSaveFailedOldKept,
-    texts::kSaveFailed,     texts::kSaveRefused,      texts::kWrongSeasonEnd,
-    texts::kSpellingAdvice, texts::kDroppedTextAfter, texts::kSheetChooseAgain,
-    texts::kSheetStopped,
+    texts::kLoadStopped,          texts::kCheckStopped,        texts::kSaveFailedOldKept,
+    texts::kSaveFailed,           texts::kSaveRefused,         texts::kWrongSeasonEnd,
+    texts::kSpellingAdviceScreen, texts::kSpellingAdviceFiles, texts::kDroppedTextAfter,
+    texts::kSheetChooseAgain,     texts::kSheetStopped,
 };
 
 }  // namespace unenowa::test
