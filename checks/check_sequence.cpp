@@ -36,7 +36,8 @@ std::optional<SeasonRecord> choosePastSeason(PlannerState& s, SeasonIndex m) {
   for (;;) {
     FileOpen(s);
     if (s.tables.fname.empty()) return std::nullopt;
-    std::optional<SeasonRecord> record = readSeasonFile(s, s.tables.fname, texts::kCheckStopped);
+    std::optional<SeasonRecord> record = readSeasonFile(
+        s, s.tables.fname, vegetableChosen(s) ? texts::kBedCheckStopped : texts::kCheckStopped);
     if (!record || record->season == m) return record;
     std::string message(texts::kWrongSeasonBefore);
     message += quoted(seasonName(record->season));

@@ -31,10 +31,10 @@ inline constexpr auto kPromptCheckTitle = "障害チェック"sv;
 inline constexpr auto kPromptBedsTitle = "畝チェック"sv;
 
 // A file of another season than the one asked for, as
-// 選んだファイルは「平成12年春播き」のデータのため、使いませんでした。⏎
+// 選んだファイルには「平成12年春播き」のデータが入っているため、使いませんでした。⏎
 // 「平成11年秋播き」のデータを選んでください。
-inline constexpr auto kWrongSeasonBefore = "選んだファイルは"sv;
-inline constexpr auto kWrongSeasonMiddle = "のデータのため、使いませんでした。\n"sv;
+inline constexpr auto kWrongSeasonBefore = "選んだファイルには"sv;
+inline constexpr auto kWrongSeasonMiddle = "のデータが入っているため、使いませんでした。\n"sv;
 inline constexpr auto kWrongSeasonEnd = "のデータを選んでください。"sv;
 
 // Verdicts.
@@ -138,6 +138,11 @@ inline constexpr auto kNotWholeNumberBefore = "1行目が「"sv;
 inline constexpr auto kNotWholeNumberQuoteEnd = "」で"sv;
 inline constexpr auto kSeasonLineEmpty = "1行目が空で"sv;
 inline constexpr auto kNotWholeNumberAfter = "、作期の番号（0から21までの数）になっていません。"sv;
+// A season's name on the first line: its number, as
+// 「平成12年春播き」の作期の番号は「4」です。テキストエディターで1行目を「4」に直して…
+inline constexpr auto kSeasonNumberIs = "の作期の番号は"sv;
+inline constexpr auto kSeasonNumberMend = "です。テキストエディターで1行目を"sv;
+inline constexpr auto kSeasonNumberMendEnd = "に直して保存し直してください。"sv;
 inline constexpr auto kSeasonOutOfRangeBefore = "1行目の作期の番号「"sv;
 inline constexpr auto kSeasonOutOfRangeAfter =
     "」は、0（平成10年春播き）から21（平成20年秋播き）の間にありません。"sv;
@@ -256,7 +261,11 @@ inline constexpr auto kLoadStopped =
     "作付データファイルを選んでください。"sv;
 inline constexpr auto kCheckStopped =
     "\n\nチェックはここで中止しました。画面はそのままです（それまでの赤字も残っています）。"
-    "もう一度同じチェックのボタン（「連作障害チェック」か「障害畝のチェック」）を押し、"
+    "もう一度「連作障害チェック」を押し、"
+    "案内に従って最初の作期から4つのファイルを読み込み直してください。"sv;
+inline constexpr auto kBedCheckStopped =
+    "\n\nチェックはここで中止しました。画面はそのままです（それまでの赤字も残っています）。"
+    "もう一度「障害畝のチェック」を押し、"
     "案内に従って最初の作期から4つのファイルを読み込み直してください。"sv;
 inline constexpr auto kSaveFailedOldKept =
     "\n\n元のファイルは変更されていません。画面はそのままです。"
@@ -264,9 +273,13 @@ inline constexpr auto kSaveFailedOldKept =
 inline constexpr auto kSaveFailed =
     "\n\n画面はそのままです。"
     "もう一度「データの保存」を押して、別の場所か別の名前を選んでください。"sv;
-inline constexpr auto kSaveRefused =
-    "\n\n何も保存していません。画面はそのままです。"
-    "この作付窓の野菜名を直してから、もう一度「データの保存」を押してください。"sv;
+// A refused board's closing names its planting window:
+// …画面はそのままです。作付窓22の野菜名から二重引用符（"）を消してから、…
+inline constexpr auto kSaveRefused = "\n\n何も保存していません。画面はそのままです。"sv;
+inline constexpr auto kSaveRefusedMend =
+    "の野菜名を直してから、もう一度「データの保存」を押してください。"sv;
+inline constexpr auto kSaveRefusedDropQuotes =
+    "の野菜名から二重引用符（\"）を消してから、もう一度「データの保存」を押してください。"sv;
 
 // The planting sheet (作付表): its refusals, as
 // 「平成12年春播き」のファイルが2つあります。⏎・a.txt⏎・b.txt, and its own lines.

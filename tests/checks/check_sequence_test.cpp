@@ -203,9 +203,9 @@ TEST_P(WrongSeasonPicked, IsRefusedAndTheSameDialogOpensAgain) {
     expected.push_back(prompt("障害チェック", k == 3, k));
     if (k == asked) {
       expected.push_back(open(files[picked]));
-      expected.push_back("message[exclamation] 障害チェック: 選んだファイルは「" +
+      expected.push_back("message[exclamation] 障害チェック: 選んだファイルには「" +
                          std::string(seasonName(picked)) +
-                         "」のデータのため、使いませんでした。\n「" +
+                         "」のデータが入っているため、使いませんでした。\n「" +
                          std::string(seasonName(asked)) + "」のデータを選んでください。");
     }
     expected.push_back(open(files[k]));
@@ -237,8 +237,8 @@ TEST_F(CheckSequence, CancelAfterAWrongSeasonEndsTheCheckWithTheEarlierMarks) {
   EXPECT_EQ(
       ui.takeCalls(),
       (Strings{prompt("畝チェック", true, 4), open(s4), prompt("畝チェック", false, 5), open(s6),
-               "message[exclamation] 畝チェック: 選んだファイルは「平成13年春播き」のデータのため、"
-               "使いませんでした。\n"
+               "message[exclamation] 畝チェック: 選んだファイルには「平成13年春播き」のデータが"
+               "入っているため、使いませんでした。\n"
                "「平成12年秋播き」のデータを選んでください。",
                open("")}));
   EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{2, "なす"}}));
@@ -444,10 +444,21 @@ TEST_F(CheckSequence, AFileThatCannotBeReadEndsTheCheckAfterSayingWhy) {
   Strings calls = ui.takeCalls();
   ASSERT_EQ(calls.size(), 5u);
   EXPECT_EQ(calls[4].rfind("message[error] 読込みエラー: 「" + broken + "」", 0), 0u) << calls[4];
-  // The same box says the check stopped and the earlier marks stay.
+  // The same box says the check stopped, the earlier marks stay, and which
+  // button starts it again.
   const std::string stopped(texts::kCheckStopped);
   EXPECT_TRUE(calls[4].ends_with(stopped)) << calls[4];
   EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{0, "なす"}}));
+
+  state.board.setSelectionIndex(SelectionId::Vegetable, 11);  // なす
+  ui.answerOpenFile(s3);
+  ui.answerOpenFile(broken);
+  checkObstacleBeds(state);
+  calls = ui.takeCalls();
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_TRUE(calls[4].ends_with(texts::kBedCheckStopped)) << calls[4];
+  EXPECT_EQ(calls[4].find("「連作障害チェック」"), std::string::npos) << calls[4];
+  state.board.setSelectionIndex(SelectionId::Vegetable, Selection::kNone);
 
   // Loading a season to show it is no check: its read errors say nothing of one.
   ui.answerOpenFile(broken);

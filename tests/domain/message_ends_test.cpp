@@ -19,9 +19,9 @@ TEST(OwnMessageEnds, EachEndsWithWhatToDoNext) {
 // A file message says, in one phrase, that the screen stayed as it was, after
 // a blank line, before it says what to do.
 TEST(OwnMessageEnds, EachFileClosingSaysTheScreenIsUnchanged) {
-  const std::string_view closings[] = {texts::kLoadStopped, texts::kCheckStopped,
-                                       texts::kSaveFailedOldKept, texts::kSaveFailed,
-                                       texts::kSaveRefused};
+  const std::string_view closings[] = {texts::kLoadStopped,     texts::kCheckStopped,
+                                       texts::kBedCheckStopped, texts::kSaveFailedOldKept,
+                                       texts::kSaveFailed,      texts::kSaveRefused};
   for (std::string_view closing : closings) {
     EXPECT_TRUE(closing.starts_with("\n\n")) << closing;
     EXPECT_NE(closing.find("画面はそのままです"), std::string_view::npos) << closing;
