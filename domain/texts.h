@@ -269,10 +269,10 @@ inline constexpr auto kBedCheckStopped =
     "案内に従って最初の作期から4つのファイルを読み込み直してください。"sv;
 inline constexpr auto kSaveFailedOldKept =
     "\n\n元のファイルは変更されていません。画面はそのままです。"
-    "もう一度「データの保存」を押して、別の場所か別の名前を選んでください。"sv;
+    "もう一度「データの保存」を押して、別のフォルダーか別の名前を選んでください。"sv;
 inline constexpr auto kSaveFailed =
     "\n\n画面はそのままです。"
-    "もう一度「データの保存」を押して、別の場所か別の名前を選んでください。"sv;
+    "もう一度「データの保存」を押して、別のフォルダーか別の名前を選んでください。"sv;
 // A refused board's closing names its planting window:
 // …画面はそのままです。作付窓22の野菜名から二重引用符（"）を消してから、…
 inline constexpr auto kSaveRefused = "\n\n何も保存していません。画面はそのままです。"sv;
@@ -301,11 +301,11 @@ inline constexpr auto kSheetStopped =
 // The sheet itself: heading, rule note, files, and one row per planting window.
 inline constexpr auto kSheetHeadingAfter = "の作付表"sv;
 inline constexpr auto kSheetRuleNote =
-    "「障害畝のチェック」と同じ決まりで、前の2年（4作期）に育てた野菜から、"
+    "「障害畝のチェック」と同じ決まりで、前の4作期（過去2年分）に育てた野菜から、"
     "次の作期に植えてはいけない障害野菜を示します。"
     "前の作期から残っている野菜も、ここでは除外していません。"sv;
 inline constexpr auto kSheetUsedFile = "使ったファイル："sv;
-inline constexpr auto kSheetUnusedFile = "使わなかったファイル（ほかの作期）："sv;
+inline constexpr auto kSheetUnusedFile = "使わなかったファイル（ほかの作期のため）："sv;
 inline constexpr auto kSheetFileSeparator = "　"sv;
 // A forbidden crop and its reasons: なす（平成12年春播き：トマト／平成13年春播き：なす）.
 inline constexpr auto kSheetReasonOpen = "（"sv;
