@@ -47,6 +47,19 @@ std::string cropQuoted(std::string_view crop) {
   return quoted(shortText(shown));
 }
 
+// For a first line that holds a season's name instead of its number: that
+// season's number and how to mend the line. Empty for any other text.
+std::string seasonNumberHint(std::string_view firstLine) {
+  const auto names = seasonNames();
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (names[k] != firstLine) continue;
+    const std::string number = quoted(std::to_string(k));
+    return "\n" + quoted(names[k]) + texts::kSeasonNumberIs + number + texts::kSeasonNumberMend +
+           number + texts::kSeasonNumberMendEnd;
+  }
+  return {};
+}
+
 std::string_view reason(FileFault fault) {
   switch (fault) {
     case FileFault::NotRegularFile:
@@ -124,7 +137,8 @@ std::string parseErrorMessage(const std::string& path, const ParseError& e) {
     case ParseError::Kind::NotWholeNumber:
       if (e.text.empty()) return notSeason + texts::kSeasonLineEmpty + texts::kNotWholeNumberAfter;
       return notSeason + texts::kNotWholeNumberBefore + shortText(e.text) +
-             texts::kNotWholeNumberQuoteEnd + texts::kNotWholeNumberAfter;
+             texts::kNotWholeNumberQuoteEnd + texts::kNotWholeNumberAfter +
+             seasonNumberHint(e.text);
     case ParseError::Kind::SeasonOutOfRange:
       return notSeason + texts::kSeasonOutOfRangeBefore + shortText(e.text) +
              texts::kSeasonOutOfRangeAfter;
@@ -147,8 +161,8 @@ std::string parseErrorMessage(const std::string& path, const ParseError& e) {
 }
 
 std::string formatErrorMessage(const FormatError& error, const SeasonColumn& crops) {
-  const std::string where = cropQuoted(crops[static_cast<std::size_t>(error.plot)]) +
-                            texts::kPlotHoldingBefore + plotName(error.plot) +
+  const std::string& crop = crops[static_cast<std::size_t>(error.plot)];
+  const std::string where = cropQuoted(crop) + texts::kPlotHoldingBefore + plotName(error.plot) +
                             texts::kPlotHoldingAfter;
   std::string why;
   switch (error.kind) {
@@ -171,7 +185,11 @@ std::string formatErrorMessage(const FormatError& error, const SeasonColumn& cro
       why = texts::kReadsBackOtherwise;
       break;
   }
-  return where + why + texts::kSaveRefused;
+  // A quote is the one fault the gardener mends by taking a character out.
+  const bool quote =
+      error.kind == FormatError::Kind::QuoteOrLineBreak && crop.find('"') != std::string::npos;
+  return where + why + texts::kSaveRefused + plotName(error.plot) +
+         (quote ? texts::kSaveRefusedDropQuotes : texts::kSaveRefusedMend);
 }
 
 std::string droppedTextMessage(const std::string& path, const std::vector<FilePlace>& places) {

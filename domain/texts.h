@@ -31,10 +31,10 @@ inline constexpr auto kPromptCheckTitle = "障害チェック"sv;
 inline constexpr auto kPromptBedsTitle = "畝チェック"sv;
 
 // A file of another season than the one asked for, as
-// 選んだファイルは「平成12年春播き」のデータのため、使いませんでした。⏎
+// 選んだファイルには「平成12年春播き」のデータが入っているため、使いませんでした。⏎
 // 「平成11年秋播き」のデータを選んでください。
-inline constexpr auto kWrongSeasonBefore = "選んだファイルは"sv;
-inline constexpr auto kWrongSeasonMiddle = "のデータのため、使いませんでした。\n"sv;
+inline constexpr auto kWrongSeasonBefore = "選んだファイルには"sv;
+inline constexpr auto kWrongSeasonMiddle = "のデータが入っているため、使いませんでした。\n"sv;
 inline constexpr auto kWrongSeasonEnd = "のデータを選んでください。"sv;
 
 // Verdicts.
@@ -59,9 +59,11 @@ inline constexpr auto kSpellingListNameBefore = "（一覧では"sv;
 inline constexpr auto kSpellingListNameAfter = "）"sv;
 inline constexpr auto kSpellingMoreBefore = "ほかに"sv;
 inline constexpr auto kSpellingMoreAfter = "か所あります。"sv;
-// What to do about names that were not compared, wherever they are listed.
-inline constexpr auto kSpellingAdvice =
-    "画面の作付窓は、一覧から選び直してください。\n"
+// What to do about names that were not compared: for the planting windows on
+// the screen when one of them is listed, for the past seasons' files when one
+// of those is.
+inline constexpr auto kSpellingAdviceScreen = "画面の作付窓は、一覧から選び直してください。"sv;
+inline constexpr auto kSpellingAdviceFiles =
     "過去の作期のファイルは、次の順に直してください（「データの読込み」で読み込むと、"
     "画面の作付は読み込んだ作期のものに置き換わります）。\n"
     "1. 「データの保存」で今の計画を保存します。\n"
@@ -70,12 +72,15 @@ inline constexpr auto kSpellingAdvice =
     "3. 保存しておいた今の計画を「データの読込み」で読み込み、もう一度チェックしてください。"sv;
 
 // A clean verdict over texts the check could not all compare: one box, with
-// the verdict's title, saying so, then the list and the advice above.
-inline constexpr auto kNoInjuryAmongCompared =
-    "チェックできた野菜名の範囲では、連作障害はありません。"sv;
-inline constexpr auto kNoBedsAmongCompared =
-    "チェックできた野菜名の範囲では、障害畝はありません。"sv;
-inline constexpr auto kUncomparedBut = "ただし、"sv;
+// the verdict's title, that leads with how many planting windows went
+// unchecked and why, then says the others are clean, then the list and the
+// advice above:
+// 一覧の名前と書き方や呼び名が違う野菜名が4か所あり、その作付窓はチェックできていません。
+// それ以外の作付窓には、連作障害はありません。
+inline constexpr auto kUncomparedCountBefore = "一覧の名前と書き方や呼び名が違う野菜名が"sv;
+inline constexpr auto kUncomparedCountAfter = "か所あり、その作付窓はチェックできていません。"sv;
+inline constexpr auto kNoInjuryElsewhere = "それ以外の作付窓には、連作障害はありません。"sv;
+inline constexpr auto kNoBedsElsewhere = "それ以外の作付窓には、障害畝はありません。"sv;
 
 // A red mark's tip: its planting window, then one line per past season that
 // made it, as 「平成12年春播き：トマト」.
@@ -133,6 +138,11 @@ inline constexpr auto kNotWholeNumberBefore = "1行目が「"sv;
 inline constexpr auto kNotWholeNumberQuoteEnd = "」で"sv;
 inline constexpr auto kSeasonLineEmpty = "1行目が空で"sv;
 inline constexpr auto kNotWholeNumberAfter = "、作期の番号（0から21までの数）になっていません。"sv;
+// A season's name on the first line: its number, as
+// 「平成12年春播き」の作期の番号は「4」です。テキストエディターで1行目を「4」に直して…
+inline constexpr auto kSeasonNumberIs = "の作期の番号は"sv;
+inline constexpr auto kSeasonNumberMend = "です。テキストエディターで1行目を"sv;
+inline constexpr auto kSeasonNumberMendEnd = "に直して保存し直してください。"sv;
 inline constexpr auto kSeasonOutOfRangeBefore = "1行目の作期の番号「"sv;
 inline constexpr auto kSeasonOutOfRangeAfter =
     "」は、0（平成10年春播き）から21（平成20年秋播き）の間にありません。"sv;
@@ -251,17 +261,25 @@ inline constexpr auto kLoadStopped =
     "作付データファイルを選んでください。"sv;
 inline constexpr auto kCheckStopped =
     "\n\nチェックはここで中止しました。画面はそのままです（それまでの赤字も残っています）。"
-    "もう一度同じチェックのボタン（「連作障害チェック」か「障害畝のチェック」）を押し、"
+    "もう一度「連作障害チェック」を押し、"
+    "案内に従って最初の作期から4つのファイルを読み込み直してください。"sv;
+inline constexpr auto kBedCheckStopped =
+    "\n\nチェックはここで中止しました。画面はそのままです（それまでの赤字も残っています）。"
+    "もう一度「障害畝のチェック」を押し、"
     "案内に従って最初の作期から4つのファイルを読み込み直してください。"sv;
 inline constexpr auto kSaveFailedOldKept =
     "\n\n元のファイルは変更されていません。画面はそのままです。"
-    "もう一度「データの保存」を押して、別の場所か別の名前を選んでください。"sv;
+    "もう一度「データの保存」を押して、別のフォルダーか別の名前を選んでください。"sv;
 inline constexpr auto kSaveFailed =
     "\n\n画面はそのままです。"
-    "もう一度「データの保存」を押して、別の場所か別の名前を選んでください。"sv;
-inline constexpr auto kSaveRefused =
-    "\n\n何も保存していません。画面はそのままです。"
-    "この作付窓の野菜名を直してから、もう一度「データの保存」を押してください。"sv;
+    "もう一度「データの保存」を押して、別のフォルダーか別の名前を選んでください。"sv;
+// A refused board's closing names its planting window:
+// …画面はそのままです。作付窓22の野菜名から二重引用符（"）を消してから、…
+inline constexpr auto kSaveRefused = "\n\n何も保存していません。画面はそのままです。"sv;
+inline constexpr auto kSaveRefusedMend =
+    "の野菜名を直してから、もう一度「データの保存」を押してください。"sv;
+inline constexpr auto kSaveRefusedDropQuotes =
+    "の野菜名から二重引用符（\"）を消してから、もう一度「データの保存」を押してください。"sv;
 
 // The planting sheet (作付表): its refusals, as
 // 「平成12年春播き」のファイルが2つあります。⏎・a.txt⏎・b.txt, and its own lines.
@@ -283,11 +301,11 @@ inline constexpr auto kSheetStopped =
 // The sheet itself: heading, rule note, files, and one row per planting window.
 inline constexpr auto kSheetHeadingAfter = "の作付表"sv;
 inline constexpr auto kSheetRuleNote =
-    "「障害畝のチェック」と同じ決まりで、前の2年（4作期）に育てた野菜から、"
+    "「障害畝のチェック」と同じ決まりで、前の4作期（過去2年分）に育てた野菜から、"
     "次の作期に植えてはいけない障害野菜を示します。"
     "前の作期から残っている野菜も、ここでは除外していません。"sv;
 inline constexpr auto kSheetUsedFile = "使ったファイル："sv;
-inline constexpr auto kSheetUnusedFile = "使わなかったファイル（ほかの作期）："sv;
+inline constexpr auto kSheetUnusedFile = "使わなかったファイル（ほかの作期のため）："sv;
 inline constexpr auto kSheetFileSeparator = "　"sv;
 // A forbidden crop and its reasons: なす（平成12年春播き：トマト／平成13年春播き：なす）.
 inline constexpr auto kSheetReasonOpen = "（"sv;

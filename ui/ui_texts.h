@@ -67,7 +67,7 @@ inline constexpr auto kSheetSeasonLabel = "計画する作期(&S)："sv;
 inline constexpr auto kSheetSeasonPlaceholder = "作期を選んでください"sv;
 inline constexpr auto kSheetChooseFiles = "前の4作期のファイルを選ぶ(&F)..."sv;
 inline constexpr auto kSheetChooseFilesTip =
-    "前の2年分（4作期）の作付データファイルをまとめて選びます。"
+    "前の4作期（過去2年分）の作付データファイルをまとめて選びます。"
     "フォルダーのファイルを全部選んでもかまいません。"sv;
 inline constexpr auto kSheetOpenTitle = "前の4作期のファイルを選ぶ（いくつでも選べます）"sv;
 inline constexpr auto kSheetJumpLabel = "作付窓へ移動(&W)："sv;
@@ -75,7 +75,7 @@ inline constexpr auto kSheetStart =
     "<h2>作付表</h2>"
     "<p>次の作期に、どの作付窓にどの障害野菜を植えてはいけないかを、作付窓ごとに一覧にします。</p>"
     "<ol><li>上の「計画する作期」で、これから計画する作期を選んでください。</li>"
-    "<li>「前の4作期のファイルを選ぶ」を押し、その前の2年分（4作期）の作付データファイルを"
+    "<li>「前の4作期のファイルを選ぶ」を押し、その前の4作期（過去2年分）の作付データファイルを"
     "まとめて選んでください。フォルダーのファイルを全部選んでもかまいません。"
     "どの作期のファイルかは、ファイルの中身（1行目）で決まります。</li>"
     "<li>作付表ができたら、「作付窓へ移動」で作付窓の番号を選ぶと、その行へ移ります。"
@@ -97,7 +97,7 @@ inline constexpr auto kSheetUsage =
     "        unenowa-sheet --season 作期名 --text ファイル...\n"
     "        unenowa-sheet --season 作期名 --pdf 出力.pdf ファイル...\n"
     "\n"
-    "ウネノワの作付表を作ります。計画する作期の前の2年分（4作期）の作付データファイルから、\n"
+    "ウネノワの作付表を作ります。計画する作期の前の4作期（過去2年分）の作付データファイルから、\n"
     "33の作付窓それぞれについて、次の作期に植えてはいけない障害野菜とその理由を示します。\n"
     "決まりは「障害畝のチェック」と同じです（前の作期から残っている野菜も除外しません）。\n"
     "ファイルはいくつ渡してもかまいません。どの作期のファイルかは、ファイルの1行目で決まります。\n"

@@ -133,7 +133,8 @@ TEST_F(LoadSave, BoardTheFileCannotHoldIsRefusedBeforeTheDialog) {
   saveSeason(state);
   EXPECT_EQ(ui.takeCalls(),
             (Strings{"message[error] 保存エラー: 「7〜9」（作付窓21）" +
-                     std::string(texts::kNoCp932Form) + std::string(texts::kSaveRefused)}));
+                     std::string(texts::kNoCp932Form) + std::string(texts::kSaveRefused) +
+                     "作付窓21" + std::string(texts::kSaveRefusedMend)}));
 }
 
 TEST_F(LoadSave, LoadShowsTheFilesOwnSeasonWithMarksAndColoursCleared) {

@@ -128,6 +128,17 @@ const Utf8Case kUtf8Cases[] = {
 INSTANTIATE_TEST_SUITE_P(EditorSaved, Utf8FileIsRefused, ::testing::ValuesIn(kUtf8Cases),
                          caseName<Utf8Case>);
 
+// A file an editor wrote with the season's name where its number belongs is
+// answered with that number, as the file's own first line gives the name.
+TEST_F(RefusedLoad, ASeasonNameOnTheFirstLineIsAnsweredWithItsNumber) {
+  std::string bytes = seasonBytes(4, {{0, "なす"}});
+  bytes.replace(0, 1, toCp932("平成12年春播き").value());
+  expectRefused(bytes,
+                "は作付データファイルではありません。\n1行目が「平成12年春播き」で、作期の番号"
+                "（0から21までの数）になっていません。\n「平成12年春播き」の作期の番号は「4」です。"
+                "テキストエディターで1行目を「4」に直して保存し直してください。");
+}
+
 TEST_F(RefusedLoad, ACheckAgainstAUtf8FileEndsWithoutAVerdict) {
   // In CP932 this file gives "連作障害です。"; as UTF-8 it must give no verdict at all.
   const std::string past = dir.file("平成12年秋播き.txt");

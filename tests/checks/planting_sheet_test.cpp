@@ -205,7 +205,7 @@ TEST_F(PlantingSheetTest, TextHasOneLinePerWindowInOrder) {
   EXPECT_EQ(windowLines[0], "作付窓1\tいんげん（平成11年秋播き：いんげん）");
   EXPECT_EQ(windowLines[22], "作付窓23\t");
   EXPECT_NE(text.find("平成13年秋播きの作付表\n"), std::string::npos);
-  EXPECT_NE(text.find("使わなかったファイル（ほかの作期）：平成16年春播き　" + other),
+  EXPECT_NE(text.find("使わなかったファイル（ほかの作期のため）：平成16年春播き　" + other),
             std::string::npos);
   EXPECT_NE(text.find("・平成13年春播き　作付窓21「ナス」（一覧では「なす」）"), std::string::npos);
 }

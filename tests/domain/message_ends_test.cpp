@@ -19,9 +19,9 @@ TEST(OwnMessageEnds, EachEndsWithWhatToDoNext) {
 // A file message says, in one phrase, that the screen stayed as it was, after
 // a blank line, before it says what to do.
 TEST(OwnMessageEnds, EachFileClosingSaysTheScreenIsUnchanged) {
-  const std::string_view closings[] = {texts::kLoadStopped, texts::kCheckStopped,
-                                       texts::kSaveFailedOldKept, texts::kSaveFailed,
-                                       texts::kSaveRefused};
+  const std::string_view closings[] = {texts::kLoadStopped,     texts::kCheckStopped,
+                                       texts::kBedCheckStopped, texts::kSaveFailedOldKept,
+                                       texts::kSaveFailed,      texts::kSaveRefused};
   for (std::string_view closing : closings) {
     EXPECT_TRUE(closing.starts_with("\n\n")) << closing;
     EXPECT_NE(closing.find("画面はそのままです"), std::string_view::npos) << closing;
@@ -45,7 +45,7 @@ TEST(OwnMessageEnds, TheButtonComesBeforeTheChoice) {
 // Advice on names the check could not compare never costs the plan on the
 // screen: it is saved before anything is loaded.
 TEST(OwnMessageEnds, TheSpellingAdviceSavesThePlanBeforeLoading) {
-  const std::string_view advice = texts::kSpellingAdvice;
+  const std::string_view advice = texts::kSpellingAdviceFiles;
   const std::size_t save = advice.find("「データの保存」で今の計画を保存");
   const std::size_t load = advice.find("を「データの読込み」で読み込み");
   ASSERT_NE(save, std::string_view::npos);

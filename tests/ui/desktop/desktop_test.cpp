@@ -528,12 +528,12 @@ TEST_F(DesktopTest, ACheckOverNamesItCouldNotCompareWarnsInOneBox) {
   QDir().mkpath(artifacts);
   shown.picture.save(artifacts + QStringLiteral("/desktop_uncompared_box.png"));
   EXPECT_EQ(shown.text,
-            QStringLiteral("チェックできた野菜名の範囲では、連作障害はありません。\n"
-                           "ただし、次の野菜名は一覧の名前と書き方や呼び名が違うため、"
-                           "チェックしていません。\n"
+            QStringLiteral("一覧の名前と書き方や呼び名が違う野菜名が1か所あり、"
+                           "その作付窓はチェックできていません。"
+                           "それ以外の作付窓には、連作障害はありません。\n\n"
                            "・平成11年秋播き　作付窓21「じゃがいも」（一覧では「馬鈴薯」）\n\n") +
-                QString::fromUtf8(texts::kSpellingAdvice.data(),
-                                  static_cast<qsizetype>(texts::kSpellingAdvice.size())));
+                QString::fromUtf8(texts::kSpellingAdviceFiles.data(),
+                                  static_cast<qsizetype>(texts::kSpellingAdviceFiles.size())));
   EXPECT_GT(iconPixels(shown.picture, 35, 65), 100) << "no yellow warning sign";
   EXPECT_LT(iconPixels(shown.picture, 180, 260), 20) << "an information sign";
 
