@@ -41,7 +41,7 @@ void loadSeason(PlannerState& s) {
   if (s.tables.fname.empty()) return;
   // The file is read whole before the board is touched, so that a file that
   // cannot be read leaves the board as it was.
-  std::vector<FilePlace> dropped;
+  std::vector<DroppedText> dropped;
   if (!inputpsd(s, &dropped)) return;
   for (PlotIndex p = 0; p < kPlotCount; ++p) s.board.setCropColour(p, kBlack);
   s.board.delsyougai();

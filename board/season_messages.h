@@ -25,9 +25,9 @@ std::string uncomparedLine(SeasonIndex season, bool onScreen, PlotIndex p, std::
 // Bytes at `path` that are not a season file: what is wrong and how to mend
 // it. The caller adds what was kept and what to do next.
 std::string parseErrorMessage(const std::string& path, const ParseError& error);
-// A file read whole but for the text after the closing quotes at `places`:
-// which lines, and what to do if that text matters.
-std::string droppedTextMessage(const std::string& path, const std::vector<FilePlace>& places);
+// A file read whole but for the text after some closing quotes: which lines,
+// which text, and what to do if that text matters.
+std::string droppedTextMessage(const std::string& path, const std::vector<DroppedText>& dropped);
 // A season whose crop texts the file cannot hold, to the end of the message.
 std::string formatErrorMessage(const FormatError& error, const SeasonColumn& crops);
 // The file at `path` could not be read; the caller adds the closing as above.

@@ -165,7 +165,8 @@ TEST_F(LoadSave, LoadShowsTheFilesOwnSeasonWithMarksAndColoursCleared) {
 
 // What the old writer wrote for a typed 大根"青首, and a note after a closing
 // quote: the texts between the quotes load, and the gardener is told once,
-// after the board shows them, which lines had more. Blanks alone are no text.
+// after the board shows them, which lines had more and what it was, and that
+// saving over the file would lose it. Blanks alone are no text.
 TEST_F(LoadSave, TextAfterAClosingQuoteIsDroppedAndNamedOnceAfterTheLoad) {
   const std::string note = "ミニトマト（支柱あり、わき芽かきは週に一度、雨の前に）";
   std::string lines[kPlotCount];
@@ -184,10 +185,13 @@ TEST_F(LoadSave, TextAfterAClosingQuoteIsDroppedAndNamedOnceAfterTheLoad) {
       (Strings{"open テキストファイルを開く -> " + path,
                "message[information] 読込みの確認: 「" + path +
                    "」を読み込みました。\n次の行では、野菜名を囲む二重引用符（\"）の後ろにも"
-                   "文字がありましたが、その文字は読み込んでいません。\n3行目（作付窓2）、"
-                   "11行目（作付窓10）\n\n作付窓には二重引用符の内側の野菜名だけが入っています。"
-                   "読み込まなかった文字も残したいときは、作付窓に書き足してから「データの保存」"
-                   "を押してください。"}));
+                   "文字がありましたが、その文字は読み込んでいません。\n3行目（作付窓2）の"
+                   "「青首\"\"」、11行目（作付窓10）の「（桃太郎）」\n\n作付窓には二重引用符の"
+                   "内側の野菜名だけが入っています（読み込まなかった文字を作付窓に書き足すと、"
+                   "その野菜はチェックされなくなります）。このファイルに「データの保存」で保存し"
+                   "直すと、読み込まなかった文字はファイルからなくなります。\nその文字を残したい"
+                   "場合は、保存する前にテキストエディターでこのファイルを開き、その文字を別の"
+                   "ファイルなどに写しておいてください。"}));
   EXPECT_EQ(state.board.season().index(), 6);
   EXPECT_EQ(state.board.plot(0).crop, note);
   EXPECT_EQ(state.board.plot(1).crop, "大根");
