@@ -189,6 +189,13 @@ std::string droppedTextMessage(const std::string& path, const std::vector<Droppe
   return message + texts::kDroppedTextAfter;
 }
 
+std::string unsavedPlanQuestion(const GardenBoard& board, std::string_view consequence) {
+  const SeasonIndex season = board.season().index();
+  if (season == kNoSeason) return std::string(texts::kUnsavedPlanNoSeason) + consequence;
+  return std::string(texts::kUnsavedPlanBefore) + quoted(seasonName(season)) +
+         texts::kUnsavedPlanAfter + consequence;
+}
+
 std::string readFailureMessage(const std::string& path, std::error_code error) {
   return quoted(path) + texts::kCannotRead + reason(error);
 }

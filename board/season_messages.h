@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "board/garden_board.h"
 #include "files/season_format.h"
 
 namespace unenowa {
@@ -38,6 +39,10 @@ std::string fileErrorReason(std::error_code error);
 // holds season `held`, or, without one, no season file the reader takes.
 std::string replaceQuestion(const std::string& path, std::optional<SeasonIndex> held,
                             SeasonIndex saving);
+// The question before a command would lose the plan on the screen, which is
+// not saved: it names the season chosen in `board`'s list (or says that none
+// is), then goes on with `consequence`, what would be lost and what No keeps.
+std::string unsavedPlanQuestion(const GardenBoard& board, std::string_view consequence);
 // The season could not be saved at `path`, to the end of the message.
 std::string saveFailureMessage(const std::string& path, std::error_code error, bool oldFileKept);
 

@@ -89,6 +89,27 @@ inline constexpr auto kAskClearTitle = "クリアー確認"sv;
 inline constexpr auto kAskExit = "終了しますか？"sv;
 inline constexpr auto kAskExitTitle = "終了確認"sv;
 
+// Before a load or the end of the program would lose a plan that is not
+// saved: what is not saved, what would be lost, what いいえ keeps, then the
+// question, as
+// 画面の「平成13年秋播き」の作付は、保存されていません。⏎
+// 読み込むと、…今の作付はなくなります。⏎「いいえ」を押すと、…⏎読み込みますか？
+inline constexpr auto kUnsavedPlanBefore = "画面の"sv;
+inline constexpr auto kUnsavedPlanAfter = "の作付は、保存されていません。\n"sv;
+inline constexpr auto kUnsavedPlanNoSeason =
+    "画面の作付は、保存されていません（「実行年度」は選ばれていません）。\n"sv;
+inline constexpr auto kAskLoadTitle = "読込み確認"sv;
+inline constexpr auto kAskLoadUnsaved =
+    "読み込むと、画面の作付と「実行年度」は読み込んだ作期のものに置き換わり、"
+    "今の作付はなくなります。\n"
+    "「いいえ」を押すと、何も読み込まず、画面はそのままです"
+    "（先に「データの保存」で保存できます）。\n"
+    "読み込みますか？"sv;
+inline constexpr auto kAskExitUnsaved =
+    "終了すると、今の作付はなくなります。\n"
+    "「いいえ」を押すと、終了せず、画面はそのままです（先に「データの保存」で保存できます）。\n"
+    "終了しますか？"sv;
+
 // File dialogs and their filters, the first in force.
 inline constexpr auto kOpenTitle = "テキストファイルを開く"sv;
 inline constexpr auto kSaveTitle = "テキストファイルの保存"sv;

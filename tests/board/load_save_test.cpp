@@ -145,9 +145,14 @@ TEST_F(LoadSave, LoadShowsTheFilesOwnSeasonWithMarksAndColoursCleared) {
     state.board.setCropColour(p, kBlue);
     state.board.syougai(p);
   }
+  ui.answerYesNo(true);  // the plan on the screen is not saved
   ui.answerOpenFile(path);
   loadSeason(state);
-  EXPECT_EQ(ui.takeCalls(), (Strings{"open テキストファイルを開く -> " + path}));
+  const Strings calls = ui.takeCalls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].rfind("yesno[no] 読込み確認: 画面の「平成15年春播き」の作付は", 0), 0u)
+      << calls[0];
+  EXPECT_EQ(calls[1], "open テキストファイルを開く -> " + path);
   EXPECT_EQ(state.board.season().index(), 6);
   EXPECT_EQ(state.board.season().text(), "平成13年春播き");
   EXPECT_EQ(state.board.plot(0).crop, "なす");
@@ -213,13 +218,14 @@ TEST_F(LoadSave, FailedOrCancelledLoadChangesNothing) {
   state.board.setCropColour(4, kBlue);
   state.board.syougai(4);
   state.tables.datanendo = 2;
-  ui.answerOpenFile("");
-  loadSeason(state);
-  ui.answerOpenFile(path);
-  loadSeason(state);
+  for (const std::string& answer : {std::string(), path}) {
+    ui.answerYesNo(true);  // the plan on the screen is not saved
+    ui.answerOpenFile(answer);
+    loadSeason(state);
+  }
   Strings calls = ui.takeCalls();
-  ASSERT_EQ(calls.size(), 3u);
-  EXPECT_EQ(calls[2].rfind("message[error] 読込みエラー: 「" + path + "」", 0), 0u) << calls[2];
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls[4].rfind("message[error] 読込みエラー: 「" + path + "」", 0), 0u) << calls[4];
   EXPECT_EQ(state.board.season().index(), 10);
   EXPECT_EQ(state.board.plot(4).crop, "なす");
   EXPECT_EQ(state.board.plot(4).cropColour, kBlue);
