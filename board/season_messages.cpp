@@ -6,6 +6,7 @@
 #include "domain/seasons.h"
 #include "domain/texts.h"
 #include "domain/utf8.h"
+#include "files/cp932.h"
 #include "files/file_error.h"
 
 namespace unenowa {
@@ -192,13 +193,25 @@ std::string formatErrorMessage(const FormatError& error, const SeasonColumn& cro
          (quote ? texts::kSaveRefusedDropQuotes : texts::kSaveRefusedMend);
 }
 
-std::string droppedTextMessage(const std::string& path, const std::vector<FilePlace>& places) {
+std::string droppedTextMessage(const std::string& path, const std::vector<DroppedText>& dropped) {
   std::string message = quoted(path) + texts::kDroppedTextBefore;
-  for (std::size_t i = 0; i < places.size(); ++i) {
+  for (std::size_t i = 0; i < dropped.size(); ++i) {
     if (i > 0) message += texts::kDroppedTextSeparator;
-    message += placeName(places[i]);
+    message += placeName(dropped[i].at);
+    // Text that is no CP932 either is only placed, not quoted.
+    if (const std::optional<std::string> text = fromCp932(dropped[i].bytes)) {
+      message += texts::kPlaceIn;
+      message += cropQuoted(*text);
+    }
   }
   return message + texts::kDroppedTextAfter;
+}
+
+std::string unsavedPlanQuestion(const GardenBoard& board, std::string_view consequence) {
+  const SeasonIndex season = board.season().index();
+  if (season == kNoSeason) return std::string(texts::kUnsavedPlanNoSeason) + consequence;
+  return std::string(texts::kUnsavedPlanBefore) + quoted(seasonName(season)) +
+         texts::kUnsavedPlanAfter + consequence;
 }
 
 std::string readFailureMessage(const std::string& path, std::error_code error) {

@@ -66,7 +66,9 @@ inline constexpr auto kSpellingAdviceScreen = "画面の作付窓は、一覧か
 inline constexpr auto kSpellingAdviceFiles =
     "過去の作期のファイルは、次の順に直してください（「データの読込み」で読み込むと、"
     "画面の作付は読み込んだ作期のものに置き換わります）。\n"
-    "1. 「データの保存」で今の計画を保存します。\n"
+    "1. 「データの保存」を押し、今の計画を、「実行年度」で選んでいる作期の名前のファイル"
+    "（例えば「平成13年秋播き.txt」）に保存します。ファイルを選ぶ画面は前に選んだファイル"
+    "（過去の作期のファイルのことがよくあります）から始まるので、名前を書き直してください。\n"
     "2. 直す作期を「データの読込み」で読み込み、野菜名を一覧から選び直して、"
     "「データの保存」で同じファイルに保存し直します。\n"
     "3. 保存しておいた今の計画を「データの読込み」で読み込み、もう一度チェックしてください。"sv;
@@ -91,6 +93,27 @@ inline constexpr auto kAskClear = "画面をクリアーしますか？"sv;
 inline constexpr auto kAskClearTitle = "クリアー確認"sv;
 inline constexpr auto kAskExit = "終了しますか？"sv;
 inline constexpr auto kAskExitTitle = "終了確認"sv;
+
+// Before a load or the end of the program would lose a plan that is not
+// saved: what is not saved, what would be lost, what いいえ keeps, then the
+// question, as
+// 画面の「平成13年秋播き」の作付は、保存されていません。⏎
+// 読み込むと、…今の作付はなくなります。⏎「いいえ」を押すと、…⏎読み込みますか？
+inline constexpr auto kUnsavedPlanBefore = "画面の"sv;
+inline constexpr auto kUnsavedPlanAfter = "の作付は、保存されていません。\n"sv;
+inline constexpr auto kUnsavedPlanNoSeason =
+    "画面の作付は、保存されていません（「実行年度」は選ばれていません）。\n"sv;
+inline constexpr auto kAskLoadTitle = "読込み確認"sv;
+inline constexpr auto kAskLoadUnsaved =
+    "読み込むと、画面の作付と「実行年度」は読み込んだ作期のものに置き換わり、"
+    "今の作付はなくなります。\n"
+    "「いいえ」を押すと、何も読み込まず、画面はそのままです"
+    "（先に「データの保存」で保存できます）。\n"
+    "読み込みますか？"sv;
+inline constexpr auto kAskExitUnsaved =
+    "終了すると、今の作付はなくなります。\n"
+    "「いいえ」を押すと、終了せず、画面はそのままです（先に「データの保存」で保存できます）。\n"
+    "終了しますか？"sv;
 
 // File dialogs and their filters, the first in force.
 inline constexpr auto kOpenTitle = "テキストファイルを開く"sv;
@@ -161,7 +184,8 @@ inline constexpr auto kLineBreakInQuotes =
     "テキストエディターで、野菜名の後ろに二重引用符を付けて保存し直してください。"sv;
 
 // A file read whole but for text after the closing quotes of some lines,
-// named as 「file」を読み込みました。…6行目（作付窓5）、8行目（作付窓7）….
+// named with the text as
+// 「file」を読み込みました。…6行目（作付窓5）の「（桃太郎）」、8行目（作付窓7）の「早生」….
 inline constexpr auto kDroppedTextTitle = "読込みの確認"sv;
 inline constexpr auto kDroppedTextBefore =
     "を読み込みました。\n"
@@ -169,8 +193,12 @@ inline constexpr auto kDroppedTextBefore =
     "その文字は読み込んでいません。\n"sv;
 inline constexpr auto kDroppedTextSeparator = "、"sv;
 inline constexpr auto kDroppedTextAfter =
-    "\n\n作付窓には二重引用符の内側の野菜名だけが入っています。読み込まなかった文字も残したい"
-    "ときは、作付窓に書き足してから「データの保存」を押してください。"sv;
+    "\n\n作付窓には二重引用符の内側の野菜名だけが入っています（読み込まなかった文字を作付窓に"
+    "書き足すと、その野菜はチェックされなくなります）。"
+    "このファイルに「データの保存」で保存し直すと、読み込まなかった文字はファイルからなくなります。"
+    "\n"
+    "その文字を残したい場合は、保存する前にテキストエディターでこのファイルを開き、"
+    "その文字を別のファイルなどに写しておいてください。"sv;
 
 // Season files an editor has changed.
 inline constexpr auto kUtf8File =

@@ -29,13 +29,21 @@ struct FilePlace {
   friend bool operator==(const FilePlace&, const FilePlace&) = default;
 };
 
+// Text after a field's closing quote, which the reader drops: where it lies,
+// and its bytes as the file holds them (CP932), blanks at either end left out.
+struct DroppedText {
+  FilePlace at;
+  std::string bytes;
+  friend bool operator==(const DroppedText&, const DroppedText&) = default;
+};
+
 // A season as a file holds it.
 struct SeasonRecord {
   SeasonIndex season = 0;
   SeasonColumn crops;
   // The fields, one a line, after whose closing quote the line held more
   // than blanks; the reader drops that text.
-  std::vector<FilePlace> droppedAfterQuote{};
+  std::vector<DroppedText> droppedAfterQuote{};
 };
 
 // Why bytes are not a season file. `faultyField` counts from 0, the season

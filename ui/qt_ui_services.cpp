@@ -72,6 +72,8 @@ void QtUiServices::message(std::string_view text, std::string_view title, Messag
 bool QtUiServices::askYesNo(std::string_view text, std::string_view title, YesNoDefault preset) {
   QMessageBox box(QMessageBox::Question, toQString(title), toQString(text),
                   QMessageBox::Yes | QMessageBox::No, dialogParent());
+  // As a message's, a question's text can be selected and copied.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
   box.setDefaultButton(preset == YesNoDefault::Yes ? QMessageBox::Yes : QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }

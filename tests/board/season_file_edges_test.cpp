@@ -63,6 +63,7 @@ class RefusedLoad : public ::testing::Test {
     state.board.setCrop(0, "トマト");
     state.tables.datanendo = 3;
     state.tables.setKakodata(0, 3, "トマト");
+    state.board.markPlanSaved();  // so the load asks nothing first
   }
   void expectRefused(const std::string& bytes, const std::string& problem) {
     const std::string path = dir.file("season.txt");

@@ -460,13 +460,16 @@ TEST_F(CheckSequence, AFileThatCannotBeReadEndsTheCheckAfterSayingWhy) {
   EXPECT_EQ(calls[4].find("「連作障害チェック」"), std::string::npos) << calls[4];
   state.board.setSelectionIndex(SelectionId::Vegetable, Selection::kNone);
 
-  // Loading a season to show it is no check: its read errors say nothing of one.
+  // Loading a season to show it is no check: its read errors say nothing of
+  // one. The plan checked was never saved, so the load asks first.
+  ui.answerYesNo(true);
   ui.answerOpenFile(broken);
   loadSeason(state);
   calls = ui.takeCalls();
-  ASSERT_EQ(calls.size(), 2u);
-  EXPECT_FALSE(calls[1].ends_with(stopped)) << calls[1];
-  EXPECT_TRUE(calls[1].ends_with(texts::kLoadStopped)) << calls[1];
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].rfind("yesno[no] 読込み確認: ", 0), 0u) << calls[0];
+  EXPECT_FALSE(calls[2].ends_with(stopped)) << calls[2];
+  EXPECT_TRUE(calls[2].ends_with(texts::kLoadStopped)) << calls[2];
 }
 
 // Refusals: no file is asked for, the labels are cleared first, and only the
