@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "board/season_messages.h"
 #include "domain/texts.h"
@@ -31,6 +32,18 @@ constexpr auto kAllowedColour = "#006000";
 constexpr auto kDoubtColour = "#a05000";
 constexpr auto kBlankColour = "#808080";
 
+// HTML kept on one line.
+// A line of a cell kept whole, as a paragraph of its own (the text layout
+// keeps a paragraph's lines whole, not a span's); `style` adds to its look.
+QString whole(const QString& html, const QString& style = {}) {
+  return QStringLiteral("<p style=\"white-space:nowrap; margin:0;%1\">").arg(style) + html +
+         QStringLiteral("</p>");
+}
+QString colourStyle(const char* colour) { return QStringLiteral("color:") + QLatin1String(colour); }
+
+// The longest past crop text, with its quotes, kept on one line: a list name.
+constexpr qsizetype kWholeCropLength = 8;
+
 QString coloured(const char* colour, const QString& html) {
   return QStringLiteral("<span style=\"color:%1\">").arg(QLatin1String(colour)) + html +
          QStringLiteral("</span>");
@@ -39,14 +52,21 @@ QString coloured(const char* colour, const QString& html) {
 // A past season's crop, marked where it spells a listed crop another way.
 QString pastCell(const SheetRow& window, std::size_t i, SeasonIndex season) {
   const std::string& crop = window.past[i];
-  if (crop.empty()) return coloured(kBlankColour, escaped(ui_texts::kSheetNothing));
-  QString html = escaped(quoted(crop));
+  if (crop.empty()) return whole(escaped(ui_texts::kSheetNothing), colourStyle(kBlankColour));
+  // A name as short as the list's stays on one line; a long note wraps.
+  const QString text = toQString(quoted(crop));
+  QString html = text.size() <= kWholeCropLength
+                     ? whole(text.toHtmlEscaped())
+                     : QStringLiteral("<p style=\"margin:0\">") + text.toHtmlEscaped() +
+                           QStringLiteral("</p>");
   for (const SheetSpelling& spelling : window.otherSpellings) {
     if (spelling.season != season) continue;
-    html += QStringLiteral("<br>") +
-            coloured(kDoubtColour, QStringLiteral("※") + toQString(ui_texts::kSheetNotCompared)
-                                                             .arg(toQString(spelling.listName))
-                                                             .toHtmlEscaped());
+    // ※一覧では / 「馬鈴薯」: two short lines, each whole.
+    const QStringList note =
+        (QStringLiteral("※") +
+         toQString(ui_texts::kSheetNotCompared).arg(toQString(spelling.listName)))
+            .split(QLatin1Char('\n'));
+    for (const QString& line : note) html += whole(line.toHtmlEscaped(), colourStyle(kDoubtColour));
   }
   return html;
 }
@@ -57,34 +77,59 @@ QString reasonsHtml(const QStringList& reasons) {
          escaped(texts::kSheetReasonClose);
 }
 
+// Crops with the same reasons, as one line: the crops after their mark, in
+// the list's order, then the reasons. A lone text such as ナス leaves the
+// whole group of なす undecided; a line each would say the same five times.
+struct CropLine {
+  QStringList crops;
+  QStringList reasons;
+};
+
+template <typename Crop, typename ReasonText>
+std::vector<CropLine> cropLines(const std::vector<Crop>& crops, ReasonText reasonText) {
+  std::vector<CropLine> lines;
+  for (const Crop& crop : crops) {
+    QStringList reasons;
+    for (const auto& reason : crop.reasons) reasons << reasonText(reason);
+    auto same = std::find_if(lines.begin(), lines.end(),
+                             [&](const CropLine& line) { return line.reasons == reasons; });
+    if (same == lines.end()) {
+      lines.push_back({{escaped(crop.crop)}, reasons});
+    } else {
+      same->crops << escaped(crop.crop);
+    }
+  }
+  return lines;
+}
+
 QString forbiddenCell(const SheetRow& window) {
   if (window.forbidden.empty() && window.undecided.empty()) {
     return coloured(kAllowedColour, escaped(ui_texts::kSheetNoneForbidden));
   }
-  QStringList lines;
-  for (const ForbiddenCrop& crop : window.forbidden) {
-    QStringList reasons;
-    for (const SheetReason& reason : crop.reasons) {
-      reasons << escaped(seasonName(reason.season)) + escaped(texts::kMarkReasonSeparator) +
-                     escaped(reason.pastCrop);
+  QStringList html;
+  auto add = [&](const std::vector<CropLine>& lines, const char* colour, const QString& mark) {
+    for (const CropLine& line : lines) {
+      html << coloured(colour, QStringLiteral("<b>") + mark +
+                                   line.crops.join(escaped(texts::kSheetCropSeparator)) +
+                                   QStringLiteral("</b>")) +
+                  reasonsHtml(line.reasons);
     }
-    lines << coloured(kForbiddenColour,
-                      QStringLiteral("<b>× ") + escaped(crop.crop) + QStringLiteral("</b>")) +
-                 reasonsHtml(reasons);
-  }
-  for (const UndecidedCrop& crop : window.undecided) {
-    QStringList reasons;
-    for (const SheetSpelling& spelling : crop.reasons) {
-      reasons << toQString(ui_texts::kSheetUndecidedReason)
-                     .arg(toQString(seasonName(spelling.season)), toQString(spelling.text),
-                          toQString(spelling.listName))
-                     .toHtmlEscaped();
-    }
-    lines << coloured(kDoubtColour,
-                      QStringLiteral("<b>？ ") + escaped(crop.crop) + QStringLiteral("</b>")) +
-                 reasonsHtml(reasons);
-  }
-  return lines.join(QStringLiteral("<br>"));
+  };
+  add(cropLines(window.forbidden,
+                [](const SheetReason& reason) {
+                  return escaped(seasonName(reason.season)) + escaped(texts::kMarkReasonSeparator) +
+                         escaped(reason.pastCrop);
+                }),
+      kForbiddenColour, QStringLiteral("× "));
+  add(cropLines(window.undecided,
+                [](const SheetSpelling& spelling) {
+                  return toQString(ui_texts::kSheetUndecidedReason)
+                      .arg(toQString(seasonName(spelling.season)), toQString(spelling.text),
+                           toQString(spelling.listName))
+                      .toHtmlEscaped();
+                }),
+      kDoubtColour, QStringLiteral("？ "));
+  return html.join(QStringLiteral("<br>"));
 }
 
 QString allowedCell(const SheetRow& window) {
@@ -95,16 +140,23 @@ QString allowedCell(const SheetRow& window) {
                   QStringLiteral("○ ") + crops.join(escaped(texts::kSheetCropSeparator)));
 }
 
+// A bed's name on two whole lines: 上から1番目の / 横の畝.
+QString bedHtml(PlotIndex p) {
+  const QString name = toQString(bedName(p));
+  const qsizetype cut = name.indexOf(QStringLiteral("番目の"));
+  if (cut < 0) return whole(name.toHtmlEscaped());
+  const qsizetype end = cut + 3;
+  const QString small = QStringLiteral("font-size:small");
+  return whole(name.left(end).toHtmlEscaped(), small) + whole(name.mid(end).toHtmlEscaped(), small);
+}
+
 // A column heading and its share of the page's width, in per cent. Each
 // line of it stays whole: a narrow column breaks between the lines only.
 QString headerCell(const QStringList& lines, int width) {
   QString html = QStringLiteral("<th bgcolor=\"#e8f0e0\" width=\"%1%\">").arg(width);
-  QStringList kept;
-  for (const QString& line : lines) {
-    kept << QStringLiteral("<span style=\"white-space:nowrap\">") + line.toHtmlEscaped() +
-                QStringLiteral("</span>");
-  }
-  return html + kept.join(QStringLiteral("<br>")) + QStringLiteral("</th>");
+  for (const QString& line : lines)
+    html += whole(line.toHtmlEscaped(), QStringLiteral("font-weight:bold; text-align:center"));
+  return html + QStringLiteral("</th>");
 }
 QString headerCell(std::string_view text, int width) {
   return headerCell(toQString(text).split(QLatin1Char('\n')), width);
@@ -121,9 +173,9 @@ QStringList seasonLines(SeasonIndex season) {
 
 // The reasons need the room: the window and the four past crops are short.
 constexpr int kWindowWidth = 10;
-constexpr int kPastWidth = 8;
-constexpr int kForbiddenWidth = 36;
-constexpr int kAllowedWidth = 22;
+constexpr int kPastWidth = 9;
+constexpr int kForbiddenWidth = 34;
+constexpr int kAllowedWidth = 20;
 
 QString tableStart() {
   return QStringLiteral(
@@ -174,10 +226,6 @@ QString sheetLegendHtml() {
   return html + QStringLiteral("</p>");
 }
 
-QString sheetHeaderHtml(const PlantingSheet& sheet) {
-  return tableStart() + headerRow(sheet) + QStringLiteral("</table>");
-}
-
 QString windowAnchor(PlotIndex p) { return QStringLiteral("w%1").arg(p + 1); }
 
 QString sheetHtml(const PlantingSheet& sheet) {
@@ -194,10 +242,9 @@ QString sheetHtml(const PlantingSheet& sheet) {
   html += QStringLiteral("</p>") + tableStart() + QStringLiteral("<thead>") + headerRow(sheet) +
           QStringLiteral("</thead>");
   for (const SheetRow& window : sheet.rows) {
-    html += QStringLiteral("<tr><td><a name=\"") + windowAnchor(window.plot) +
+    html += QStringLiteral("<tr><td><p style=\"margin:0\"><a name=\"") + windowAnchor(window.plot) +
             QStringLiteral("\"></a><b>") + escaped(plotName(window.plot)) +
-            QStringLiteral("</b><br><span style=\"font-size:small\">") +
-            escaped(bedName(window.plot)) + QStringLiteral("</span></td>");
+            QStringLiteral("</b></p>") + bedHtml(window.plot) + QStringLiteral("</td>");
     for (std::size_t i = 0; i < window.past.size(); ++i) {
       html += QStringLiteral("<td>") + pastCell(window, i, sheet.used[i].season) +
               QStringLiteral("</td>");

@@ -17,9 +17,6 @@ QString windowAnchor(PlotIndex p);
 // The sheet as HTML: heading with the season and the files, the rule, and one
 // row per planting window in the garden's order.
 QString sheetHtml(const PlantingSheet& sheet);
-// The table's column headings alone, laid out as in sheetHtml at the same
-// width: kept in view over the sheet's rows as they scroll.
-QString sheetHeaderHtml(const PlantingSheet& sheet);
 // What the marks ×, ○, ？ and ※ mean.
 QString sheetLegendHtml();
 

@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -107,16 +109,11 @@ SheetWindow::SheetWindow(UiServices& ui, QWidget* parent) : QMainWindow(parent),
   view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   view_->setHtml(toQString(ui_texts::kSheetStart) + sheetLegendHtml());
   column->addWidget(view_, 1);
-  // The column headings over the view's top edge, drawn as the table draws
-  // them: the same margins and the same width.
-  headings_ = new QTextBrowser(view_->viewport());
-  headings_->setObjectName(QStringLiteral("txtSheetHeadings"));
-  headings_->setFrameShape(QFrame::NoFrame);
-  headings_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  headings_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  headings_->setFocusPolicy(Qt::NoFocus);
+  // The column headings over the view's top edge: a picture of the table's
+  // own heading row, so that each heading stands over its column.
+  headings_ = new QLabel(view_->viewport());
+  headings_->setObjectName(QStringLiteral("lblSheetHeadings"));
   headings_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  headings_->document()->setDocumentMargin(document_.documentMargin());
   headings_->hide();
   view_->viewport()->installEventFilter(this);
   connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, &SheetWindow::placeHeadings);
@@ -162,8 +159,6 @@ bool SheetWindow::showSheet(const std::vector<std::string>& paths) {
   sheet_ = std::move(made);
   document_.setDefaultFont(font());
   document_.setHtml(sheetHtml(*sheet_));
-  headings_->document()->setDefaultFont(font());
-  headings_->setHtml(sheetHeaderHtml(*sheet_));
   if (isVisible()) showDocument();
   print_->setEnabled(true);
   jump_->setEnabled(true);
@@ -181,14 +176,31 @@ void SheetWindow::placeHeadings() {
     headings_->hide();
     return;
   }
-  // The table's own headings end where its first row of planting windows begins.
+  // The heading row runs from the table's top to its first row of planting
+  // windows, whose text begins a cell's padding and border further down.
+  QAbstractTextDocumentLayout* layout = document_.documentLayout();
+  const QTextTableFormat format = table->format();
+  const qreal top = layout->frameBoundingRect(table).top();
   const QTextCursor firstRow = table->cellAt(1, 0).firstCursorPosition();
-  const qreal rowsTop = document_.documentLayout()->blockBoundingRect(firstRow.block()).top();
-  const int width = view_->viewport()->width();
-  headings_->document()->setTextWidth(width);
-  const int height = static_cast<int>(headings_->document()->size().height());
-  headings_->setGeometry(0, 0, width, height);
-  headings_->setVisible(view_->verticalScrollBar()->value() > rowsTop - height);
+  const qreal bottom = layout->blockBoundingRect(firstRow.block()).top() - format.cellPadding() -
+                       format.border() + 1;
+  const int scrolled = view_->verticalScrollBar()->value();
+  if (scrolled <= top || bottom <= top) {
+    headings_->hide();
+    return;
+  }
+  const int left = view_->horizontalScrollBar()->value();
+  const QSize size(view_->viewport()->width(), static_cast<int>(bottom - top));
+  QPixmap picture(size * devicePixelRatioF());
+  picture.setDevicePixelRatio(devicePixelRatioF());
+  picture.fill(view_->viewport()->palette().color(QPalette::Base));
+  QPainter painter(&picture);
+  painter.translate(-left, -top);
+  document_.drawContents(&painter, QRectF(QPointF(left, top), QSizeF(size)));
+  painter.end();
+  headings_->setPixmap(picture);
+  headings_->setGeometry(QRect(QPoint(0, 0), size));
+  headings_->show();
   headings_->raise();
 }
 
@@ -207,6 +219,11 @@ void SheetWindow::goToWindow(PlotIndex p) {
   showDocument();
   jump_->setCurrentIndex(p);
   view_->scrollToAnchor(windowAnchor(p));
+  // The row comes to the top of the view, under the column headings kept there.
+  if (headings_->isVisible()) {
+    QScrollBar* bar = view_->verticalScrollBar();
+    bar->setValue(bar->value() - headings_->height());
+  }
 }
 
 bool SheetWindow::drawSheet(QPagedPaintDevice& device) const {

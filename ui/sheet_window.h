@@ -12,6 +12,7 @@
 #include "checks/planting_sheet.h"
 
 class QComboBox;
+class QLabel;
 class QPagedPaintDevice;
 class QPushButton;
 class QTextBrowser;
@@ -43,7 +44,7 @@ class SheetWindow : public QMainWindow {
   const std::optional<PlantingSheet>& sheet() const { return sheet_; }
   const QTextDocument& document() const { return document_; }
   // The column headings kept in view; hidden while the table's own show.
-  const QTextBrowser& pinnedHeadings() const { return *headings_; }
+  const QLabel& pinnedHeadings() const { return *headings_; }
   // Draws the sheet as a document on A4 pages; false while there is none.
   bool drawSheet(QPagedPaintDevice& device) const;
 
@@ -68,7 +69,7 @@ class SheetWindow : public QMainWindow {
   QPushButton* files_;
   QComboBox* jump_;
   QTextBrowser* view_;
-  QTextBrowser* headings_;
+  QLabel* headings_;
   QAction* print_;
   std::string filesFolder_;
 };

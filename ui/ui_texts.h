@@ -80,7 +80,8 @@ inline constexpr auto kSheetLegendUndecided =
     "植えてよいか決められない障害野菜。過去の野菜名が一覧の名前と書き方や呼び名が違うため、"
     "チェックしていません。植えてよいとは限りません。そのファイルの野菜名を一覧の名前に直してから、"
     "作付表を作り直してください"sv;
-inline constexpr auto kSheetLegendSpelling = "一覧の名前と書き方や呼び名が違う野菜名"sv;
+inline constexpr auto kSheetLegendSpelling =
+    "一覧の名前と書き方や呼び名が違うため、チェックしていない野菜名（「一覧では」のあとが一覧の名前）"sv;
 inline constexpr auto kSheetStart =
     "<h2>作付表</h2>"
     "<p>次の作期に、どの作付窓にどの障害野菜を植えてはいけないかを、作付窓ごとに一覧にします。</p>"
@@ -103,13 +104,13 @@ inline constexpr auto kSheetColumnReasons = "（理由の作期：そのとき�
 inline constexpr auto kSheetColumnAllowed = "○ 植えてよい障害野菜"sv;
 // An empty planting window of a past season, and a row with nothing
 // forbidden and nothing undecided.
-inline constexpr auto kSheetNothing = "（記録なし）"sv;
+inline constexpr auto kSheetNothing = "記録なし"sv;
 inline constexpr auto kSheetNoneForbidden =
     "植えてはいけない障害野菜はありません（18種すべて植えられます）"sv;
 inline constexpr auto kSheetNoneAllowed = "ありません"sv;
-// Beside a past crop text that spells a listed crop another way; %1 is the list name.
-inline constexpr auto kSheetNotCompared =
-    "一覧の「%1」と書き方や呼び名が違うため、チェックしていません"sv;
+// Under a past crop text that spells a listed crop another way, after ※, on
+// two lines; %1 is the list name.
+inline constexpr auto kSheetNotCompared = "一覧では\n「%1」"sv;
 // Why a vegetable is undecided: %1 the season, %2 the text as written, %3 the list name.
 inline constexpr auto kSheetUndecidedReason =
     "%1：「%2」は一覧の「%3」と書き方や呼び名が違うため、チェックしていません"sv;

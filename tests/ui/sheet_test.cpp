@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -97,12 +98,14 @@ TEST(SheetWindowTest, ChoosesTheFilesInOneDialogAndShowsEveryWindow) {
   EXPECT_TRUE(text.contains(QString::fromStdString(files.paths[0])));  // listed as not used
   EXPECT_TRUE(text.contains(
       QStringLiteral("一覧の「なす」と書き方や呼び名が違うため、チェックしていません")));
-  EXPECT_TRUE(text.contains(QStringLiteral("× 馬鈴薯")));
+  // Vegetables forbidden for the same reasons share a line.
+  EXPECT_TRUE(text.contains(QStringLiteral(
+      "× ごぼう、しし唐、トマト、なす、馬鈴薯（平成11年秋播き：なす／平成12年秋播き：トマト）")));
   EXPECT_TRUE(text.contains(QStringLiteral("○ いんげん")));
   // The marks are explained above the table.
   for (const char* mark :
        {"× 植えてはいけない障害野菜（", "○ 植えてよい障害野菜\n",
-        "？ 植えてよいか決められない障害野菜。", "※ 一覧の名前と書き方や呼び名が違う野菜名"}) {
+        "？ 植えてよいか決められない障害野菜。", "※ 一覧の名前と書き方や呼び名が違うため"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(mark))) << mark;
   }
 
@@ -138,8 +141,8 @@ TEST(SheetWindowTest, AnUndecidedVegetableIsNeitherForbiddenNorAllowed) {
   const QString forbidden = cellText(window.document(), 21, 5);
   const QString allowed = cellText(window.document(), 21, 6);
   EXPECT_TRUE(forbidden.contains(
-      QStringLiteral("？ なす（平成12年春播き：「ナス」は一覧の「なす」と書き方や呼び名が違うため、"
-                     "チェックしていません）")))
+      QStringLiteral("？ ごぼう、しし唐、トマト、なす、馬鈴薯（平成12年春播き：「ナス」は一覧の"
+                     "「なす」と書き方や呼び名が違うため、チェックしていません）")))
       << forbidden.toStdString();
   for (const char* crop : {"なす", "トマト", "ごぼう", "馬鈴薯", "しし唐"}) {
     EXPECT_FALSE(allowed.contains(QString::fromUtf8(crop))) << crop;
@@ -149,11 +152,11 @@ TEST(SheetWindowTest, AnUndecidedVegetableIsNeitherForbiddenNorAllowed) {
   EXPECT_TRUE(allowed.contains(QStringLiteral("○ いんげん")));
   // A window with nothing in its past: the past and the forbidden list are
   // not both called なし.
-  EXPECT_EQ(cellText(window.document(), 2, 1), QStringLiteral("（記録なし）"));
+  EXPECT_EQ(cellText(window.document(), 2, 1), QStringLiteral("記録なし"));
   EXPECT_EQ(cellText(window.document(), 2, 5),
             QStringLiteral("植えてはいけない障害野菜はありません（18種すべて植えられます）"));
   // Each season heading keeps its words whole: year, then sowing.
-  EXPECT_EQ(cellText(window.document(), 0, 1), QStringLiteral("平成11年\u2028秋播き"));
+  EXPECT_EQ(cellText(window.document(), 0, 1), QStringLiteral("平成11年\u2029秋播き"));
 }
 
 TEST(SheetWindowTest, TheColumnHeadingsStayInViewWhileTheRowsScroll) {
@@ -173,8 +176,11 @@ TEST(SheetWindowTest, TheColumnHeadingsStayInViewWhileTheRowsScroll) {
   EXPECT_TRUE(window.pinnedHeadings().isVisible());
   EXPECT_EQ(window.pinnedHeadings().geometry().top(), 0);
   EXPECT_EQ(window.pinnedHeadings().width(), view->viewport()->width());
-  EXPECT_TRUE(
-      window.pinnedHeadings().toPlainText().contains(QStringLiteral("○ 植えてよい障害野菜")));
+  EXPECT_GT(window.pinnedHeadings().height(), 20);
+  // 作付窓21 comes to the top, just below the headings, not under them.
+  const QRect row = view->cursorRect(view->document()->find(QStringLiteral("作付窓21")));
+  EXPECT_GE(row.top(), window.pinnedHeadings().height());
+  EXPECT_LT(row.top(), window.pinnedHeadings().height() + 40);
   view->verticalScrollBar()->setValue(0);
   EXPECT_FALSE(window.pinnedHeadings().isVisible());
 }
