@@ -305,7 +305,18 @@ std::string forbiddenText(const ForbiddenCrop& crop) {
 }
 
 std::string undecidedText(const UndecidedCrop& crop) {
-  return withReasons(crop, [](const SheetSpelling& spelling) { return spelling.text; });
+  return withReasons(crop, [](const SheetSpelling& spelling) {
+    // As the file holds it, but for a tab, which would end the field.
+    std::string text;
+    for (char c : spelling.text) {
+      if (c == '\t') {
+        text += texts::kSheetTabMark;
+      } else {
+        text += c;
+      }
+    }
+    return text;
+  });
 }
 
 std::string unusedReason(const UnusedFile& file) {

@@ -103,8 +103,8 @@ std::string bedName(PlotIndex p);
 // A forbidden vegetable with its reasons:
 // なす（平成12年春播き：トマト／平成13年春播き：なす）.
 std::string forbiddenText(const ForbiddenCrop& crop);
-// An undecided vegetable with the texts that keep it so, as the files hold them:
-// なす（平成12年春播き：ナス）.
+// An undecided vegetable with the texts that keep it so, as the files hold
+// them but for a tab, shown as ⇥: なす（平成12年春播き：ナス）.
 std::string undecidedText(const UndecidedCrop& crop);
 // Why a file was not used, in a few words: ほかの作期（平成16年春播き）.
 std::string unusedReason(const UnusedFile& file);

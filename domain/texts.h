@@ -314,6 +314,8 @@ inline constexpr auto kSheetReasonOpen = "（"sv;
 inline constexpr auto kSheetReasonClose = "）"sv;
 inline constexpr auto kSheetReasonSeparator = "／"sv;
 inline constexpr auto kSheetCropSeparator = "、"sv;
+// A tab inside a crop text, which the text form's fields cannot hold.
+inline constexpr auto kSheetTabMark = "⇥"sv;
 inline constexpr auto kSheetSpellingIntro =
     "次の名前は一覧の野菜名と書き方や呼び名が違うため、チェックしていません："sv;
 inline constexpr auto kSheetBedTop = "上から"sv;

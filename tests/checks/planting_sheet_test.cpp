@@ -91,6 +91,7 @@ History otherSpellings() {
   h.seasons[3].push_back({22, "インゲン"});
   h.seasons[3].push_back({23, "ゴボウ"});  // a carry-over crop of both plans
   h.seasons[3].push_back({24, "だいこん"});
+  h.seasons[2].push_back({25, "ピーマン\t"});
   return h;
 }
 
@@ -246,6 +247,16 @@ TEST_F(PlantingSheetTest, NamesTheTextsThatKeepAVegetableUndecided) {
   EXPECT_TRUE(sheet->rows[21].forbidden.empty());
   EXPECT_TRUE(sheet->rows[21].undecided.empty());
   EXPECT_TRUE(sheet->rows[21].otherSpellings.empty());
+  // In the text form: forbidden, then undecided, each with its reasons; a
+  // tab in a text is shown, not written, so that each line keeps three fields.
+  const std::string text = sheetText(*sheet);
+  EXPECT_NE(text.find("\n作付窓21\tきゅうり（平成12年秋播き：きゅうり）\t"
+                      "ごぼう（平成12年春播き：じゃがいも）、しし唐（平成12年春播き：じゃがいも）、"
+                      "トマト（平成12年春播き：じゃがいも）、なす（平成12年春播き：じゃがいも）、"
+                      "馬鈴薯（平成12年春播き：じゃがいも）\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\n作付窓26\t\tピーマン（平成12年秋播き：ピーマン⇥）\n"), std::string::npos);
   // だいこん is no injury-prone crop: named as not compared, deciding nothing.
   EXPECT_EQ(sheet->rows[24].otherSpellings.size(), 1u);
   EXPECT_TRUE(sheet->rows[24].undecided.empty());
