@@ -73,6 +73,12 @@ TEST(SheetWindowTest, ChoosesTheFilesInOneDialogAndShowsEveryWindow) {
   window.selectSeason(3);
   EXPECT_EQ(window.selectedSeason(), kNoSeason);
 
+  // Before any sheet, the start text already says what the marks mean.
+  const QString start =
+      window.findChild<QTextBrowser*>(QStringLiteral("txtSheet"))->document()->toPlainText();
+  EXPECT_TRUE(start.contains(QStringLiteral("？ 植えてよいか決められない障害野菜")));
+  EXPECT_TRUE(start.contains(QStringLiteral("× 植えてはいけない障害野菜")));
+
   // No season yet: the gardener is asked for one before any dialog opens.
   choose->click();
   EXPECT_EQ(ui.takeCalls(),
