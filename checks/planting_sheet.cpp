@@ -11,6 +11,8 @@
 #include "domain/crops.h"
 #include "domain/spellings.h"
 #include "domain/texts.h"
+#include "files/file_error.h"
+#include "files/file_read.h"
 
 namespace unenowa {
 namespace {
@@ -24,43 +26,97 @@ void refuse(PlannerState& s, const std::string& message) {
   s.ui.message(message, texts::kSheetTitle, MessageIcon::Exclamation);
 }
 
-// What is wrong with the files chosen for the four past seasons: the seasons
-// no file names and those more than one names, with their files. Empty when
-// each past season has exactly one file.
-std::string choiceProblems(const std::array<SeasonIndex, 4>& needed,
-                           const std::vector<SheetFile>& files) {
-  std::string missing;
-  std::string doubled;
-  for (SeasonIndex m : needed) {
-    std::vector<const SheetFile*> named;
-    for (const SheetFile& file : files) {
-      if (file.season == m) named.push_back(&file);
+// A season file read whole, for one of the past seasons.
+struct PastFile {
+  std::string path;
+  SeasonRecord record;
+};
+
+// A file that could not be read, and why in the gardener's words.
+struct Unreadable {
+  std::string path;
+  std::string reason;
+};
+
+// What the chosen files came to: the readable files of the past seasons,
+// and the files set aside.
+struct Sorted {
+  std::vector<PastFile> past;
+  std::vector<UnusedFile> unused;
+  std::vector<Unreadable> unreadable;
+};
+
+// Sorts one chosen file in. A damaged file of a past season cannot be set
+// aside, for it may be the newer one: the gardener is told why it cannot be
+// read and false is returned.
+bool sortFile(PlannerState& s, const std::array<SeasonIndex, 4>& needed, const std::string& path,
+              Sorted& sorted) {
+  auto isNeeded = [&](SeasonIndex m) {
+    return std::find(needed.begin(), needed.end(), m) != needed.end();
+  };
+  std::string bytes;
+  if (const std::error_code error = readWholeFile(path, kMaxSeasonFileSize, bytes)) {
+    // A folder, a device or a file this large holds no season.
+    if (error == FileFault::TooLarge || error == FileFault::NotRegularFile ||
+        error == std::errc::is_a_directory) {
+      sorted.unused.push_back({path, UnusedFile::Why::NotSeasonFile});
+    } else {
+      sorted.unused.push_back({path, UnusedFile::Why::Unreadable});
+      sorted.unreadable.push_back({path, fileErrorReason(error)});
     }
-    if (named.empty()) {
-      missing += '\n';
-      missing += texts::kSheetBullet;
-      missing += seasonName(m);
-    } else if (named.size() > 1) {
-      if (!doubled.empty()) doubled += "\n\n";
-      doubled += quoted(seasonName(m));
-      doubled += texts::kSheetDoubledMiddle;
-      for (const SheetFile* file : named) {
-        doubled += '\n';
-        doubled += texts::kSheetBullet;
-        doubled += file->path;
-      }
+    return true;
+  }
+  auto parsed = parseSeasonFile(bytes);
+  if (auto* record = std::get_if<SeasonRecord>(&parsed)) {
+    if (isNeeded(record->season)) {
+      sorted.past.push_back({path, std::move(*record)});
+    } else {
+      sorted.unused.push_back({path, UnusedFile::Why::OtherSeason, record->season});
     }
+    return true;
   }
-  std::string problems;
-  if (!missing.empty()) {
-    problems += texts::kSheetMissingIntro;
-    problems += missing;
+  const std::optional<SeasonIndex> meant = firstLineSeason(bytes);
+  if (!meant) {
+    sorted.unused.push_back({path, UnusedFile::Why::NotSeasonFile});
+  } else if (!isNeeded(*meant)) {
+    sorted.unused.push_back({path, UnusedFile::Why::OtherSeason, *meant});
+  } else {
+    s.ui.message(
+        parseErrorMessage(path, std::get<ParseError>(parsed)) + std::string(texts::kSheetStopped),
+        texts::kReadErrorTitle, MessageIcon::Error);
+    return false;
   }
-  if (!doubled.empty()) {
-    if (!problems.empty()) problems += "\n\n";
-    problems += doubled;
+  return true;
+}
+
+// A crop text as the refusals quote it; an empty one is named as such.
+std::string textShown(const std::string& crop) {
+  return crop.empty() ? std::string(texts::kSheetEmptyText) : quoted(crop);
+}
+
+// Two files of season m that differ, from their first window that does.
+std::string differing(SeasonIndex m, const PastFile& a, const PastFile& b) {
+  std::string text = quoted(seasonName(m));
+  text += texts::kSheetDifferMiddle;
+  for (const PastFile* file : {&a, &b}) {
+    text += '\n';
+    text += texts::kSheetBullet;
+    text += file->path;
   }
-  return problems;
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    const std::string& first = a.record.crops[slot(p)];
+    const std::string& second = b.record.crops[slot(p)];
+    if (first == second) continue;
+    text += '\n';
+    text += plotName(p);
+    text += texts::kSheetDifferPlaceAfter;
+    text += textShown(first);
+    text += texts::kSheetDifferAnd;
+    text += textShown(second);
+    text += texts::kSheetDifferEnd;
+    break;
+  }
+  return text;
 }
 
 SheetRow sheetRow(const SeasonTables& tables, const std::array<SheetFile, 4>& used, PlotIndex p) {
@@ -80,21 +136,63 @@ SheetRow sheetRow(const SeasonTables& tables, const std::array<SheetFile, 4>& us
         forbidden.reasons.push_back({used[i].season, window.past[i]});
       }
     }
-    if (forbidden.reasons.empty()) {
-      window.allowed.push_back(crop);
-    } else {
+    if (!forbidden.reasons.empty()) {
       window.forbidden.push_back(std::move(forbidden));
+      continue;
+    }
+    // The same rule over the listed name a text spells another way: what the
+    // obstacle-bed check would mark once the file is mended.
+    UndecidedCrop undecided{crop, {}};
+    for (const SheetSpelling& spelling : window.otherSpellings) {
+      if (unsuitableBed(crop, spelling.listName)) undecided.reasons.push_back(spelling);
+    }
+    if (!undecided.reasons.empty()) {
+      window.undecided.push_back(std::move(undecided));
+    } else {
+      window.allowed.push_back(crop);
     }
   }
   return window;
 }
 
-void appendFileLine(std::string& text, std::string_view label, const SheetFile& file) {
-  text += label;
+void appendFileLine(std::string& text, const SheetFile& file) {
+  text += texts::kSheetUsedFile;
   text += seasonName(file.season);
   text += texts::kSheetFileSeparator;
   text += file.path;
   text += '\n';
+}
+
+void appendFileLine(std::string& text, const UnusedFile& file) {
+  text += texts::kSheetUnusedFile;
+  text += unusedReason(file);
+  text += texts::kSheetFileSeparator;
+  text += file.path;
+  text += '\n';
+}
+
+// A list of crops, each with its reasons in parentheses.
+template <typename Crop, typename Reason>
+std::string withReasons(const Crop& crop, Reason reasonText) {
+  std::string text(crop.crop);
+  text += texts::kSheetReasonOpen;
+  for (std::size_t i = 0; i < crop.reasons.size(); ++i) {
+    if (i > 0) text += texts::kSheetReasonSeparator;
+    text += seasonName(crop.reasons[i].season);
+    text += texts::kMarkReasonSeparator;
+    text += reasonText(crop.reasons[i]);
+  }
+  text += texts::kSheetReasonClose;
+  return text;
+}
+
+template <typename Crop>
+void appendCrops(std::string& text, const std::vector<Crop>& crops,
+                 std::string (*cropText)(const Crop&)) {
+  for (std::size_t i = 0; i < crops.size(); ++i) {
+    if (i > 0) text += texts::kSheetCropSeparator;
+    text += cropText(crops[i]);
+  }
 }
 
 }  // namespace
@@ -115,7 +213,7 @@ std::string bedName(PlotIndex p) {
 }
 
 PlantingSheet plantingSheet(const SeasonTables& tables, SeasonIndex season,
-                            const std::array<SheetFile, 4>& used, std::vector<SheetFile> unused) {
+                            const std::array<SheetFile, 4>& used, std::vector<UnusedFile> unused) {
   PlantingSheet sheet;
   sheet.season = season;
   sheet.used = used;
@@ -129,7 +227,7 @@ PlantingSheet plantingSheet(const SeasonTables& tables, SeasonIndex season,
 std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex season,
                                                std::span<const std::string> paths) {
   if (season < 0 || season >= kSeasonCount) {
-    refuse(s, std::string(texts::kEnterSeason));
+    refuse(s, std::string(texts::kSheetChooseSeason));
     return std::nullopt;
   }
   if (!isCheckable(season)) {
@@ -137,47 +235,108 @@ std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex seas
     return std::nullopt;
   }
   // Every file is read, and so checked, before any is taken into the tables.
-  std::vector<SheetFile> files;
-  std::vector<SeasonRecord> records;
-  for (const std::string& path : paths) {
-    const bool seen = std::any_of(files.begin(), files.end(),
-                                  [&](const SheetFile& file) { return file.path == path; });
-    if (seen) continue;
-    std::optional<SeasonRecord> record = readSeasonFile(s, path, texts::kSheetStopped);
-    if (!record) return std::nullopt;
-    files.push_back({path, record->season});
-    records.push_back(std::move(*record));
-  }
   const std::array<SeasonIndex, 4> needed = pastSeasons(season);
-  if (std::string problems = choiceProblems(needed, files); !problems.empty()) {
-    refuse(s, problems + std::string(texts::kSheetChooseAgain));
+  Sorted sorted;
+  std::vector<std::string_view> seen;
+  for (const std::string& path : paths) {
+    if (std::find(seen.begin(), seen.end(), path) != seen.end()) continue;
+    seen.push_back(path);
+    if (!sortFile(s, needed, path, sorted)) return std::nullopt;
+  }
+
+  std::string missing;
+  std::string differ;
+  std::array<const PastFile*, 4> chosen{};
+  for (std::size_t i = 0; i < needed.size(); ++i) {
+    for (const PastFile& file : sorted.past) {
+      if (file.record.season != needed[i]) continue;
+      if (chosen[i] == nullptr) {
+        chosen[i] = &file;
+      } else if (file.record.crops == chosen[i]->record.crops) {
+        sorted.unused.push_back({file.path, UnusedFile::Why::Copy, needed[i]});
+      } else if (differ.empty()) {
+        differ = differing(needed[i], *chosen[i], file);
+      }
+    }
+    if (chosen[i] == nullptr) {
+      missing += '\n';
+      missing += texts::kSheetBullet;
+      missing += seasonName(needed[i]);
+    }
+  }
+  if (!differ.empty()) {
+    refuse(s, differ + std::string(texts::kSheetOnePerSeason));
     return std::nullopt;
   }
-  std::array<SheetFile, 4> used;
-  std::vector<SheetFile> unused;
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    const auto step = std::find(needed.begin(), needed.end(), files[i].season);
-    if (step == needed.end()) {
-      unused.push_back(files[i]);
-      continue;
+  if (!missing.empty()) {
+    std::string message = std::string(texts::kSheetMissingIntro) + missing;
+    if (!sorted.unreadable.empty()) {
+      message += "\n\n";
+      message += texts::kSheetUnreadableIntro;
+      for (const Unreadable& file : sorted.unreadable) {
+        message += '\n';
+        message += texts::kSheetBullet;
+        message += file.path;
+        message += texts::kSheetFileSeparator;
+        message += file.reason;
+      }
     }
-    used[static_cast<std::size_t>(step - needed.begin())] = files[i];
-    takeSeason(s, std::move(records[i]));
+    refuse(s, message + std::string(texts::kSheetChooseAgain));
+    return std::nullopt;
   }
-  return plantingSheet(s.tables, season, used, std::move(unused));
+  // Copies are listed where they were chosen.
+  std::stable_sort(sorted.unused.begin(), sorted.unused.end(),
+                   [&](const UnusedFile& a, const UnusedFile& b) {
+                     auto at = [&](const UnusedFile& f) {
+                       return std::find(seen.begin(), seen.end(), f.path) - seen.begin();
+                     };
+                     return at(a) < at(b);
+                   });
+  std::array<SheetFile, 4> used;
+  for (std::size_t i = 0; i < needed.size(); ++i) {
+    used[i] = {chosen[i]->path, needed[i]};
+    takeSeason(s, SeasonRecord(chosen[i]->record));
+  }
+  return plantingSheet(s.tables, season, used, std::move(sorted.unused));
 }
 
 std::string forbiddenText(const ForbiddenCrop& crop) {
-  std::string text(crop.crop);
-  text += texts::kSheetReasonOpen;
-  for (std::size_t i = 0; i < crop.reasons.size(); ++i) {
-    if (i > 0) text += texts::kSheetReasonSeparator;
-    text += seasonName(crop.reasons[i].season);
-    text += texts::kMarkReasonSeparator;
-    text += crop.reasons[i].pastCrop;
+  return withReasons(crop, [](const SheetReason& reason) { return reason.pastCrop; });
+}
+
+std::string undecidedText(const UndecidedCrop& crop) {
+  return withReasons(crop, [](const SheetSpelling& spelling) {
+    // As the file holds it, but for a tab, which would end the field.
+    std::string text;
+    for (char c : spelling.text) {
+      if (c == '\t') {
+        text += texts::kSheetTabMark;
+      } else {
+        text += c;
+      }
+    }
+    return text;
+  });
+}
+
+std::string unusedReason(const UnusedFile& file) {
+  std::string reason;
+  switch (file.why) {
+    case UnusedFile::Why::NotSeasonFile:
+      return std::string(texts::kSheetNotSeasonFile);
+    case UnusedFile::Why::Unreadable:
+      return std::string(texts::kSheetUnreadable);
+    case UnusedFile::Why::OtherSeason:
+      reason = texts::kSheetOtherSeason;
+      break;
+    case UnusedFile::Why::Copy:
+      reason = texts::kSheetCopy;
+      break;
   }
-  text += texts::kSheetReasonClose;
-  return text;
+  reason += texts::kSheetUnusedSeasonOpen;
+  reason += seasonName(file.season);
+  reason += texts::kSheetUnusedSeasonClose;
+  return reason;
 }
 
 std::string sheetText(const PlantingSheet& sheet) {
@@ -186,16 +345,15 @@ std::string sheetText(const PlantingSheet& sheet) {
   text += '\n';
   text += texts::kSheetRuleNote;
   text += '\n';
-  for (const SheetFile& file : sheet.used) appendFileLine(text, texts::kSheetUsedFile, file);
-  for (const SheetFile& file : sheet.unused) appendFileLine(text, texts::kSheetUnusedFile, file);
+  for (const SheetFile& file : sheet.used) appendFileLine(text, file);
+  for (const UnusedFile& file : sheet.unused) appendFileLine(text, file);
   std::string spellings;
   for (const SheetRow& window : sheet.rows) {
     text += plotName(window.plot);
     text += '\t';
-    for (std::size_t i = 0; i < window.forbidden.size(); ++i) {
-      if (i > 0) text += texts::kSheetCropSeparator;
-      text += forbiddenText(window.forbidden[i]);
-    }
+    appendCrops(text, window.forbidden, &forbiddenText);
+    text += '\t';
+    appendCrops(text, window.undecided, &undecidedText);
     text += '\n';
     for (const SheetSpelling& spelling : window.otherSpellings) {
       spellings +=

@@ -22,6 +22,19 @@ struct SheetFile {
   SeasonIndex season = 0;
 };
 
+// A chosen file the sheet did not use, and why.
+struct UnusedFile {
+  enum class Why {
+    NotSeasonFile,  // the reader does not take it as a season file
+    OtherSeason,    // of a season other than the four past ones
+    Copy,           // the same crops as the file used for its season
+    Unreadable,     // it could not be read at all
+  };
+  std::string path;
+  Why why = Why::NotSeasonFile;
+  SeasonIndex season = kNoSeason;  // for OtherSeason and Copy
+};
+
 // One past season and crop that forbid a vegetable at a window.
 struct SheetReason {
   SeasonIndex season = 0;
@@ -40,18 +53,27 @@ struct SheetSpelling {
   std::string_view listName;
 };
 
+// A vegetable the sheet cannot decide at a window: nothing compared forbids
+// it, but a past text that spells a listed crop another way would if it were
+// written as the list writes it.
+struct UndecidedCrop {
+  std::string_view crop;
+  std::vector<SheetSpelling> reasons;  // oldest season first
+};
+
 struct SheetRow {
   PlotIndex plot = 0;
   std::array<std::string, 4> past;            // oldest season first
   std::vector<ForbiddenCrop> forbidden;       // in the vegetable list's order
+  std::vector<UndecidedCrop> undecided;       // likewise
   std::vector<std::string_view> allowed;      // likewise
   std::vector<SheetSpelling> otherSpellings;  // oldest season first
 };
 
 struct PlantingSheet {
   SeasonIndex season = 0;
-  std::array<SheetFile, 4> used;  // the four past seasons' files, oldest first
-  std::vector<SheetFile> unused;  // files of other seasons, in the order chosen
+  std::array<SheetFile, 4> used;   // the four past seasons' files, oldest first
+  std::vector<UnusedFile> unused;  // in the order chosen
   std::array<SheetRow, kPlotCount> rows;
 };
 
@@ -59,13 +81,15 @@ struct PlantingSheet {
 // `used` names their files. For a checkable season.
 PlantingSheet plantingSheet(const SeasonTables& tables, SeasonIndex season,
                             const std::array<SheetFile, 4>& used,
-                            std::vector<SheetFile> unused = {});
+                            std::vector<UnusedFile> unused = {});
 
-// Reads every file in `paths` with the planner's reader, takes the four past
-// seasons of `season` into the tables, each by the season its file names, and
-// makes the sheet. A season that cannot be planned, a file that cannot be
-// read, a missing past season or two files of one past season: the gardener
-// is told through the services and there is no sheet.
+// Reads every file in `paths` and makes the sheet of `season` from the files
+// of its four past seasons, each counted for the season its first line
+// names. Files that are no season files, files of other seasons and copies
+// of a file used are listed as unused. A season that cannot be planned, a
+// past season without a file, two files of one past season that differ, or a
+// damaged file of a past season: the gardener is told through the services
+// and there is no sheet.
 std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex season,
                                                std::span<const std::string> paths);
 
@@ -79,11 +103,17 @@ std::string bedName(PlotIndex p);
 // A forbidden vegetable with its reasons:
 // なす（平成12年春播き：トマト／平成13年春播き：なす）.
 std::string forbiddenText(const ForbiddenCrop& crop);
+// An undecided vegetable with the texts that keep it so, as the files hold
+// them but for a tab, shown as ⇥: なす（平成12年春播き：ナス）.
+std::string undecidedText(const UndecidedCrop& crop);
+// Why a file was not used, in a few words: ほかの作期（平成16年春播き）.
+std::string unusedReason(const UnusedFile& file);
 
-// The sheet as text, one line per planting window, 作付窓1 to 作付窓33:
-// the name, a tab, then the forbidden vegetables separated by 、. The heading
-// and the files come before; the other spellings after; none of those lines
-// starts with 作付窓.
+// The sheet as text, one line per planting window, 作付窓1 to 作付窓33, of
+// three fields separated by tabs: the name, the forbidden vegetables and the
+// undecided ones, each list separated by 、 and empty where there are none.
+// The heading and the files come before; the other spellings after; none of
+// those lines starts with 作付窓.
 std::string sheetText(const PlantingSheet& sheet);
 
 }  // namespace unenowa

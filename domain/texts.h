@@ -310,18 +310,31 @@ inline constexpr auto kSaveRefusedDropQuotes =
     "の野菜名から二重引用符（\"）を消してから、もう一度「データの保存」を押してください。"sv;
 
 // The planting sheet (作付表): its refusals, as
-// 「平成12年春播き」のファイルが2つあります。⏎・a.txt⏎・b.txt, and its own lines.
+// 「平成12年春播き」のファイルが2つあり、中身が違います。⏎・a.txt⏎・b.txt⏎…, and its own lines.
 inline constexpr auto kSheetTitle = "作付表"sv;
+inline constexpr auto kSheetChooseSeason = "「計画する作期」を選んでください。"sv;
 inline constexpr auto kSheetNoPast =
     "の前の4作期は作期の一覧にないため、作付表は作れません。"
     "「平成12年春播き」から後の作期を選んでください。"sv;
 inline constexpr auto kSheetUnknownSeason = "は作期の一覧にありません。"sv;
 inline constexpr auto kSheetMissingIntro = "次の作期のファイルが選ばれていません。"sv;
-inline constexpr auto kSheetDoubledMiddle =
-    "のファイルが2つ以上あり、どれを使うか決められません。"sv;
 inline constexpr auto kSheetBullet = "・"sv;
+// Files that could not be read when a season is missing: one of them may be it.
+inline constexpr auto kSheetUnreadableIntro =
+    "次のファイルは読み込めなかったため、どの作期のファイルかわかりません。"sv;
+// Two files of one season that differ, and the first planting window where they do:
+// 「平成12年春播き」のファイルが2つあり、中身が違います。⏎・a.txt⏎・b.txt⏎
+// 作付窓5が「なす」と「トマト」で違います。
+inline constexpr auto kSheetDifferMiddle = "のファイルが2つあり、中身が違います。"sv;
+inline constexpr auto kSheetDifferPlaceAfter = "が"sv;
+inline constexpr auto kSheetDifferAnd = "と"sv;
+inline constexpr auto kSheetDifferEnd = "で違います。"sv;
+inline constexpr auto kSheetEmptyText = "空欄"sv;
 inline constexpr auto kSheetChooseAgain =
-    "\n\n作付表は作れませんでした。前の4作期のファイルを1つずつ、すべて選び直してください。"sv;
+    "\n\n作付表は作れませんでした。前の4作期のファイルを、すべて選び直してください。"sv;
+inline constexpr auto kSheetOnePerSeason =
+    "\n\n作付表は作れませんでした。どちらが正しいか確かめて、"
+    "作期ごとにファイルを1つだけ選び直してください。"sv;
 inline constexpr auto kSheetStopped =
     "\n\n作付表は作れませんでした。そのファイルを直すか別のファイルにして、"
     "前の4作期のファイルを選び直してください。"sv;
@@ -333,15 +346,24 @@ inline constexpr auto kSheetRuleNote =
     "次の作期に植えてはいけない障害野菜を示します。"
     "前の作期から残っている野菜も、ここでは除外していません。"sv;
 inline constexpr auto kSheetUsedFile = "使ったファイル："sv;
-inline constexpr auto kSheetUnusedFile = "使わなかったファイル（ほかの作期のため）："sv;
+inline constexpr auto kSheetUnusedFile = "使わなかったファイル："sv;
 inline constexpr auto kSheetFileSeparator = "　"sv;
+// Why a chosen file was not used, in a few words.
+inline constexpr auto kSheetNotSeasonFile = "作付データファイルではありません"sv;
+inline constexpr auto kSheetOtherSeason = "ほかの作期"sv;
+inline constexpr auto kSheetCopy = "同じ内容の写し"sv;
+inline constexpr auto kSheetUnreadable = "読み込めませんでした"sv;
+inline constexpr auto kSheetUnusedSeasonOpen = "（"sv;
+inline constexpr auto kSheetUnusedSeasonClose = "）"sv;
 // A forbidden crop and its reasons: なす（平成12年春播き：トマト／平成13年春播き：なす）.
 inline constexpr auto kSheetReasonOpen = "（"sv;
 inline constexpr auto kSheetReasonClose = "）"sv;
 inline constexpr auto kSheetReasonSeparator = "／"sv;
 inline constexpr auto kSheetCropSeparator = "、"sv;
+// A tab inside a crop text, which the text form's fields cannot hold.
+inline constexpr auto kSheetTabMark = "⇥"sv;
 inline constexpr auto kSheetSpellingIntro =
-    "次の名前は一覧の野菜名と書き方や呼び名が違うため、比べていません："sv;
+    "次の名前は一覧の野菜名と書き方や呼び名が違うため、チェックしていません："sv;
 inline constexpr auto kSheetBedTop = "上から"sv;
 inline constexpr auto kSheetBedLeft = "左から"sv;
 inline constexpr auto kSheetBedAcross = "番目の横の畝"sv;

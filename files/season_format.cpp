@@ -336,4 +336,19 @@ bool beginsLikeSeasonFile(std::string_view b) {
   return at == b.size() && !looksLikeUtf8(b);
 }
 
+std::optional<SeasonIndex> firstLineSeason(std::string_view bytes) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  auto split = splitFields(bytes.substr(0, bytes.find_first_of("\r\n")));
+  const auto* fields = std::get_if<Fields>(&split);
+  if (fields == nullptr || fields->count != 1) return std::nullopt;
+  const std::string_view first = fields->text[0];
+  if (first.empty() || first.size() > 2 || !isInteger(first) || first[0] == '-')
+    return std::nullopt;
+  int number = -1;
+  std::from_chars(first.data(), first.data() + first.size(), number);
+  if (number < 0 || number >= kSeasonCount) return std::nullopt;
+  return static_cast<SeasonIndex>(number);
+}
+
 }  // namespace unenowa

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -95,5 +96,10 @@ std::variant<std::string, FormatError> formatSeasonFile(SeasonIndex season,
 // number (0 to 21), then crop texts in quotes, each line ended by CR LF, 34
 // lines at most; the whole of such a file, or nothing at all, too.
 bool beginsLikeSeasonFile(std::string_view bytes);
+
+// The season whose number (0 to 21) stands alone on the first line of
+// `bytes`, after a UTF-8 byte-order mark if any, or nothing. Whatever else is
+// wrong with the file, such a first line says which season it was meant to hold.
+std::optional<SeasonIndex> firstLineSeason(std::string_view bytes);
 
 }  // namespace unenowa

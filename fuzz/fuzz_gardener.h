@@ -112,7 +112,8 @@ class FuzzGardener : public UiServices {
   }
 
   // No command of the main window chooses several files.
-  std::vector<std::string> chooseOpenFiles(std::string_view title, const FileFilters&) override {
+  std::vector<std::string> chooseOpenFiles(std::string_view title, const FileFilters&,
+                                           std::string_view) override {
     fail(std::string("several files asked for: ") + std::string(title));
   }
 

@@ -89,10 +89,15 @@ std::string QtUiServices::chooseOpenFile(std::string_view title, const FileFilte
 }
 
 std::vector<std::string> QtUiServices::chooseOpenFiles(std::string_view title,
-                                                       const FileFilters& filters) {
+                                                       const FileFilters& filters,
+                                                       std::string_view folder) {
   lastChosenPath_.clear();
   PlannerFileDialog dialog(dialogParent());
   configureFileDialog(dialog, FileDialogKind::OpenSeveral, toQString(title), filters, QString());
+  // A folder since removed leaves the dialog where it would start anyway.
+  if (const QString start = toQString(folder); !start.isEmpty() && QDir(start).exists()) {
+    dialog.setDirectory(start);
+  }
   if (dialog.exec() != QDialog::Accepted) return {};
   std::vector<std::string> paths;
   for (const QString& path : dialog.selectedFiles()) paths.push_back(toStdString(path));

@@ -17,6 +17,8 @@ QString windowAnchor(PlotIndex p);
 // The sheet as HTML: heading with the season and the files, the rule, and one
 // row per planting window in the garden's order.
 QString sheetHtml(const PlantingSheet& sheet);
+// What the marks ×, ○, ？ and ※ mean.
+QString sheetLegendHtml();
 
 // Lays `document` out on A4 landscape pages of `device` and draws it there.
 bool printSheetDocument(const QTextDocument& document, QPagedPaintDevice& device);

@@ -12,6 +12,7 @@
 #include "checks/planting_sheet.h"
 
 class QComboBox;
+class QLabel;
 class QPagedPaintDevice;
 class QPushButton;
 class QTextBrowser;
@@ -24,8 +25,16 @@ class SheetWindow : public QMainWindow {
  public:
   explicit SheetWindow(UiServices& ui, QWidget* parent = nullptr);
 
-  // Selects `season` in the season list, as the gardener would.
+  // Selects `season` in the season list, as the gardener would; a season
+  // the list does not offer, one without four past seasons, selects none.
   void selectSeason(SeasonIndex season);
+  // The season selected, or kNoSeason.
+  SeasonIndex selectedSeason() const;
+  // The file dialog opens next, in this run and the next, in the folder of
+  // `path`, a file the gardener chose.
+  void rememberFolderOf(const std::string& path);
+  // The folder the file dialog opens in; empty for the dialog's own choice.
+  const std::string& filesFolder() const { return filesFolder_; }
   // Makes the sheet of the selected season from `paths`, as chosen in the
   // dialog; the gardener is told why where there is none. True when shown.
   bool showSheet(const std::vector<std::string>& paths);
@@ -34,11 +43,14 @@ class SheetWindow : public QMainWindow {
 
   const std::optional<PlantingSheet>& sheet() const { return sheet_; }
   const QTextDocument& document() const { return document_; }
+  // The column headings kept in view; hidden while the table's own show.
+  const QLabel& pinnedHeadings() const { return *headings_; }
   // Draws the sheet as a document on A4 pages; false while there is none.
   bool drawSheet(QPagedPaintDevice& device) const;
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void chooseFiles();
@@ -46,6 +58,9 @@ class SheetWindow : public QMainWindow {
   // showing it, so a window not yet shown waits until its view has its size.
   void showDocument();
   void print();
+  // Shows the column headings over the top of the view while the table's
+  // own headings are scrolled out of it.
+  void placeHeadings();
 
   UiServices& ui_;
   std::optional<PlantingSheet> sheet_;
@@ -54,7 +69,9 @@ class SheetWindow : public QMainWindow {
   QPushButton* files_;
   QComboBox* jump_;
   QTextBrowser* view_;
+  QLabel* headings_;
   QAction* print_;
+  std::string filesFolder_;
 };
 
 }  // namespace unenowa

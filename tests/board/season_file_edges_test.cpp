@@ -480,5 +480,34 @@ const PlaceCase kPlaceCases[] = {
 INSTANTIATE_TEST_SUITE_P(Plots, OneNumbering, ::testing::ValuesIn(kPlaceCases),
                          caseName<PlaceCase>);
 
+// The season a file was meant to hold, read from its first line alone,
+// whatever else is wrong with it; nothing for a first line that names none.
+TEST(FirstLineSeason, NamesTheSeasonOfADamagedFileOnly) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::optional<SeasonIndex> season;
+  } cases[] = {
+      {"a whole file", test::seasonBytes(7, {{0, "なす"}}), 7},
+      {"too few lines", "6\r\n", 6},
+      {"an unclosed quote", "12\r\n\"\x82\xC8\x82\xB7\r\n", 12},
+      {"UTF-8 with a byte-order mark",
+       "\xEF\xBB\xBF"
+       "5\n\"なす\"\n",
+       5},
+      {"LF line ends", "21\n", 21},
+      {"the number in quotes", "\"3\"\r\n", 3},
+      {"out of range", "22\r\n", std::nullopt},
+      {"negative", "-1\r\n", std::nullopt},
+      {"a memo", "7月の予定\n", std::nullopt},
+      {"a number and more", "7,8\r\n", std::nullopt},
+      {"empty", "", std::nullopt},
+      {"an empty first line", "\r\n4\r\n", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(firstLineSeason(c.bytes), c.season) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace unenowa
