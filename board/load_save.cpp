@@ -26,7 +26,7 @@ void FileOpen(PlannerState& s) {
 
 void FileNewSave(PlannerState& s, const std::string& bytes) {
   s.tables.fname = s.ui.chooseSaveFile(texts::kSaveTitle, seasonFileFilters());
-  if (mayReplace(s, s.tables.fname)) FileSave(s, s.tables.fname, bytes);
+  saveAsking(s, s.tables.fname, bytes);
   s.tables.fname.clear();
 }
 
