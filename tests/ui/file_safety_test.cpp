@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QStyle>
 #include <QTest>
@@ -374,6 +375,21 @@ TEST(PdfFile, AFifoNamedLikeAPdfIsNotReplaced) {
   EXPECT_EQ(dir.entries(), Strings{"x.pdf"});
 }
 
+// Names `path` in every file dialog shown while it lives, until one takes
+// it; `named` tells whether one did.
+std::unique_ptr<QTimer> nameInEveryFileDialog(const std::string& path, bool& named) {
+  auto dialogs = std::make_unique<QTimer>();
+  QObject::connect(dialogs.get(), &QTimer::timeout, [path, &named] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    dialog->selectFile(QString::fromStdString(path));
+    static_cast<QDialog*>(dialog)->accept();
+    named = named || !dialog->isVisible();
+  });
+  dialogs->start(10);
+  return dialogs;
+}
+
 // A PDF file over a file already there only after the planner's own
 // question, which names what the file holds; No, which Enter answers, leaves
 // it byte for byte and makes nothing.
@@ -451,23 +467,18 @@ TEST(PdfFile, TheRealDialogsAskOnceAndTellWhereThePdfWent) {
       if (box == nullptr || !box->isVisible()) return;
       boxes.push_back(box->text());
       QAbstractButton* yes = box->button(QMessageBox::Yes);
+      if (boxes.size() == 2) {
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+      }
       if (boxes.size() == 2 && !replace) {
-        QTest::keyClick(box, Qt::Key_Return);  // Enter: the default
+        box->defaultButton()->click();  // what Enter presses
       } else {
         (yes != nullptr ? yes : box->buttons().first())->click();
       }
     });
     answering.start(10);
-    QTimer dialogs;
     bool named = false;
-    QObject::connect(&dialogs, &QTimer::timeout, [&] {
-      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      if (named || dialog == nullptr || !dialog->isVisible()) return;
-      named = true;
-      dialog->selectFile(QString::fromStdString(season));
-      static_cast<QDialog*>(dialog)->accept();
-    });
-    dialogs.start(10);
+    const auto dialogs = nameInEveryFileDialog(season, named);
     printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Main, {}, services);
     EXPECT_TRUE(named);
     ASSERT_EQ(boxes.size(), replace ? 3u : 2u);
@@ -515,19 +526,13 @@ TEST(SeasonSave, TheRealDialogsAskOnceBeforeReplacingAFile) {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr || !box->isVisible()) return;
       boxes.push_back(box->text());
-      QTest::keyClick(box, Qt::Key_Return);  // Enter: the default, No
+      // What Enter presses: the default button, which must be No.
+      EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+      box->defaultButton()->click();
     });
     answering.start(10);
-    QTimer dialogs;
     bool named = false;
-    QObject::connect(&dialogs, &QTimer::timeout, [&] {
-      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      if (named || dialog == nullptr || !dialog->isVisible()) return;
-      named = true;
-      dialog->selectFile(QString::fromStdString(path));
-      static_cast<QDialog*>(dialog)->accept();
-    });
-    dialogs.start(10);
+    const auto dialogs = nameInEveryFileDialog(path, named);
     saveSeason(state);
     EXPECT_TRUE(named);
     EXPECT_EQ(boxes, (std::vector<QString>{
