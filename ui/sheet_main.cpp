@@ -146,7 +146,15 @@ int openWindow(const Options& options, int argc, char* argv[]) {
   QtUiServices services;
   SheetWindow window(services);
   services.setPrintableSheet(
-      [&window](QPagedPaintDevice& device, int) { return window.drawSheet(device); });
+      [&window](QPagedPaintDevice& device, int) { return window.drawSheet(device); },
+      [&window] {
+        std::vector<std::string> sources;
+        if (const auto& sheet = window.sheet()) {
+          for (const SheetFile& file : sheet->used) sources.push_back(file.path);
+          for (const SheetFile& file : sheet->unused) sources.push_back(file.path);
+        }
+        return sources;
+      });
   if (season != kNoSeason) window.selectSeason(season);
   window.show();
   if (season != kNoSeason && !options.files.empty()) window.showSheet(options.files);

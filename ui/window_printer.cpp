@@ -43,12 +43,12 @@ bool drawOnPage(QWidget& client, QPagedPaintDevice& device, int dpi) {
 }
 
 void savePdf(const PageDrawing& draw, PrintableWindow window, std::string_view documentName,
-             UiServices& ui) {
+             UiServices& ui, const std::vector<std::string>& sources) {
   const FileFilters filters{
       {std::string(ui_texts::kPdfFilterLabel), std::string(ui_texts::kPdfFilterPatterns)}};
   const std::string path = ui.choosePdfFile(ui_texts::kPdfSaveTitle, filters, window, documentName);
   if (path.empty()) return;
-  const PdfResult result = writePdf(draw, toQString(path), &ui, NewFile{});
+  const PdfResult result = writePdf(draw, toQString(path), &ui, NewFile{std::nullopt, sources});
   if (result.written.kind == ReplaceOutcome::Kind::Declined) return;
   if (result) {
     // Made instead of a printout, the file is not where the gardener looks
@@ -108,11 +108,12 @@ void printOrOfferPdf(QWidget& client, const QPrinterInfo& printerInfo, Printable
                      std::string_view documentName, UiServices& ui) {
   printOrOfferPdf(
       [&client](QPagedPaintDevice& device, int dpi) { return drawOnPage(client, device, dpi); },
-      printerInfo, window, documentName, ui);
+      printerInfo, window, documentName, ui, {});
 }
 
 void printOrOfferPdf(const PageDrawing& draw, const QPrinterInfo& printerInfo,
-                     PrintableWindow window, std::string_view documentName, UiServices& ui) {
+                     PrintableWindow window, std::string_view documentName, UiServices& ui,
+                     const std::vector<std::string>& sources) {
   // The sheet is a document, not a picture of the screen.
   const bool sheet = window == PrintableWindow::Sheet;
   std::string_view question = sheet ? ui_texts::kNoPrinterSheet : ui_texts::kNoPrinter;
@@ -123,7 +124,9 @@ void printOrOfferPdf(const PageDrawing& draw, const QPrinterInfo& printerInfo,
     if (draw(printer, printer.resolution()) && printer.printerState() != QPrinter::Error) return;
     question = sheet ? ui_texts::kPrintFailedSheet : ui_texts::kPrintFailed;
   }
-  if (ui.askYesNo(question, ui_texts::kPrintTitle)) savePdf(draw, window, documentName, ui);
+  if (ui.askYesNo(question, ui_texts::kPrintTitle)) {
+    savePdf(draw, window, documentName, ui, sources);
+  }
 }
 
 }  // namespace unenowa

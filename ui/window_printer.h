@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "board/file_replace.h"
 #include "board/ui_services.h"
@@ -50,8 +51,10 @@ PdfResult writePdf(const PageDrawing& draw, const QString& path, UiServices* ui,
 // `documentName` names the print job and the PDF offered; empty for the usual.
 void printOrOfferPdf(QWidget& client, const QPrinterInfo& printer, PrintableWindow window,
                      std::string_view documentName, UiServices& ui);
-// The same for any printout, such as the planting sheet's document.
+// The same for any printout, such as the planting sheet's document, made
+// from the files `sources`, which its PDF file replaces only after asking.
 void printOrOfferPdf(const PageDrawing& draw, const QPrinterInfo& printer, PrintableWindow window,
-                     std::string_view documentName, UiServices& ui);
+                     std::string_view documentName, UiServices& ui,
+                     const std::vector<std::string>& sources = {});
 
 }  // namespace unenowa

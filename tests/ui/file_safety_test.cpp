@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -373,6 +374,34 @@ TEST(PdfFile, AFifoNamedLikeAPdfIsNotReplaced) {
   ASSERT_EQ(::lstat(path.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
   EXPECT_EQ(dir.entries(), Strings{"x.pdf"});
+}
+
+// The sheet's PDF file over one of the files the sheet was made from, which
+// an editor has changed since into no season file: asked about as a source.
+TEST(PdfFile, OverOneOfItsSourcesIsAskedAboutAsSuch) {
+  TempDir dir;
+  const std::string source = dir.file("畑.txt");
+  writeBytes(source, "買い物メモ\r\n");
+  ScriptedUiServices services;
+  services.answerYesNo(true);
+  services.answerPdfFile(source);
+  services.answerYesNo(false);
+  PictureWidget picture(noisyPicture());
+  const PageDrawing draw = [&picture](QPagedPaintDevice& device, int) {
+    QPainter painter(&device);
+    picture.render(&painter);
+    return painter.end();
+  };
+  printOrOfferPdf(draw, QPrinterInfo(), PrintableWindow::Sheet, "平成13年秋播き", services,
+                  {source});
+  const Strings calls = services.takeCalls();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[2], "yesno[no] 上書き確認: 「" + source +
+                          "」は、作付表を作るときに読み込んだファイルです。\nPDFファイルで置き"
+                          "換えると、このファイルの今の中身はなくなります。置き換えますか？\n\n"
+                          "「いいえ」を選ぶと、このファイルはそのままで、PDFファイルは作りません。"
+                          " -> no");
+  EXPECT_EQ(readBytes(source), "買い物メモ\r\n");
 }
 
 // Names `path` in every file dialog shown while it lives, until one takes
