@@ -71,6 +71,8 @@ std::string_view reason(FileFault fault) {
       return texts::kReadOnlyFile;
     case FileFault::UnsafeLink:
       return texts::kUnsafeLink;
+    case FileFault::ChangedMeanwhile:
+      return texts::kChangedMeanwhile;
   }
   return texts::kNotRegularFile;
 }
@@ -81,12 +83,30 @@ struct SystemReason {
   std::string_view text;
 };
 constexpr SystemReason kSystemReasons[] = {
-    {ELOOP, texts::kLinkLoop},           {ENOENT, texts::kNotFound},
-    {EACCES, texts::kNoAccess},          {EPERM, texts::kNoAccess},
-    {EISDIR, texts::kIsFolder},          {ENOTDIR, texts::kNotAFolderOnThePath},
-    {ENOSPC, texts::kDiskFull},          {EDQUOT, texts::kQuotaReached},
-    {EFBIG, texts::kFileSizeLimit},      {EROFS, texts::kReadOnlyPlace},
-    {ENAMETOOLONG, texts::kPathTooLong}, {EIO, texts::kDiskError},
+    {ELOOP, texts::kLinkLoop},
+    {ENOENT, texts::kNotFound},
+    {EACCES, texts::kNoAccess},
+    {EPERM, texts::kNoAccess},
+    {EISDIR, texts::kIsFolder},
+    {ENOTDIR, texts::kNotAFolderOnThePath},
+    {ENOSPC, texts::kDiskFull},
+    {EDQUOT, texts::kQuotaReached},
+    {EFBIG, texts::kFileSizeLimit},
+    {EROFS, texts::kReadOnlyPlace},
+    {ENAMETOOLONG, texts::kPathTooLong},
+    {EIO, texts::kDiskError},
+    {EOPNOTSUPP, texts::kNotSupportedHere},
+    {ENOSYS, texts::kNotSupportedHere},
+    {EINVAL, texts::kNotSupportedHere},
+    {ENOLCK, texts::kNotSupportedHere},
+    {EXDEV, texts::kNotSupportedHere},
+    {EBUSY, texts::kFileBusy},
+    {ETXTBSY, texts::kFileBusy},
+    {ESTALE, texts::kNetworkGone},
+    {ETIMEDOUT, texts::kNetworkGone},
+    {EHOSTDOWN, texts::kNetworkGone},
+    {ENOTCONN, texts::kNetworkGone},
+    {ENOMEM, texts::kOutOfMemory},
 };
 
 std::string reason(std::error_code error) {
@@ -220,11 +240,39 @@ std::string readFailureMessage(const std::string& path, std::error_code error) {
 
 std::string replaceQuestion(const std::string& path, std::optional<SeasonIndex> held,
                             SeasonIndex saving) {
+  if (held == saving) return quoted(path) + texts::kAlreadyThere + texts::kNoKeepsFile;
   const std::string replacing = quoted(seasonName(saving)) + texts::kReplaceWith;
-  if (!held) return quoted(path) + texts::kHoldsNoSeason + replacing + texts::kContentsGone;
+  if (!held) {
+    return quoted(path) + texts::kHoldsNoSeason + replacing + texts::kContentsGone +
+           texts::kNoKeepsFile;
+  }
   const std::string other = quoted(seasonName(*held));
   return quoted(path) + texts::kHoldsSeasonBefore + other + texts::kHoldsSeasonAfter + replacing +
-         other + texts::kSeasonGone;
+         other + texts::kSeasonGone + texts::kNoKeepsFile;
+}
+
+std::string pdfReplaceQuestion(const std::string& path, std::optional<SeasonIndex> held,
+                               bool source) {
+  if (held) {
+    const std::string season = quoted(seasonName(*held));
+    return quoted(path) + texts::kHoldsSeasonBefore + season + texts::kHoldsSeasonAfter +
+           texts::kPdfReplaceWith + season + texts::kSeasonGone + texts::kNoKeepsPdf;
+  }
+  if (source) {
+    return quoted(path) + texts::kPdfSource + texts::kPdfReplaceWith + texts::kContentsGone +
+           texts::kNoKeepsPdf;
+  }
+  return quoted(path) + texts::kAlreadyThere + texts::kNoKeepsPdf;
+}
+
+std::string pdfRefusal(const std::string& path, std::optional<SeasonIndex> held) {
+  if (!held) return quoted(path) + texts::kPdfRefusedSource + texts::kPdfRefusedAfter;
+  return quoted(path) + texts::kHoldsSeasonBefore + quoted(seasonName(*held)) +
+         texts::kPdfRefusedSeason + texts::kPdfRefusedAfter;
+}
+
+std::string ownerLostMessage(const std::string& path) {
+  return quoted(path) + texts::kSavedTo + texts::kOwnerLost;
 }
 
 std::string saveFailureMessage(const std::string& path, std::error_code error, bool oldFileKept) {

@@ -43,6 +43,15 @@ std::string replaceQuestion(const std::string& path, std::optional<SeasonIndex> 
 // not saved: it names the season chosen in `board`'s list (or says that none
 // is), then goes on with `consequence`, what would be lost and what No keeps.
 std::string unsavedPlanQuestion(const GardenBoard& board, std::string_view consequence);
+// The question before a PDF file replaces the file at `path`: a season file
+// of season `held`, one of the PDF's `source` files, or any other file.
+std::string pdfReplaceQuestion(const std::string& path, std::optional<SeasonIndex> held,
+                               bool source);
+// Why a PDF file was not written over the file at `path` where no one could
+// be asked: it holds season `held`, or, without one, is a source of the PDF.
+std::string pdfRefusal(const std::string& path, std::optional<SeasonIndex> held);
+// The file at `path` is saved, but now belongs to the saver.
+std::string ownerLostMessage(const std::string& path);
 // The season could not be saved at `path`, to the end of the message.
 std::string saveFailureMessage(const std::string& path, std::error_code error, bool oldFileKept);
 

@@ -241,6 +241,32 @@ inline constexpr auto kHoldsNoSeason = "は、作付データファイルとし�
 inline constexpr auto kReplaceWith = "のデータで置き換えると、"sv;
 inline constexpr auto kSeasonGone = "のデータはなくなります。置き換えますか？"sv;
 inline constexpr auto kContentsGone = "このファイルの今の中身はなくなります。置き換えますか？"sv;
+// A file there of the season saved, and what No does after every question.
+inline constexpr auto kAlreadyThere = "は既にあります。\n置き換えますか？"sv;
+inline constexpr auto kNoKeepsFile =
+    "\n\n「いいえ」を選ぶと、このファイルはそのままで、保存しません。"sv;
+
+// Before a PDF file replaces a file: a season file, one the planting sheet
+// was made from, or any other file; and, on the sheet's command line, which
+// asks no one, the refusal.
+inline constexpr auto kPdfReplaceWith = "PDFファイルで置き換えると、"sv;
+inline constexpr auto kPdfSource = "は、作付表を作るときに読み込んだファイルです。\n"sv;
+inline constexpr auto kNoKeepsPdf =
+    "\n\n「いいえ」を選ぶと、このファイルはそのままで、PDFファイルは作りません。"sv;
+inline constexpr auto kPdfRefusedSeason =
+    "のデータが入っているため、PDFファイルで置き換えませんでした。"sv;
+inline constexpr auto kPdfRefusedSource =
+    "は作付表を作るときに読み込んだファイルのため、PDFファイルで置き換えませんでした。"sv;
+inline constexpr auto kPdfRefusedAfter = "\n--pdf には別のファイル名を指定してください。"sv;
+
+// A save that could not give the file it replaced its group (or, for root,
+// its owner) back: said after the file is written.
+inline constexpr auto kOwnerLostTitle = "保存の確認"sv;
+inline constexpr auto kSavedTo = "に保存しました。\n"sv;
+inline constexpr auto kOwnerLost =
+    "ただし、このファイルの持ち主とグループを元のままにできなかったため、今は保存した利用者の"
+    "ファイルになっています。ほかの利用者もこのファイルに保存するときは、持ち主かグループを"
+    "元に戻してください。"sv;
 
 // Saves that fail: the file is named first.
 inline constexpr auto kCannotSave = "に保存できませんでした。\n"sv;
@@ -267,6 +293,16 @@ inline constexpr auto kNoAccess =
     "このファイルかフォルダーを使う権限がありません（ほかの利用者のものか、"
     "読み書きが禁止されています）。"sv;
 inline constexpr auto kIsFolder = "選んだのはファイルではなくフォルダーです。"sv;
+inline constexpr auto kChangedMeanwhile =
+    "確認している間に、ほかのプログラムがこのファイルを書き換えたり置き換えたりしました。"sv;
+inline constexpr auto kNotSupportedHere =
+    "保存先のファイルシステム（ネットワークや外付けのディスクなど）が、保存に必要な操作に"
+    "対応していません。"sv;
+inline constexpr auto kFileBusy = "ファイルがほかのプログラムに使われています。"sv;
+inline constexpr auto kOutOfMemory =
+    "コンピューターのメモリーが足りなくなりました。ほかのプログラムを閉じてから試してください。"sv;
+inline constexpr auto kNetworkGone =
+    "ネットワーク上の保存先との接続が切れたか、保存先が応答しません。"sv;
 inline constexpr auto kNotAFolderOnThePath =
     "ファイルの場所の途中に、フォルダーではなくファイルになっているところがあります。"sv;
 inline constexpr auto kDiskFull = "保存先のディスクに空きがありません。"sv;

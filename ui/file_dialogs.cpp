@@ -217,6 +217,9 @@ void configureFileDialog(QFileDialog& dialog, FileDialogKind kind, const QString
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The planner asks itself before it replaces a file, naming what the
+    // file holds, at the moment it replaces it: one question, not two.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
   }
   dialog.setDefaultSuffix(QString());
   const QStringList names = nameFilters(filters);

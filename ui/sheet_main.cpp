@@ -110,21 +110,28 @@ int writeSheet(const Options& options, int argc, char* argv[]) {
   QTextDocument document;
   document.setDefaultFont(QApplication::font());
   document.setHtml(sheetHtml(*sheet));
+  // Never over a season file, nor over the files the sheet is made from;
+  // there is no one here to ask.
   const PdfResult written = writePdf(
       [&document](QPagedPaintDevice& device, int) { return printSheetDocument(document, device); },
-      toQString(*options.pdf));
+      toQString(*options.pdf), nullptr, NewFile{std::nullopt, options.files});
+  if (written.written.kind == ReplaceOutcome::Kind::Refused) {
+    printError(pdfRefusal(*options.pdf, written.written.held));
+    return kRefused;
+  }
   if (!written) {
     // Why, as the window says it; a file there before is left as it was.
     // The window's own words, with its line break only where a reason follows.
     std::string message = quoted(*options.pdf) + std::string(ui_texts::kPdfCannotSave);
     if (written.drawn) {
-      message += fileErrorReason(written.file.error);
+      message += fileErrorReason(written.written.file.error);
     } else {
       message.pop_back();
     }
     printError(message);
     return kRefused;
   }
+  if (written.written.file.ownerLost) printError(ownerLostMessage(*options.pdf));
   return 0;
 }
 
@@ -143,7 +150,15 @@ int openWindow(const Options& options, int argc, char* argv[]) {
   QtUiServices services;
   SheetWindow window(services);
   services.setPrintableSheet(
-      [&window](QPagedPaintDevice& device, int) { return window.drawSheet(device); });
+      [&window](QPagedPaintDevice& device, int) { return window.drawSheet(device); },
+      [&window] {
+        std::vector<std::string> sources;
+        if (const auto& sheet = window.sheet()) {
+          for (const SheetFile& file : sheet->used) sources.push_back(file.path);
+          for (const UnusedFile& file : sheet->unused) sources.push_back(file.path);
+        }
+        return sources;
+      });
   if (season != kNoSeason) window.selectSeason(season);
   if (!options.files.empty()) window.rememberFolderOf(options.files.front());
   window.show();

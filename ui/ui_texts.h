@@ -51,6 +51,10 @@ inline constexpr auto kPdfFilterPatterns = "*.pdf"sv;
 // a PDF there before is kept, and what to do next.
 inline constexpr auto kPdfCannotSave = "にPDFファイルを保存できませんでした。\n"sv;
 inline constexpr auto kPdfOldKept = "元のファイルは変更されていません。"sv;
+// A PDF file made instead of a printout: where it went.
+inline constexpr auto kPdfSaved = "印刷の代わりに、PDFファイルを保存しました。\n"sv;
+inline constexpr auto kPdfSavedFolder = "フォルダー："sv;
+inline constexpr auto kPdfSavedName = "ファイル名："sv;
 inline constexpr auto kPdfTryAgain =
     "画面はそのままです。もう一度メニューの「印刷」を選んで、別のフォルダーか別の名前で"
     "保存してください。"sv;

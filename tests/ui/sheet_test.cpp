@@ -263,7 +263,10 @@ TEST(SheetWindowTest, WithoutAPrinterTheSheetGoesToAPdfOfText) {
   EXPECT_EQ(ui.takeCalls(),
             (Strings{"yesno 印刷: 既定のプリンターが見つからないため印刷できません。\n"
                      "作付表をPDFファイルとして保存しますか？ -> yes",
-                     "pdf[sheet 平成13年秋播き] PDFファイルの保存 -> " + pdf}));
+                     "pdf[sheet 平成13年秋播き] PDFファイルの保存 -> " + pdf,
+                     "message[information] 印刷: 印刷の代わりに、PDFファイルを保存しました。\n"
+                     "フォルダー：" +
+                         files.dir.path().string() + "\nファイル名：平成13年秋播き.pdf"}));
   expectTextPdf(readBytes(pdf));
 
   // Written as the main window's PDF is: a failure leaves nothing and says so alike.
@@ -428,6 +431,51 @@ TEST(SheetProgram, PdfAndHelp) {
   EXPECT_NE(help.out.find("--text"), std::string::npos);
   EXPECT_NE(help.out.find("作付窓"), std::string::npos);
   EXPECT_NE(help.out.find("標準エラー出力"), std::string::npos);
+}
+
+// `--pdf` never names a season file, nor one of the sheet's own files: the
+// program, which has no one to ask, refuses, naming the file and its season,
+// and leaves it byte for byte. Any other file there is replaced.
+TEST(SheetProgram, PdfIsNeverWrittenOverASeasonFile) {
+  SeasonFiles files;
+  const std::string other = files.dir.file("平成10年春播き.txt");
+  writeBytes(other, seasonBytes(0, {{0, "なす"}}));
+  const std::string oldPdf = files.dir.file("作付表.pdf");
+  writeBytes(oldPdf, "%PDF-1.4\n% last year's sheet\n%%EOF\n");
+  const std::string memo = files.dir.file("memo.txt");
+  writeBytes(memo, "買い物メモ\r\n");
+  struct Case {
+    const char* name;
+    std::string pdf;
+    std::string season;  // the season named in the refusal; "" where written
+  };
+  const Case cases[] = {
+      {"one of its own files", files.paths[4], "平成13年春播き"},
+      {"its own file, not used for this season", files.paths[0], "平成14年秋播き"},
+      {"a season file it did not read", other, "平成10年春播き"},
+      {"an old PDF", oldPdf, ""},
+      {"a text that is no season file", memo, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = readBytes(c.pdf);
+    const ProgramRun run =
+        runSheet(withFiles({QStringLiteral("--season"), QStringLiteral("平成13年秋播き"),
+                            QStringLiteral("--pdf"), toQString(c.pdf)},
+                           files.paths));
+    EXPECT_EQ(run.out, "");
+    if (c.season.empty()) {
+      EXPECT_EQ(run.exitCode, 0) << run.err;
+      expectTextPdf(readBytes(c.pdf));
+    } else {
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_EQ(run.err, "「" + c.pdf + "」には「" + c.season +
+                             "」のデータが入っているため、PDFファイルで置き換えませんでした。\n"
+                             "--pdf には別のファイル名を指定してください。\n");
+      EXPECT_EQ(readBytes(c.pdf), before);
+    }
+  }
+  EXPECT_EQ(files.dir.entries().size(), 8u);
 }
 
 }  // namespace
