@@ -119,12 +119,13 @@ std::string differing(SeasonIndex m, const PastFile& a, const PastFile& b) {
   return text;
 }
 
-SheetRow sheetRow(const SeasonTables& tables, const std::array<SheetFile, 4>& used, PlotIndex p) {
+SheetRow sheetRow(const std::array<SheetFile, 4>& used, const std::array<SeasonColumn, 4>& records,
+                  PlotIndex p) {
   SheetRow window;
   window.plot = p;
   for (std::size_t i = 0; i < used.size(); ++i) {
     const SeasonIndex m = used[i].season;
-    window.past[i] = tables.kakodata(p, m);
+    window.past[i] = records[i][slot(p)];
     if (const auto name = lookalikeCrop(window.past[i])) {
       window.otherSpellings.push_back({m, window.past[i], *name});
     }
@@ -212,15 +213,14 @@ std::string bedName(PlotIndex p) {
   return name;
 }
 
-PlantingSheet plantingSheet(const SeasonTables& tables, SeasonIndex season,
-                            const std::array<SheetFile, 4>& used, std::vector<UnusedFile> unused) {
+PlantingSheet plantingSheet(SeasonIndex season, const std::array<SheetFile, 4>& used,
+                            const std::array<SeasonColumn, 4>& records,
+                            std::vector<UnusedFile> unused) {
   PlantingSheet sheet;
   sheet.season = season;
   sheet.used = used;
   sheet.unused = std::move(unused);
-  for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    sheet.rows[static_cast<std::size_t>(p)] = sheetRow(tables, used, p);
-  }
+  for (PlotIndex p = 0; p < kPlotCount; ++p) sheet.rows[slot(p)] = sheetRow(used, records, p);
   return sheet;
 }
 
@@ -234,7 +234,7 @@ std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex seas
     refuse(s, quoted(seasonName(season)) + std::string(texts::kSheetNoPast));
     return std::nullopt;
   }
-  // Every file is read, and so checked, before any is taken into the tables.
+  // Every file is read, and so checked, before the sheet is worked out.
   const std::array<SeasonIndex, 4> needed = pastSeasons(season);
   Sorted sorted;
   std::vector<std::string_view> seen;
@@ -293,11 +293,12 @@ std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex seas
                      return at(a) < at(b);
                    });
   std::array<SheetFile, 4> used;
+  std::array<SeasonColumn, 4> records;
   for (std::size_t i = 0; i < needed.size(); ++i) {
     used[i] = {chosen[i]->path, needed[i]};
-    takeSeason(s, SeasonRecord(chosen[i]->record));
+    records[i] = chosen[i]->record.crops;
   }
-  return plantingSheet(s.tables, season, used, std::move(sorted.unused));
+  return plantingSheet(season, used, records, std::move(sorted.unused));
 }
 
 std::string forbiddenText(const ForbiddenCrop& crop) {

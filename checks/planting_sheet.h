@@ -77,10 +77,11 @@ struct PlantingSheet {
   std::array<SheetRow, kPlotCount> rows;
 };
 
-// The sheet for `season` from the four past seasons already in kakodata;
-// `used` names their files. For a checkable season.
-PlantingSheet plantingSheet(const SeasonTables& tables, SeasonIndex season,
-                            const std::array<SheetFile, 4>& used,
+// The sheet for `season` from the crops of its four past seasons, oldest
+// first; `used` names their files. For a checkable season. A function of its
+// arguments alone: it reads no file and tells the gardener nothing.
+PlantingSheet plantingSheet(SeasonIndex season, const std::array<SheetFile, 4>& used,
+                            const std::array<SeasonColumn, 4>& records,
                             std::vector<UnusedFile> unused = {});
 
 // Reads every file in `paths` and makes the sheet of `season` from the files

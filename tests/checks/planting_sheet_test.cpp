@@ -221,6 +221,26 @@ TEST_F(PlantingSheetTest, AgreesWithTheObstacleBedCheckSpelledEitherWay) {
   }
 }
 
+// The sheet is worked out from the seasons' crops alone: given them as values,
+// with no file read and no one told, it is the sheet their files make.
+TEST_F(PlantingSheetTest, IsAFunctionOfTheSeasonsCrops) {
+  for (const History& history : {everyRule(), carryOver(), otherSpellings()}) {
+    SCOPED_TRACE(history.name);
+    const std::vector<std::string> paths = files(history, 8);
+    ScriptedUiServices ui;
+    PlannerState state(ui);
+    const auto fromFiles = makePlantingSheet(state, 8, paths);
+    ASSERT_TRUE(fromFiles);
+    std::array<SheetFile, 4> used;
+    std::array<SeasonColumn, 4> records;
+    for (std::size_t i = 0; i < 4; ++i) {
+      used[i] = {paths[i], pastSeasons(8)[i]};
+      for (const auto& [p, crop] : history.seasons[i]) records[i][slot(p)] = crop;
+    }
+    EXPECT_EQ(sheetText(plantingSheet(8, used, records)), sheetText(*fromFiles));
+  }
+}
+
 TEST_F(PlantingSheetTest, NamesTheTextsThatKeepAVegetableUndecided) {
   const std::vector<std::string> paths = files(otherSpellings(), 7);
   ScriptedUiServices ui;
@@ -470,8 +490,6 @@ TEST_F(PlantingSheetTest, RefusesWhatItCannotUse) {
     for (const std::string& part : c.inMessage) {
       EXPECT_NE(calls[0].find(part), std::string::npos) << calls[0];
     }
-    // Nothing was taken into the tables.
-    for (SeasonIndex m = 0; m < kSeasonCount; ++m) EXPECT_EQ(state.tables.kakodata(0, m), "");
   }
 }
 
