@@ -1,5 +1,5 @@
 // The 33 planting windows as the core counts them: a plot's index, and one
-// text for each plot, as a season file and a kakodata column hold them.
+// text for each plot, as a season file holds them.
 #pragma once
 
 #include <array>
