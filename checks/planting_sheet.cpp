@@ -17,11 +17,6 @@
 namespace unenowa {
 namespace {
 
-// Three planting windows lie on each bed: six beds across, top to bottom,
-// then five upright, left to right.
-constexpr PlotIndex kPlotsPerBed = 3;
-constexpr int kBedsAcross = 6;
-
 void refuse(PlannerState& s, const std::string& message) {
   s.ui.message(message, texts::kSheetTitle, MessageIcon::Exclamation);
 }
@@ -197,21 +192,6 @@ void appendCrops(std::string& text, const std::vector<Crop>& crops,
 }
 
 }  // namespace
-
-SeasonIndex seasonByName(std::string_view name) {
-  const auto names = seasonNames();
-  const auto found = std::find(names.begin(), names.end(), name);
-  return found == names.end() ? kNoSeason : static_cast<SeasonIndex>(found - names.begin());
-}
-
-std::string bedName(PlotIndex p) {
-  const int bed = p / kPlotsPerBed;
-  const bool across = bed < kBedsAcross;
-  std::string name(across ? texts::kSheetBedTop : texts::kSheetBedLeft);
-  name += std::to_string(across ? bed + 1 : bed - kBedsAcross + 1);
-  name += across ? texts::kSheetBedAcross : texts::kSheetBedDown;
-  return name;
-}
 
 PlantingSheet plantingSheet(SeasonIndex season, const std::array<SheetFile, 4>& used,
                             const std::array<SeasonColumn, 4>& records,

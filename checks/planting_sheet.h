@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "board/planner_state.h"
+#include "domain/names.h"
 
 namespace unenowa {
 
@@ -93,13 +94,6 @@ PlantingSheet plantingSheet(SeasonIndex season, const std::array<SheetFile, 4>& 
 // and there is no sheet.
 std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex season,
                                                std::span<const std::string> paths);
-
-// The season whose name is `name`, or kNoSeason.
-SeasonIndex seasonByName(std::string_view name);
-
-// The bed a planting window lies on, as the gardener sees the garden:
-// 上から1番目の横の畝, 左から2番目の縦の畝.
-std::string bedName(PlotIndex p);
 
 // A forbidden vegetable with its reasons:
 // なす（平成12年春播き：トマト／平成13年春播き：なす）.

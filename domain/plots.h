@@ -17,4 +17,15 @@ constexpr std::size_t slot(PlotIndex p) { return static_cast<std::size_t>(p); }
 
 using SeasonColumn = std::array<std::string, kPlotCount>;
 
+// The beds the planting windows lie on, three to a bed in plot order: six
+// beds across, top to bottom, then five upright, left to right.
+inline constexpr int kPlotsPerBed = 3;
+inline constexpr int kBedsAcross = 6;
+inline constexpr int kBedsUpright = 5;
+inline constexpr int kBedCount = kBedsAcross + kBedsUpright;
+static_assert(kBedCount * kPlotsPerBed == kPlotCount);
+
+// The bed plot p lies on, 0 to 10: the beds across first.
+constexpr int bedOf(PlotIndex p) { return p / kPlotsPerBed; }
+
 }  // namespace unenowa

@@ -493,14 +493,5 @@ TEST_F(PlantingSheetTest, RefusesWhatItCannotUse) {
   }
 }
 
-TEST(PlantingSheetNames, BedsAndSeasons) {
-  EXPECT_EQ(bedName(0), "上から1番目の横の畝");
-  EXPECT_EQ(bedName(17), "上から6番目の横の畝");
-  EXPECT_EQ(bedName(18), "左から1番目の縦の畝");
-  EXPECT_EQ(bedName(32), "左から5番目の縦の畝");
-  EXPECT_EQ(seasonByName("平成13年秋播き"), 7);
-  EXPECT_EQ(seasonByName("平成13年秋"), kNoSeason);
-}
-
 }  // namespace
 }  // namespace unenowa
