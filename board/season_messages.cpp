@@ -136,6 +136,8 @@ std::string parseErrorMessage(const std::string& path, const ParseError& e) {
       return place + texts::kStrayQuote;
     case ParseError::Kind::LineBreakInQuotes:
       return place + texts::kLineBreakInQuotes;
+    case ParseError::Kind::TwoFieldsOnALine:
+      return place + texts::kTwoFieldsOnALine;
     case ParseError::Kind::Utf8:
       return file + texts::kUtf8File;
     case ParseError::Kind::MixedLineEnds:

@@ -149,6 +149,12 @@ inline constexpr auto kStrayQuote =
 inline constexpr auto kLineBreakInQuotes =
     "で、野菜名を囲む二重引用符（\"）が閉じないまま、次の行に続いています。\n"
     "テキストエディターで、野菜名の後ろに二重引用符を付けて保存し直してください。"sv;
+// A comma between fields: 「file」の2行目（作付窓1）に、…
+inline constexpr auto kTwoFieldsOnALine =
+    "に、項目を区切るコンマ（,）があります。1行に書けるのは1つだけです。\n"
+    "このまま読むと、後ろの作付窓の野菜名がすべて1つずつずれてしまいます。\n"
+    "テキストエディターで、1行に1つだけになるように直して保存し直してください"
+    "（野菜名の中のコンマは、二重引用符（\"）の内側なら使えます）。"sv;
 
 // A file read whole but for text after the closing quotes of some lines,
 // named as 「file」を読み込みました。…6行目（作付窓5）、8行目（作付窓7）….
