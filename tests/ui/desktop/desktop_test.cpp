@@ -404,7 +404,7 @@ TEST_F(DesktopTest, ARedMarkShowsWhyInItsToolTip) {
     ASSERT_EQ(answerBox("畝チェック", "Return"), QStringLiteral("畝チェック"));
     const auto dialog = desktop_->waitForWindow(QStringLiteral("テキストファイルを開く"), 10s);
     ASSERT_TRUE(dialog);
-    desktop_->xdotool({QStringLiteral("windowactivate"), QString::number(*dialog)});
+    ASSERT_TRUE(desktop_->activate(*dialog));
     desktop_->type(path);
     desktop_->key(QStringLiteral("Return"));
     ASSERT_TRUE(desktop_->waitUntilGone(*dialog, 10s));
@@ -515,7 +515,7 @@ TEST_F(DesktopTest, ACheckOverNamesItCouldNotCompareWarnsInOneBox) {
     ASSERT_EQ(answerBox("障害チェック", "Return"), QStringLiteral("障害チェック"));
     const auto dialog = desktop_->waitForWindow(QStringLiteral("テキストファイルを開く"), 10s);
     ASSERT_TRUE(dialog);
-    desktop_->xdotool({QStringLiteral("windowactivate"), QString::number(*dialog)});
+    ASSERT_TRUE(desktop_->activate(*dialog));
     desktop_->type(path);
     desktop_->key(QStringLiteral("Return"));
     ASSERT_TRUE(desktop_->waitUntilGone(*dialog, 10s));

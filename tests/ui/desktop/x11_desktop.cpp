@@ -182,10 +182,18 @@ std::optional<xcb_window_t> X11Desktop::activeWindow() const {
 }
 
 bool X11Desktop::activate(xcb_window_t window) const {
-  // --sync: xdotool returns once the window manager has made it the active one.
-  return xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                  QString::number(window)}) &&
-         activeWindow() == window;
+  // The request goes to the window manager, which answers in its own time, and
+  // on a busy machine may let one go by while it is still mapping the window:
+  // asked again until it says so, within a deadline.
+  QElapsedTimer clock;
+  clock.start();
+  constexpr std::chrono::milliseconds kDeadline = 15s;
+  while (clock.elapsed() < kDeadline.count()) {
+    if (activeWindow() == window) return true;
+    static_cast<void>(xdotool({QStringLiteral("windowactivate"), QString::number(window)}));
+    if (waitFor(1s, [&] { return activeWindow() == window; })) return true;
+  }
+  return false;
 }
 
 bool X11Desktop::waitUntilGone(xcb_window_t window, std::chrono::milliseconds timeout) const {
