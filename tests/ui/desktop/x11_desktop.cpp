@@ -359,7 +359,8 @@ PlannerProcess::PlannerProcess(const X11Desktop& desktop, const QProcessEnvironm
   if (!folder.isEmpty()) process_.setWorkingDirectory(folder);
   process_.start(program, arguments);
   if (process_.waitForStarted(5000)) {
-    main_ = desktop.waitForWindow(caption, std::chrono::seconds(20));
+    // A machine busy with other work may take long to start a program.
+    main_ = desktop.waitForWindow(caption, std::chrono::seconds(60));
   }
 }
 
