@@ -11,6 +11,7 @@
 #include "domain/crops.h"
 #include "domain/spellings.h"
 #include "domain/texts.h"
+#include "domain/utf8.h"
 
 namespace unenowa {
 namespace {
@@ -93,7 +94,7 @@ void appendFileLine(std::string& text, std::string_view label, const SheetFile& 
   text += label;
   text += seasonName(file.season);
   text += texts::kSheetFileSeparator;
-  text += file.path;
+  text += escapedForLine(file.path);
   text += '\n';
 }
 
@@ -174,7 +175,7 @@ std::string forbiddenText(const ForbiddenCrop& crop) {
     if (i > 0) text += texts::kSheetReasonSeparator;
     text += seasonName(crop.reasons[i].season);
     text += texts::kMarkReasonSeparator;
-    text += crop.reasons[i].pastCrop;
+    text += escapedForLine(crop.reasons[i].pastCrop);
   }
   text += texts::kSheetReasonClose;
   return text;
@@ -198,8 +199,8 @@ std::string sheetText(const PlantingSheet& sheet) {
     }
     text += '\n';
     for (const SheetSpelling& spelling : window.otherSpellings) {
-      spellings +=
-          uncomparedLine(spelling.season, false, window.plot, spelling.text, spelling.listName);
+      spellings += uncomparedLine(spelling.season, false, window.plot,
+                                  escapedForLine(spelling.text), spelling.listName);
       spellings += '\n';
     }
   }

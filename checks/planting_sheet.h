@@ -76,14 +76,16 @@ SeasonIndex seasonByName(std::string_view name);
 // 上から1番目の横の畝, 左から2番目の縦の畝.
 std::string bedName(PlotIndex p);
 
-// A forbidden vegetable with its reasons:
+// A forbidden vegetable with its reasons, the past crop texts escaped as the
+// text form writes them (escapedForLine):
 // なす（平成12年春播き：トマト／平成13年春播き：なす）.
 std::string forbiddenText(const ForbiddenCrop& crop);
 
 // The sheet as text, one line per planting window, 作付窓1 to 作付窓33:
 // the name, a tab, then the forbidden vegetables separated by 、. The heading
 // and the files come before; the other spellings after; none of those lines
-// starts with 作付窓.
+// starts with 作付窓. File names and crop texts from the files are escaped
+// (escapedForLine), so that none of them can start a line or hold a tab.
 std::string sheetText(const PlantingSheet& sheet);
 
 }  // namespace unenowa

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <vector>
 
 #include "board/season_messages.h"
 #include "checks/check_sequence.h"
 #include "domain/crops.h"
+#include "domain/utf8.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/season_bytes.h"
 #include "tests/support/temp_dir.h"
@@ -208,6 +211,46 @@ TEST_F(PlantingSheetTest, TextHasOneLinePerWindowInOrder) {
   EXPECT_NE(text.find("使わなかったファイル（ほかの作期）：平成16年春播き　" + other),
             std::string::npos);
   EXPECT_NE(text.find("・平成13年春播き　作付窓21「ナス」（一覧では「なす」）"), std::string::npos);
+}
+
+// No file name can start a line, hold a tab or bring bytes that are not
+// UTF-8 into the text form: a name made to forge a 作付窓1 line stays on its own.
+TEST_F(PlantingSheetTest, TextEscapesTheFileNames) {
+  Strings paths = files(everyRule(), 7);
+  const struct {
+    std::string name;
+    std::string shown;
+  } renames[] = {
+      {"x\n作付窓1\tなす.txt", "x\\n作付窓1\\tなす.txt"},
+      {"\x82\xB7.txt", "\\x82\\xB7.txt"},  // a Shift_JIS す
+      {"a\\b.txt", "a\\\\b.txt"},
+  };
+  for (std::size_t i = 0; i < std::size(renames); ++i) {
+    const std::string renamed = paths[i].substr(0, paths[i].rfind('/') + 1) + renames[i].name;
+    std::filesystem::rename(paths[i], renamed);
+    paths[i] = renamed;
+  }
+  ScriptedUiServices ui;
+  PlannerState state(ui);
+  const auto sheet = makePlantingSheet(state, 7, paths);
+  ASSERT_TRUE(sheet);
+  const std::string text = sheetText(*sheet);
+  EXPECT_TRUE(isUtf8(text));
+  int windowLines = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    const std::string line = text.substr(start, end - start);
+    if (line.starts_with("作付窓")) {
+      ++windowLines;
+      EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 1) << line;
+    }
+    start = end + 1;
+  }
+  EXPECT_EQ(windowLines, 33);
+  for (const auto& rename : renames) {
+    EXPECT_NE(text.find(rename.shown + "\n"), std::string::npos) << rename.shown;
+  }
 }
 
 TEST_F(PlantingSheetTest, RefusesWhatItCannotUse) {

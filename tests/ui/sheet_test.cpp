@@ -10,12 +10,14 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 
+#include "board/season_messages.h"
 #include "domain/texts.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/season_bytes.h"
 #include "tests/support/temp_dir.h"
 #include "ui/qt_text.h"
 #include "ui/sheet_window.h"
+#include "ui/ui_texts.h"
 #include "ui/window_printer.h"
 
 namespace unenowa {
@@ -176,6 +178,8 @@ ProgramRun runSheet(const QStringList& arguments) {
   env.remove(QStringLiteral("DISPLAY"));
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
   env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  // As under a plain login on a console, where the toolkit notes its absence.
+  env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
   process.setProcessEnvironment(env);
   process.start(QStringLiteral(UNENOWA_SHEET_PROGRAM), arguments);
   EXPECT_TRUE(process.waitForFinished(60'000));
@@ -243,15 +247,61 @@ TEST(SheetProgram, RefusalsGoToStandardErrorOnly) {
     const ProgramRun run = runSheet(withFiles(
         {QStringLiteral("--season"), QStringLiteral("平成13年秋播き"), QStringLiteral("--text")},
         c.paths));
-    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find(c.inError), std::string::npos) << run.err;
   }
-  const ProgramRun unknown =
-      runSheet({QStringLiteral("--season"), QStringLiteral("平成13年"), QStringLiteral("--text")});
-  EXPECT_NE(unknown.exitCode, 0);
-  EXPECT_EQ(unknown.out, "");
-  EXPECT_NE(unknown.err.find("「平成13年」は作期の一覧にありません。"), std::string::npos);
+}
+
+// A mistake on the command line: said on standard error in Japanese and
+// nothing else (no note of the toolkit's), the same status 2 in the text form
+// and for the window.
+TEST(SheetProgram, CommandLineMistakesAreStatusTwoInBothModes) {
+  const std::string seeHelp = std::string(ui_texts::kSheetSeeHelp) + "\n";
+  const std::string unknownSeason =
+      "「平成13年」は作期の一覧にありません。" + std::string(ui_texts::kSheetSeasonExample) + "\n";
+  const std::string twice = std::string(ui_texts::kSheetOptionTwice) + "\n" + seeHelp;
+  const struct {
+    Strings arguments;
+    std::string err;
+  } cases[] = {
+      {{"--season", "平成13年", "--text", "a.txt"}, unknownSeason},
+      {{"--season", "平成13年", "a.txt"}, unknownSeason},
+      {{"--season", "平成13年秋播き", "--season", "平成12年秋播き", "--text"}, "--season " + twice},
+      {{"--season", "平成13年秋播き", "--season", "平成12年秋播き"}, "--season " + twice},
+      {{"--season", "平成13年秋播き", "--pdf", "a.pdf", "--pdf", "b.pdf"}, "--pdf " + twice},
+      {{"--text", "--season", "平成13年秋播き", "--text"}, "--text " + twice},
+      {{"--season"}, "--season のあとに値が指定されていません。\n" + seeHelp},
+      {{"--bogus"}, "不明なオプションです：--bogus\n" + seeHelp},
+      {{"--text", "a.txt"}, std::string(ui_texts::kSheetNeedsSeason) + "\n"},
+  };
+  for (const auto& c : cases) {
+    const QStringList arguments = withFiles({}, c.arguments);
+    SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+    const ProgramRun run = runSheet(arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// A write to standard output that fails is an error, with its reason.
+TEST(SheetProgram, AFailedWriteToStandardOutputIsSaid) {
+  SeasonFiles files;
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+  process.setProcessEnvironment(env);
+  process.setStandardOutputFile(QStringLiteral("/dev/full"));
+  process.start(QStringLiteral(UNENOWA_SHEET_PROGRAM),
+                withFiles({QStringLiteral("--season"), QStringLiteral("平成13年秋播き"),
+                           QStringLiteral("--text")},
+                          files.paths));
+  ASSERT_TRUE(process.waitForFinished(60'000));
+  EXPECT_EQ(process.exitCode(), 1);
+  EXPECT_EQ(process.readAllStandardError().toStdString(),
+            std::string(ui_texts::kSheetStdoutFailed) +
+                fileErrorReason(std::error_code(ENOSPC, std::generic_category())) + "\n");
 }
 
 TEST(SheetProgram, PdfAndHelp) {
@@ -265,8 +315,11 @@ TEST(SheetProgram, PdfAndHelp) {
   EXPECT_EQ(run.out, "");
   expectTextPdf(readBytes(pdf));
 
-  const ProgramRun help = runSheet({QStringLiteral("--help")});
+  EXPECT_EQ(run.err, "") << "no note of the toolkit's";
+
+  const ProgramRun help = runSheet({QStringLiteral("-h")});
   EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("--help, -h"), std::string::npos);
   EXPECT_NE(help.out.find("--text"), std::string::npos);
   EXPECT_NE(help.out.find("作付窓"), std::string::npos);
   EXPECT_NE(help.out.find("標準エラー出力"), std::string::npos);
