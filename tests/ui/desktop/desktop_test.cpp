@@ -72,7 +72,9 @@ class DesktopTest : public ::testing::Test {
     if (!env.contains(QStringLiteral("LANG")))
       env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     auto planner = std::make_unique<PlannerProcess>(*desktop_, env, folder);
-    EXPECT_TRUE(planner->mainWindow().has_value()) << planner->output().toStdString();
+    EXPECT_TRUE(planner->mainWindow().has_value())
+        << planner->output().toStdString()
+        << "; windows: " << desktop_->captions().join(QStringLiteral(" | ")).toStdString();
     return planner;
   }
 

@@ -152,11 +152,17 @@ std::optional<xcb_window_t> X11Desktop::findWindow(const QString& wanted) const 
 
 std::optional<xcb_window_t> X11Desktop::waitForWindow(const QString& wanted,
                                                       std::chrono::milliseconds timeout) const {
-  std::optional<xcb_window_t> found;
-  waitFor(timeout, [&] { return (found = findWindow(wanted)).has_value(); });
   // A window the manager has just listed may not be on the screen yet: it is
-  // there once it is viewable and the manager has given it the focus.
-  if (!found || !waitFor(timeout, [&] { return isViewable(*found); })) return std::nullopt;
+  // there once it is viewable and the manager has given it the focus. The
+  // window is looked up again on every try: a program may replace the window
+  // it first listed under the caption before it shows one.
+  std::optional<xcb_window_t> found;
+  if (!waitFor(timeout, [&] {
+        found = findWindow(wanted);
+        return found && isViewable(*found);
+      })) {
+    return std::nullopt;
+  }
   // Openbox announces itself before it takes over the windows already mapped,
   // and gives those no focus: a window mapped in that moment, as a planner
   // started on a busy machine can be, is handed the focus as a click on it would.
