@@ -176,11 +176,22 @@ std::string formatErrorMessage(const FormatError& error, const SeasonColumn& cro
   return where + why + texts::kSaveRefused;
 }
 
+std::string moreFilesLine(std::size_t count) {
+  return std::string(texts::kMoreFilesBefore) + std::to_string(count) +
+         std::string(texts::kMoreFilesAfter);
+}
+
 std::string droppedTextMessage(const std::string& path, const std::vector<FilePlace>& places) {
   std::string message = quoted(path) + texts::kDroppedTextBefore;
-  for (std::size_t i = 0; i < places.size(); ++i) {
+  for (std::size_t i = 0; i < places.size() && i < kListedAtMost; ++i) {
     if (i > 0) message += texts::kDroppedTextSeparator;
     message += placeName(places[i]);
+  }
+  if (places.size() > kListedAtMost) {
+    message += '\n';
+    message += texts::kSpellingMoreBefore;
+    message += std::to_string(places.size() - kListedAtMost);
+    message += texts::kSpellingMoreAfter;
   }
   return message + texts::kDroppedTextAfter;
 }

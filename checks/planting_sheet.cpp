@@ -32,6 +32,7 @@ std::string choiceProblems(const std::array<SeasonIndex, 4>& needed,
                            const std::vector<SheetFile>& files) {
   std::string missing;
   std::string doubled;
+  std::size_t listed = 0;
   for (SeasonIndex m : needed) {
     std::vector<const SheetFile*> named;
     for (const SheetFile& file : files) {
@@ -45,10 +46,21 @@ std::string choiceProblems(const std::array<SeasonIndex, 4>& needed,
       if (!doubled.empty()) doubled += "\n\n";
       doubled += quoted(seasonName(m));
       doubled += texts::kSheetDoubledMiddle;
+      // A dozen files in all, however many seasons are doubled: a box as
+      // tall as 300 names has its OK button off the screen.
+      std::size_t left = named.size();
       for (const SheetFile* file : named) {
+        if (listed == kListedAtMost) break;
         doubled += '\n';
         doubled += texts::kSheetBullet;
         doubled += file->path;
+        ++listed;
+        --left;
+      }
+      if (left > 0) {
+        doubled += '\n';
+        doubled += texts::kSheetBullet;
+        doubled += moreFilesLine(left);
       }
     }
   }

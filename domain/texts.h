@@ -59,6 +59,9 @@ inline constexpr auto kSpellingListNameBefore = "（一覧では"sv;
 inline constexpr auto kSpellingListNameAfter = "）"sv;
 inline constexpr auto kSpellingMoreBefore = "ほかに"sv;
 inline constexpr auto kSpellingMoreAfter = "か所あります。"sv;
+// After the first dozen files of a list: ほかに288個のファイルがあります。
+inline constexpr auto kMoreFilesBefore = "ほかに"sv;
+inline constexpr auto kMoreFilesAfter = "個のファイルがあります。"sv;
 // What to do about names that were not compared, wherever they are listed.
 inline constexpr auto kSpellingAdvice =
     "画面の作付窓は、一覧から選び直してください。\n"

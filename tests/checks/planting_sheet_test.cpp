@@ -253,6 +253,49 @@ TEST_F(PlantingSheetTest, TextEscapesTheFileNames) {
   }
 }
 
+// However many files of a past season were chosen, the refusal lists a dozen
+// in all, then how many more: the box fits the screen.
+TEST_F(PlantingSheetTest, ADoubledSeasonListsADozenFilesThenHowManyMore) {
+  const std::vector<std::string> paths = files(everyRule(), 7);
+  const struct {
+    const char* name;
+    int copies;        // more files of 平成12年春播き beside its own
+    int copiesOfNext;  // more files of 平成12年秋播き beside its own
+    int listed;
+    std::vector<std::string> more;
+  } cases[] = {
+      {"a dozen in all", 11, 0, 12, {}},
+      {"one more", 12, 0, 12, {"・ほかに1個のファイルがあります。"}},
+      {"three hundred", 299, 0, 12, {"・ほかに288個のファイルがあります。"}},
+      {"two seasons share the dozen", 11, 4, 12, {"・ほかに5個のファイルがあります。"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Strings chosen = paths;
+    for (int i = 0; i < c.copies; ++i) {
+      chosen.push_back(seasonFile("spring" + std::to_string(i) + ".txt", 4, {}));
+    }
+    for (int i = 0; i < c.copiesOfNext; ++i) {
+      chosen.push_back(seasonFile("autumn" + std::to_string(i) + ".txt", 5, {}));
+    }
+    ScriptedUiServices ui;
+    PlannerState state(ui);
+    EXPECT_FALSE(makePlantingSheet(state, 7, chosen));
+    const Strings calls = ui.takeCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    int files = 0;
+    for (std::size_t at = 0;
+         (at = calls[0].find("・" + dir.path().string(), at)) != std::string::npos; ++at) {
+      ++files;
+    }
+    EXPECT_EQ(files, c.listed) << calls[0];
+    for (const std::string& line : c.more) EXPECT_NE(calls[0].find(line), std::string::npos);
+    if (c.more.empty()) {
+      EXPECT_EQ(calls[0].find("ほかに"), std::string::npos) << calls[0];
+    }
+  }
+}
+
 TEST_F(PlantingSheetTest, RefusesWhatItCannotUse) {
   const std::vector<std::string> paths = files(everyRule(), 7);
   const std::string again = seasonFile("again.txt", 4, {});
