@@ -358,7 +358,9 @@ TEST_F(DesktopTest, TheWheelChangesOnlyTheListWithTheFocus) {
   // turns before it have been handled too.
   const QRect season = kSeasonListArea.translated(garden(main));
   const int seasonInk = inkIn(desktop_->grab(main), season);
-  desktop_->type(QStringLiteral("平成"));
+  // Keys of the keyboard map: xdotool types kana by remapping a spare key for
+  // a moment, which a busy program may read after the map is back.
+  desktop_->type(QStringLiteral("12"));
   EXPECT_TRUE(waitFor(10s, [&] { return inkIn(desktop_->grab(main), season) > seasonInk + 40; }));
   EXPECT_EQ(ink20(), 0) << "the wheel filled a planting window without focus";
 
