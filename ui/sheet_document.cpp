@@ -8,6 +8,7 @@
 
 #include "board/season_messages.h"
 #include "domain/texts.h"
+#include "domain/utf8.h"
 #include "ui/qt_text.h"
 #include "ui/ui_texts.h"
 
@@ -15,6 +16,9 @@ namespace unenowa {
 namespace {
 
 QString escaped(std::string_view text) { return toQString(text).toHtmlEscaped(); }
+
+// The characters of a past crop text a cell shows before it shortens it.
+constexpr std::size_t kSheetCropShown = 40;
 
 QString fileLines(const std::vector<SheetFile>& files) {
   QString html;
@@ -25,6 +29,17 @@ QString fileLines(const std::vector<SheetFile>& files) {
   return html;
 }
 
+// A past crop text as a cell shows it: a long one shortened, with its length
+// said. Laid out whole, a text of thousands of characters in a table cell
+// takes the document minutes; the file and the planner keep it whole.
+QString shownCrop(const std::string& crop) {
+  const std::size_t length = utf8Length(crop);
+  if (length <= kSheetCropShown) return escaped(quoted(crop));
+  const std::string head = crop.substr(0, utf8Offset(crop, kSheetCropShown));
+  return escaped(quoted(std::string(head) + std::string(texts::kCutShort))) +
+         toQString(ui_texts::kSheetLongText).arg(length).toHtmlEscaped();
+}
+
 // A past season's crop, marked where it spells a listed crop another way.
 QString pastCell(const SheetRow& window, std::size_t i, SeasonIndex season) {
   const std::string& crop = window.past[i];
@@ -32,7 +47,7 @@ QString pastCell(const SheetRow& window, std::size_t i, SeasonIndex season) {
     return QStringLiteral("<span style=\"color:#808080\">") + escaped(ui_texts::kSheetNothing) +
            QStringLiteral("</span>");
   }
-  QString html = escaped(quoted(crop));
+  QString html = shownCrop(crop);
   for (const SheetSpelling& spelling : window.otherSpellings) {
     if (spelling.season != season) continue;
     html +=

@@ -86,6 +86,8 @@ inline constexpr auto kSheetColumnWindow = "作付窓と畝"sv;
 inline constexpr auto kSheetColumnForbidden = "× 植えてはいけない障害野菜（理由の作期：野菜）"sv;
 inline constexpr auto kSheetColumnAllowed = "○ 植えてよい障害野菜"sv;
 inline constexpr auto kSheetNothing = "（なし）"sv;
+// After a long past crop text cut short in the sheet; %1 is its whole length.
+inline constexpr auto kSheetLongText = "（全%1文字）"sv;
 inline constexpr auto kSheetNoneForbidden = "なし（18種すべて植えられます）"sv;
 inline constexpr auto kSheetNoneAllowed = "なし"sv;
 // Beside a past crop text that spells a listed crop another way; %1 is the list name.

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -11,11 +12,14 @@
 #include <QTextBrowser>
 
 #include "board/season_messages.h"
+#include "checks/planting_sheet.h"
 #include "domain/texts.h"
+#include "files/season_format.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/season_bytes.h"
 #include "tests/support/temp_dir.h"
 #include "ui/qt_text.h"
+#include "ui/sheet_document.h"
 #include "ui/sheet_window.h"
 #include "ui/ui_texts.h"
 #include "ui/window_printer.h"
@@ -302,6 +306,61 @@ TEST(SheetProgram, AFailedWriteToStandardOutputIsSaid) {
   EXPECT_EQ(process.readAllStandardError().toStdString(),
             std::string(ui_texts::kSheetStdoutFailed) +
                 fileErrorReason(std::error_code(ENOSPC, std::generic_category())) + "\n");
+}
+
+// The largest file the planner's writer accepts: every planting window full
+// of な, as many as fit under the reader's limit.
+std::string largestSeasonFile(SeasonIndex season, std::size_t& perWindow) {
+  SeasonColumn crops;
+  perWindow = (kMaxSeasonFileSize - 3 - 4 * kPlotCount) / (2 * kPlotCount);
+  std::string text;
+  for (std::size_t i = 0; i < perWindow; ++i) text += "な";
+  crops.fill(text);
+  const auto written = formatSeasonFile(season, crops);
+  EXPECT_TRUE(std::holds_alternative<std::string>(written));
+  // One character more in every window and the writer refuses it.
+  crops.fill(text + "な");
+  EXPECT_TRUE(std::holds_alternative<FormatError>(formatSeasonFile(season, crops)));
+  return std::holds_alternative<std::string>(written) ? std::get<std::string>(written) : "";
+}
+
+// Long texts never freeze the sheet: a cell shows a long past text shortened,
+// with its length, and the PDF of the largest file the writer accepts is made
+// in about the time of an ordinary one.
+TEST(SheetProgram, TheLargestFileMakesItsPdfAsFastAsAnOrdinaryOne) {
+  SeasonFiles ordinary;
+  SeasonFiles large;
+  std::size_t perWindow = 0;
+  writeBytes(large.paths[2], largestSeasonFile(4, perWindow));
+
+  ScriptedUiServices ui;
+  PlannerState state(ui);
+  const auto sheet = makePlantingSheet(state, 7, large.paths);
+  ASSERT_TRUE(sheet) << ui.takeCalls().front();
+  const QString html = sheetHtml(*sheet);
+  const QString shown = QStringLiteral("「") + QString(40, QChar(0x306A)) + QStringLiteral("…」");
+  EXPECT_TRUE(html.contains(shown + toQString(ui_texts::kSheetLongText).arg(perWindow)))
+      << "no shortened text";
+  EXPECT_FALSE(html.contains(QString(41, QChar(0x306A))));
+
+  auto timedPdf = [](const SeasonFiles& files) {
+    const std::string pdf = files.dir.file("作付表.pdf");
+    QElapsedTimer clock;
+    clock.start();
+    const ProgramRun run =
+        runSheet(withFiles({QStringLiteral("--season"), QStringLiteral("平成13年秋播き"),
+                            QStringLiteral("--pdf"), toQString(pdf)},
+                           files.paths));
+    const qint64 took = clock.elapsed();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    expectTextPdf(readBytes(pdf));
+    return took;
+  };
+  const qint64 ordinaryTook = timedPdf(ordinary);
+  const qint64 largeTook = timedPdf(large);
+  // Before, 34 s for a quarter of this file; the program's start is most of
+  // an ordinary run, so some slack covers a busy machine.
+  EXPECT_LT(largeTook, 3 * ordinaryTook + 3000) << ordinaryTook << " ms for an ordinary file";
 }
 
 TEST(SheetProgram, PdfAndHelp) {
