@@ -73,8 +73,7 @@ class DesktopTest : public ::testing::Test {
       env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     auto planner = std::make_unique<PlannerProcess>(*desktop_, env, folder);
     EXPECT_TRUE(planner->mainWindow().has_value())
-        << planner->output().toStdString()
-        << "; windows: " << desktop_->captions().join(QStringLiteral(" | ")).toStdString();
+        << planner->output().toStdString() << "; " << planner->startFailure().toStdString();
     return planner;
   }
 

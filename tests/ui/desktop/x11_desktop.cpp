@@ -133,6 +133,21 @@ QString X11Desktop::windowClass(xcb_window_t window) const {
   return QString::fromUtf8(value);
 }
 
+QStringList X11Desktop::mappedWindows() const {
+  QStringList result;
+  xcb_query_tree_reply_t* tree =
+      xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr);
+  if (tree == nullptr) return result;
+  const xcb_window_t* children = xcb_query_tree_children(tree);
+  for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+    if (!isViewable(children[i])) continue;
+    const QString name = caption(children[i]);
+    result << (name.isEmpty() ? QStringLiteral("#") + QString::number(children[i]) : name);
+  }
+  std::free(tree);
+  return result;
+}
+
 QStringList X11Desktop::captions() const {
   QStringList result;
   for (std::uint32_t window :
@@ -367,6 +382,14 @@ PlannerProcess::PlannerProcess(const X11Desktop& desktop, const QProcessEnvironm
   if (process_.waitForStarted(5000)) {
     // A machine busy with other work may take long to start a program.
     main_ = desktop.waitForWindow(caption, std::chrono::seconds(60));
+  }
+  if (!main_) {
+    startFailure_ = QStringLiteral("program %1; listed: %2; mapped: %3")
+                        .arg(process_.state() == QProcess::Running
+                                 ? QStringLiteral("running")
+                                 : QStringLiteral("ended with %1").arg(process_.exitCode()),
+                             desktop.captions().join(QStringLiteral(" | ")),
+                             desktop.mappedWindows().join(QStringLiteral(" | ")));
   }
 }
 
