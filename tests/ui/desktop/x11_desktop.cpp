@@ -75,6 +75,33 @@ X11Desktop::X11Desktop() {
         return !property(root_, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).isEmpty();
       })) {
     error_ = QStringLiteral("openbox did not start on ") + display();
+    return;
+  }
+  // Openbox names itself before it has finished starting, and a window mapped
+  // in that moment could stay unmapped for good: a started planner sat in its
+  // event loop with no window on the screen. The desktop is ready once the
+  // manager takes in a window of ours; mapped again while it does not.
+  const xcb_window_t probe = xcb_generate_id(connection_);
+  xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 16, 16, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+  auto listed = [&] {
+    for (std::uint32_t window :
+         cardinals(property(root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW))) {
+      if (window == probe) return true;
+    }
+    return false;
+  };
+  bool managed = false;
+  for (int tries = 0; tries < 10 && !managed; ++tries) {
+    xcb_unmap_window(connection_, probe);
+    xcb_map_window(connection_, probe);
+    xcb_flush(connection_);
+    managed = waitFor(3s, listed);
+  }
+  xcb_destroy_window(connection_, probe);
+  xcb_flush(connection_);
+  if (!managed || !waitUntilGone(probe, 10s)) {
+    error_ = QStringLiteral("openbox manages no window on ") + display();
   }
 }
 
