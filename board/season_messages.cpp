@@ -163,6 +163,8 @@ std::string parseErrorMessage(const std::string& path, const ParseError& e) {
       return place + texts::kStrayQuote;
     case ParseError::Kind::LineBreakInQuotes:
       return place + texts::kLineBreakInQuotes;
+    case ParseError::Kind::TwoFieldsOnALine:
+      return place + texts::kTwoFieldsOnALine;
     case ParseError::Kind::Utf8:
       return file + texts::kUtf8File;
     case ParseError::Kind::MixedLineEnds:
@@ -205,9 +207,14 @@ std::string formatErrorMessage(const FormatError& error, const SeasonColumn& cro
          (quote ? texts::kSaveRefusedDropQuotes : texts::kSaveRefusedMend);
 }
 
+std::string moreFilesLine(std::size_t count) {
+  return std::string(texts::kMoreFilesBefore) + std::to_string(count) +
+         std::string(texts::kMoreFilesAfter);
+}
+
 std::string droppedTextMessage(const std::string& path, const std::vector<DroppedText>& dropped) {
   std::string message = quoted(path) + texts::kDroppedTextBefore;
-  for (std::size_t i = 0; i < dropped.size(); ++i) {
+  for (std::size_t i = 0; i < dropped.size() && i < kListedAtMost; ++i) {
     if (i > 0) message += texts::kDroppedTextSeparator;
     message += placeName(dropped[i].at);
     // Text that is no CP932 either is only placed, not quoted.
@@ -215,6 +222,12 @@ std::string droppedTextMessage(const std::string& path, const std::vector<Droppe
       message += texts::kPlaceIn;
       message += cropQuoted(*text);
     }
+  }
+  if (dropped.size() > kListedAtMost) {
+    message += '\n';
+    message += texts::kSpellingMoreBefore;
+    message += std::to_string(dropped.size() - kListedAtMost);
+    message += texts::kSpellingMoreAfter;
   }
   return message + texts::kDroppedTextAfter;
 }

@@ -2,6 +2,7 @@
 // domain/texts.h: which file, which place in it, and what is wrong.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,12 @@ namespace unenowa {
 // screen has （画面） after its season.
 std::string uncomparedLine(SeasonIndex season, bool onScreen, PlotIndex p, std::string_view text,
                            std::string_view listName);
+
+// A box lists at most this many files or places, then how many more, so that
+// it fits the screen however many there are.
+inline constexpr std::size_t kListedAtMost = 12;
+// "ほかに3個のファイルがあります。" after the files a box leaves out.
+std::string moreFilesLine(std::size_t count);
 
 // Bytes at `path` that are not a season file: what is wrong and how to mend
 // it. The caller adds what was kept and what to do next.

@@ -11,6 +11,7 @@
 #include "domain/crops.h"
 #include "domain/spellings.h"
 #include "domain/texts.h"
+#include "domain/utf8.h"
 #include "files/file_error.h"
 #include "files/file_read.h"
 
@@ -155,7 +156,7 @@ void appendFileLine(std::string& text, const SheetFile& file) {
   text += texts::kSheetUsedFile;
   text += seasonName(file.season);
   text += texts::kSheetFileSeparator;
-  text += file.path;
+  text += escapedForLine(file.path);
   text += '\n';
 }
 
@@ -163,7 +164,7 @@ void appendFileLine(std::string& text, const UnusedFile& file) {
   text += texts::kSheetUnusedFile;
   text += unusedReason(file);
   text += texts::kSheetFileSeparator;
-  text += file.path;
+  text += escapedForLine(file.path);
   text += '\n';
 }
 
@@ -253,12 +254,18 @@ std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex seas
     if (!sorted.unreadable.empty()) {
       message += "\n\n";
       message += texts::kSheetUnreadableIntro;
-      for (const Unreadable& file : sorted.unreadable) {
+      // A dozen, then how many more: the box stays on the screen.
+      for (std::size_t i = 0; i < sorted.unreadable.size() && i < kListedAtMost; ++i) {
         message += '\n';
         message += texts::kSheetBullet;
-        message += file.path;
+        message += sorted.unreadable[i].path;
         message += texts::kSheetFileSeparator;
-        message += file.reason;
+        message += sorted.unreadable[i].reason;
+      }
+      if (sorted.unreadable.size() > kListedAtMost) {
+        message += '\n';
+        message += texts::kSheetBullet;
+        message += moreFilesLine(sorted.unreadable.size() - kListedAtMost);
       }
     }
     refuse(s, message + std::string(texts::kSheetChooseAgain));
@@ -282,22 +289,13 @@ std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex seas
 }
 
 std::string forbiddenText(const ForbiddenCrop& crop) {
-  return withReasons(crop, [](const SheetReason& reason) { return reason.pastCrop; });
+  return withReasons(crop,
+                     [](const SheetReason& reason) { return escapedForLine(reason.pastCrop); });
 }
 
 std::string undecidedText(const UndecidedCrop& crop) {
-  return withReasons(crop, [](const SheetSpelling& spelling) {
-    // As the file holds it, but for a tab, which would end the field.
-    std::string text;
-    for (char c : spelling.text) {
-      if (c == '\t') {
-        text += texts::kSheetTabMark;
-      } else {
-        text += c;
-      }
-    }
-    return text;
-  });
+  return withReasons(crop,
+                     [](const SheetSpelling& spelling) { return escapedForLine(spelling.text); });
 }
 
 std::string unusedReason(const UnusedFile& file) {
@@ -337,8 +335,8 @@ std::string sheetText(const PlantingSheet& sheet) {
     appendCrops(text, window.undecided, &undecidedText);
     text += '\n';
     for (const SheetSpelling& spelling : window.otherSpellings) {
-      spellings +=
-          uncomparedLine(spelling.season, false, window.plot, spelling.text, spelling.listName);
+      spellings += uncomparedLine(spelling.season, false, window.plot,
+                                  escapedForLine(spelling.text), spelling.listName);
       spellings += '\n';
     }
   }

@@ -95,11 +95,12 @@ PlantingSheet plantingSheet(SeasonIndex season, const std::array<SheetFile, 4>& 
 std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex season,
                                                std::span<const std::string> paths);
 
-// A forbidden vegetable with its reasons:
+// A forbidden vegetable with its reasons, the past crop texts escaped as the
+// text form writes them (escapedForLine):
 // なす（平成12年春播き：トマト／平成13年春播き：なす）.
 std::string forbiddenText(const ForbiddenCrop& crop);
 // An undecided vegetable with the texts that keep it so, as the files hold
-// them but for a tab, shown as ⇥: なす（平成12年春播き：ナス）.
+// them, escaped as the text form writes them: なす（平成12年春播き：ナス）.
 std::string undecidedText(const UndecidedCrop& crop);
 // Why a file was not used, in a few words: ほかの作期（平成16年春播き）.
 std::string unusedReason(const UnusedFile& file);
@@ -108,7 +109,8 @@ std::string unusedReason(const UnusedFile& file);
 // three fields separated by tabs: the name, the forbidden vegetables and the
 // undecided ones, each list separated by 、 and empty where there are none.
 // The heading and the files come before; the other spellings after; none of
-// those lines starts with 作付窓.
+// those lines starts with 作付窓. File names and crop texts from the files are
+// escaped (escapedForLine), so that none of them can start a line or hold a tab.
 std::string sheetText(const PlantingSheet& sheet);
 
 }  // namespace unenowa

@@ -59,6 +59,9 @@ inline constexpr auto kSpellingListNameBefore = "（一覧では"sv;
 inline constexpr auto kSpellingListNameAfter = "）"sv;
 inline constexpr auto kSpellingMoreBefore = "ほかに"sv;
 inline constexpr auto kSpellingMoreAfter = "か所あります。"sv;
+// After the first dozen files of a list: ほかに288個のファイルがあります。
+inline constexpr auto kMoreFilesBefore = "ほかに"sv;
+inline constexpr auto kMoreFilesAfter = "個のファイルがあります。"sv;
 // What to do about names that were not compared: for the planting windows on
 // the screen when one of them is listed, for the past seasons' files when one
 // of those is.
@@ -182,6 +185,12 @@ inline constexpr auto kStrayQuote =
 inline constexpr auto kLineBreakInQuotes =
     "で、野菜名を囲む二重引用符（\"）が閉じないまま、次の行に続いています。\n"
     "テキストエディターで、野菜名の後ろに二重引用符を付けて保存し直してください。"sv;
+// A comma between fields: 「file」の2行目（作付窓1）に、…
+inline constexpr auto kTwoFieldsOnALine =
+    "に、項目を区切るコンマ（,）があります。1行に書けるのは1つだけです。\n"
+    "このまま読むと、後ろの作付窓の野菜名がすべて1つずつずれてしまいます。\n"
+    "テキストエディターで、1行に1つだけになるように直して保存し直してください"
+    "（野菜名の中のコンマは、二重引用符（\"）の内側なら使えます）。"sv;
 
 // A file read whole but for text after the closing quotes of some lines,
 // named with the text as
@@ -396,8 +405,6 @@ inline constexpr auto kSheetReasonOpen = "（"sv;
 inline constexpr auto kSheetReasonClose = "）"sv;
 inline constexpr auto kSheetReasonSeparator = "／"sv;
 inline constexpr auto kSheetCropSeparator = "、"sv;
-// A tab inside a crop text, which the text form's fields cannot hold.
-inline constexpr auto kSheetTabMark = "⇥"sv;
 inline constexpr auto kSheetSpellingIntro =
     "次の名前は一覧の野菜名と書き方や呼び名が違うため、チェックしていません："sv;
 inline constexpr auto kSheetBedTop = "上から"sv;
