@@ -19,7 +19,7 @@
 #include <QTimer>
 
 #include "board/season_messages.h"
-#include "ui/old_file_names.h"
+#include "files/old_file_names.h"
 #include "ui/qt_text.h"
 #include "ui/ui_texts.h"
 
