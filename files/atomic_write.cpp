@@ -14,6 +14,7 @@
 #include <csignal>
 #include <vector>
 
+#include "domain/utf8.h"
 #include "files/file_error.h"
 #include "files/season_format.h"
 
@@ -48,7 +49,7 @@ std::string temporaryName(std::string_view base, unsigned long long seed) {
   const std::size_t room = kMaxNameBytes - 1 - kTemporaryMark.size() - kTemporaryDigits;
   std::size_t keep = std::min(base.size(), room);
   while (keep > 0 && keep < base.size() &&
-         (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80) {
+         isUtf8Continuation(static_cast<unsigned char>(base[keep]))) {
     --keep;
   }
   std::string name(1, '.');

@@ -12,6 +12,7 @@
 #include "checks/check_sequence.h"
 #include "domain/crops.h"
 #include "domain/texts.h"
+#include "domain/utf8.h"
 #include "files/cp932.h"
 #include "files/utf8_sniff.h"
 #include "tests/support/scripted_ui_services.h"
@@ -165,11 +166,7 @@ SeasonColumn spread(const std::string& text, PlotIndex first, PlotIndex step) {
   SeasonColumn crops;
   std::size_t p = static_cast<std::size_t>(first);
   for (std::size_t i = 0; i < text.size(); p += static_cast<std::size_t>(step)) {
-    std::size_t end = i;
-    for (std::size_t chars = 0; end < text.size() && chars < kPieceLength; ++chars) {
-      do ++end;
-      while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
-    }
+    const std::size_t end = i + utf8Offset(std::string_view(text).substr(i), kPieceLength);
     crops.at(p) = text.substr(i, end - i);
     i = end;
   }
