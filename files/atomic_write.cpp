@@ -42,6 +42,13 @@ constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
 
 constexpr std::string_view kPdfStart = "%PDF-";
 
+// How many names a save tries for its temporary before it gives up: each
+// clash means another process made the same name in the same moment.
+constexpr int kTemporaryAttempts = 100;
+// How many symbolic links a save follows on the way to its file, as many as
+// the kernel follows for one path (MAXSYMLINKS); more is a loop.
+constexpr int kMaxLinkHops = 40;
+
 // The temporary's name for a target: hidden, beginning with the target's own
 // name (cut short, on a character boundary, where the two would not fit in
 // one name), so that the gardener can tell what it was for.
@@ -187,7 +194,7 @@ void removeOwnTemporary(int dirFd, const std::string& name, int fd) {
 // gets in this process (the umask applies). On failure nothing is left.
 int createTemporary(int dirFd, std::string_view base, std::string& name) {
   static unsigned counter = 0;
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
     const unsigned long long seed =
         (static_cast<unsigned long long>(::getpid()) << 32) ^
         static_cast<unsigned long long>(
@@ -347,7 +354,7 @@ std::error_code saveTarget(const std::string& path, std::string& target) {
       walked = here;
       continue;
     }
-    if (++hops > 40) return errnoCode(ELOOP);
+    if (++hops > kMaxLinkHops) return errnoCode(ELOOP);
     if (std::error_code refused = mayFollowLink(st, walked.empty() ? "." : walked)) {
       return refused;
     }

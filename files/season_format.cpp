@@ -324,13 +324,20 @@ std::variant<std::string, FormatError> formatSeasonFile(SeasonIndex season,
   return out;
 }
 
+// The most digits a season number has: 21, the last season, has two.
+constexpr std::size_t kSeasonDigits = 2;
+static_assert(kSeasonCount - 1 >= 10 && kSeasonCount - 1 <= 99);
+
 bool beginsLikeSeasonFile(std::string_view b) {
   if (b.size() > kMaxSeasonFileSize) return false;
-  // The number as std::to_string writes it: no sign, no leading zero.
+  // The number as std::to_string writes it: no sign, no leading zero, and
+  // one of the seasons.
   std::size_t at = 0;
-  while (at < b.size() && at < 3 && b[at] >= '0' && b[at] <= '9') ++at;
-  const std::string_view number = b.substr(0, at);
-  if (at > 2 || (at == 2 && (number[0] == '0' || number > "21"))) return false;
+  int number = 0;
+  while (at < b.size() && at <= kSeasonDigits && b[at] >= '0' && b[at] <= '9') {
+    number = number * 10 + (b[at++] - '0');
+  }
+  if (at > kSeasonDigits || (at > 1 && b[0] == '0') || number >= kSeasonCount) return false;
   if (at == b.size()) return true;
   if (at == 0) return false;
   auto expect = [&](char c) { return at == b.size() || b[at++] == c; };
