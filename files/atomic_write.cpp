@@ -12,11 +12,13 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <memory>
 #include <vector>
 
 #include "domain/utf8.h"
 #include "files/file_error.h"
 #include "files/season_format.h"
+#include "files/unique_fd.h"
 
 namespace unenowa {
 namespace {
@@ -155,28 +157,25 @@ bool isLeftover(int fd, const struct stat& st, const struct timespec& now) {
 // folder's own clock.
 void removeLeftovers(int dirFd, const std::string& target, const std::string& own,
                      const struct timespec& now) {
-  const int listFd = ::dup(dirFd);
-  if (listFd < 0) return;
-  DIR* folder = ::fdopendir(listFd);
-  if (folder == nullptr) {
-    ::close(listFd);
-    return;
-  }
-  while (const dirent* entry = ::readdir(folder)) {
+  UniqueFd listFd(::dup(dirFd));
+  if (!listFd) return;
+  const std::unique_ptr<DIR, int (*)(DIR*)> folder(::fdopendir(listFd.get()), ::closedir);
+  if (!folder) return;
+  listFd.release();  // the folder closes it
+  while (const dirent* entry = ::readdir(folder.get())) {
     const std::string_view name = entry->d_name;
     if (!isSaveTemporaryName(name) || name == target || name == own) continue;
-    const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
+    const UniqueFd fd(
+        ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd) continue;
     struct stat opened {};
     struct stat named {};
-    if (::fstat(fd, &opened) == 0 && isLeftover(fd, opened, now) &&
+    if (::fstat(fd.get(), &opened) == 0 && isLeftover(fd.get(), opened, now) &&
         ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
         sameUnchangedFile(opened, named)) {
       ::unlinkat(dirFd, entry->d_name, 0);
     }
-    ::close(fd);
   }
-  ::closedir(folder);
 }
 
 // Removes the temporary `name` this save made, if the name still is that file.
@@ -192,7 +191,7 @@ void removeOwnTemporary(int dirFd, const std::string& name, int fd) {
 // A new, empty file in the folder, named after the target, locked for as long
 // as it is open where the file system has locks. It has the rights a new file
 // gets in this process (the umask applies). On failure nothing is left.
-int createTemporary(int dirFd, std::string_view base, std::string& name) {
+UniqueFd createTemporary(int dirFd, std::string_view base, std::string& name) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
     const unsigned long long seed =
@@ -201,31 +200,30 @@ int createTemporary(int dirFd, std::string_view base, std::string& name) {
             std::chrono::steady_clock::now().time_since_epoch().count()) ^
         (++counter * 0x9E3779B97F4A7C15ull);
     name = temporaryName(base, seed);
-    int fd = ::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
+    UniqueFd fd(::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!fd) {
       if (errno == EEXIST) continue;
       return fd;
     }
-    if (lockFile(fd, LOCK_EX) != 0 && !locksUnavailable(errno)) {
+    if (lockFile(fd.get(), LOCK_EX) != 0 && !locksUnavailable(errno)) {
       const int error = errno;
-      removeOwnTemporary(dirFd, name, fd);
-      ::close(fd);
+      removeOwnTemporary(dirFd, name, fd.get());
+      fd.reset();
       errno = error;
-      return -1;
+      return fd;
     }
     // Another save clearing leftovers may have taken the file between its
     // making and its locking: then it is no longer ours under that name.
     struct stat opened {};
     struct stat named {};
-    if (::fstat(fd, &opened) == 0 &&
+    if (::fstat(fd.get(), &opened) == 0 &&
         ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
         sameFile(opened, named)) {
       return fd;
     }
-    ::close(fd);
   }
   errno = EEXIST;
-  return -1;
+  return UniqueFd();
 }
 
 // Gives the new file `fd` the owner and group of the file it replaces, `old`,
@@ -253,18 +251,16 @@ std::error_code renameOver(const std::string& target, std::string_view bytes,
   std::size_t slash = target.rfind('/');
   std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
   std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd < 0) return lastSystemError();
+  const UniqueFd dirFdOwned(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dirFdOwned) return lastSystemError();
+  const int dirFd = dirFdOwned.get();
   std::string temp;
-  int fd = createTemporary(dirFd, base, temp);
-  if (fd < 0) {
-    std::error_code error = lastSystemError();
-    ::close(dirFd);
-    return error;
-  }
+  const UniqueFd made = createTemporary(dirFd, base, temp);
+  if (!made) return lastSystemError();
+  const int fd = made.get();
   std::error_code error;
-  struct stat made {};
-  if (::fstat(fd, &made) == 0) removeLeftovers(dirFd, base, temp, made.st_mtim);
+  struct stat st {};
+  if (::fstat(fd, &st) == 0) removeLeftovers(dirFd, base, temp, st.st_mtim);
   // The owner first: a new owner or group takes the set-id bits away.
   if (old != nullptr) ownerLost = giveOwner(fd, *old);
   if (old != nullptr && ::fchmod(fd, old->st_mode & 07777) != 0 && !rightsUnavailable(errno)) {
@@ -278,7 +274,8 @@ std::error_code renameOver(const std::string& target, std::string_view bytes,
   }
   // The temporary stays open, and so locked, until it has its final name:
   // closed any sooner, another save could take it for a leftover. Its bytes
-  // are on disk by now, so closing it can lose nothing.
+  // are on disk by now, so closing it, as this function returns, can lose
+  // nothing.
   if (!error && ::renameat(dirFd, temp.c_str(), dirFd, base.c_str()) != 0) {
     error = lastSystemError();
   }
@@ -287,8 +284,6 @@ std::error_code renameOver(const std::string& target, std::string_view bytes,
   } else {
     ::fsync(dirFd);
   }
-  ::close(fd);
-  ::close(dirFd);
   return error;
 }
 
