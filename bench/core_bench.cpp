@@ -29,8 +29,7 @@ SeasonColumn fullSeason(int shift) {
   SeasonColumn crops;
   auto names = plantingCrops();
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    crops[static_cast<std::size_t>(p)] =
-        std::string(names[static_cast<std::size_t>(p + shift) % names.size()]);
+    crops[slot(p)] = std::string(names[static_cast<std::size_t>(p + shift) % names.size()]);
   }
   return crops;
 }
@@ -109,7 +108,7 @@ void BM_FullCheck(benchmark::State& state) {
   bench::AbortingUiServices ui;
   PlannerState s{ui};
   const SeasonColumn plan = fullSeason(0);
-  for (PlotIndex p = 0; p < kPlotCount; ++p) s.board.setCrop(p, plan[static_cast<std::size_t>(p)]);
+  for (PlotIndex p = 0; p < kPlotCount; ++p) s.board.setCrop(p, plan[slot(p)]);
   std::array<PastSeason, 4> pasts;
   for (SeasonIndex k = 3; k <= 6; ++k) pasts[static_cast<std::size_t>(k - 3)] = {k, fullSeason(k)};
   for (auto _ : state) {

@@ -82,14 +82,14 @@ std::set<std::pair<std::string, std::string>> markedPairs(SeasonIndex plan, Chec
       SeasonColumn crops;
       PastSeason past{plan - 1, {}};
       for (PlotIndex p = 0; p < kPlotCount; ++p) {
-        std::size_t at = i + static_cast<std::size_t>(p);
+        std::size_t at = i + slot(p);
         s.board.setCrop(p, planned);
         crops[slot(p)] = planned;
         past.crops[slot(p)] = at < pasts.size() ? pasts[at] : "";
       }
       check(s, plan, crops, past);
       for (PlotIndex p = 0; p < kPlotCount; ++p) {
-        std::size_t at = i + static_cast<std::size_t>(p);
+        std::size_t at = i + slot(p);
         if (!s.board.plot(p).label.empty() && at < pasts.size()) {
           EXPECT_EQ(s.board.plot(p).label, planned);
           EXPECT_EQ(s.board.plot(p).labelColour, kRed);

@@ -112,7 +112,7 @@ class PlantingSheetTest : public ::testing::Test {
   std::string seasonFile(const std::string& name, SeasonIndex season,
                          const std::vector<std::pair<PlotIndex, std::string>>& crops) {
     SeasonColumn column;
-    for (const auto& [p, crop] : crops) column[static_cast<std::size_t>(p)] = crop;
+    for (const auto& [p, crop] : crops) column[slot(p)] = crop;
     auto formatted = formatSeasonFile(season, column);
     const std::string path = dir.file(name);
     writeBytes(path, std::get<std::string>(formatted));
@@ -332,9 +332,8 @@ TEST_F(PlantingSheetTest, TextHasOneLinePerWindowInOrder) {
   }
   ASSERT_EQ(windowLines.size(), 33u);
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    EXPECT_TRUE(windowLines[static_cast<std::size_t>(p)].starts_with("作付窓" +
-                                                                     std::to_string(p + 1) + "\t"))
-        << windowLines[static_cast<std::size_t>(p)];
+    EXPECT_TRUE(windowLines[slot(p)].starts_with("作付窓" + std::to_string(p + 1) + "\t"))
+        << windowLines[slot(p)];
   }
   // ごぼう grew in the oldest season: the mutual group, each with its reason.
   // Three fields each: the window, the forbidden vegetables, the undecided ones.
