@@ -34,7 +34,7 @@ std::optional<std::string> seasonFileBytes(PlannerState& s, SeasonIndex season,
 
 bool FileSave(PlannerState& s, const std::string& path, const std::string& bytes) {
   if (path.empty()) return true;
-  const ReplaceResult result = replaceFileWhole(path, bytes);
+  const ReplaceResult result = replaceFileWhole(path, bytes, plannerLeftovers());
   if (result.error) {
     tellSaveError(s, saveFailureMessage(path, result.error, result.oldFileKept));
     return false;

@@ -17,7 +17,6 @@
 
 #include "domain/utf8.h"
 #include "files/file_error.h"
-#include "files/season_format.h"
 #include "files/unique_fd.h"
 
 namespace unenowa {
@@ -41,8 +40,6 @@ constexpr std::string_view kTemporaryMark = ".unenowa-";
 constexpr std::size_t kTemporaryDigits = 6;
 constexpr std::size_t kMaxNameBytes = 255;
 constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
-
-constexpr std::string_view kPdfStart = "%PDF-";
 
 // How many names a save tries for its temporary before it gives up: each
 // clash means another process made the same name in the same moment.
@@ -118,11 +115,6 @@ int lockFile(int fd, int operation) {
   return result;
 }
 
-bool beginsLikePdf(std::string_view b) {
-  const std::size_t n = std::min(b.size(), kPdfStart.size());
-  return b.substr(0, n) == kPdfStart.substr(0, n);
-}
-
 // Reads the first bytes of an open file, at most `limit` of them.
 std::string firstBytes(int fd, std::size_t limit) {
   std::string bytes(limit, '\0');
@@ -141,14 +133,21 @@ std::string firstBytes(int fd, std::size_t limit) {
 // Whether the open temporary `fd`, whose state is `st`, is a leftover that a
 // save cut short: a regular file of this user, held by no save, untouched
 // for a while as the folder's own clock (`now`) tells, with leftover content.
-bool isLeftover(int fd, const struct stat& st, const struct timespec& now) {
+bool isLeftover(int fd, const struct stat& st, const struct timespec& now,
+                std::span<const LeftoverKind> leftovers) {
   if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return false;
   if (lockFile(fd, LOCK_EX | LOCK_NB) != 0 && !locksUnavailable(errno)) return false;
   if (now.tv_sec - st.st_mtim.tv_sec < kLeftoverAgeSeconds) return false;
   const std::size_t size = static_cast<std::size_t>(st.st_size);
-  if (size > kMaxSeasonFileSize) return beginsLikePdf(firstBytes(fd, kPdfStart.size()));
-  const std::string bytes = firstBytes(fd, size + 1);
-  return bytes.size() == size && isLeftoverContent(bytes);
+  for (const LeftoverKind& kind : leftovers) {
+    const bool whole = size <= kind.telling;
+    // One byte more than a whole temporary holds: one that grew meanwhile is
+    // not judged by what it held before.
+    const std::string first = firstBytes(fd, whole ? size + 1 : kind.telling);
+    if (whole && first.size() != size) return false;
+    if (kind.looksLike(first, whole)) return true;
+  }
+  return false;
 }
 
 // Removes the planner's own temporaries that saves cut short (a crash, a
@@ -156,7 +155,7 @@ bool isLeftover(int fd, const struct stat& st, const struct timespec& now) {
 // `own`, this save's temporary, whose last change tells the time on the
 // folder's own clock.
 void removeLeftovers(int dirFd, const std::string& target, const std::string& own,
-                     const struct timespec& now) {
+                     const struct timespec& now, std::span<const LeftoverKind> leftovers) {
   UniqueFd listFd(::dup(dirFd));
   if (!listFd) return;
   const std::unique_ptr<DIR, int (*)(DIR*)> folder(::fdopendir(listFd.get()), ::closedir);
@@ -170,7 +169,7 @@ void removeLeftovers(int dirFd, const std::string& target, const std::string& ow
     if (!fd) continue;
     struct stat opened {};
     struct stat named {};
-    if (::fstat(fd.get(), &opened) == 0 && isLeftover(fd.get(), opened, now) &&
+    if (::fstat(fd.get(), &opened) == 0 && isLeftover(fd.get(), opened, now, leftovers) &&
         ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
         sameUnchangedFile(opened, named)) {
       ::unlinkat(dirFd, entry->d_name, 0);
@@ -247,7 +246,8 @@ bool giveOwner(int fd, const struct stat& old) {
 // with `expected`, only while `target` is still that file. The old file is
 // untouched on failure.
 std::error_code renameOver(const std::string& target, std::string_view bytes,
-                           const struct stat* old, const FileIdentity* expected, bool& ownerLost) {
+                           std::span<const LeftoverKind> leftovers, const struct stat* old,
+                           const FileIdentity* expected, bool& ownerLost) {
   std::size_t slash = target.rfind('/');
   std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
   std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -260,7 +260,7 @@ std::error_code renameOver(const std::string& target, std::string_view bytes,
   const int fd = made.get();
   std::error_code error;
   struct stat st {};
-  if (::fstat(fd, &st) == 0) removeLeftovers(dirFd, base, temp, st.st_mtim);
+  if (::fstat(fd, &st) == 0) removeLeftovers(dirFd, base, temp, st.st_mtim, leftovers);
   // The owner first: a new owner or group takes the set-id bits away.
   if (old != nullptr) ownerLost = giveOwner(fd, *old);
   if (old != nullptr && ::fchmod(fd, old->st_mode & 07777) != 0 && !rightsUnavailable(errno)) {
@@ -365,6 +365,7 @@ std::error_code saveTarget(const std::string& path, std::string& target) {
 }
 
 ReplaceResult replaceFileWhole(const std::string& path, std::string_view bytes,
+                               std::span<const LeftoverKind> leftovers,
                                const FileIdentity* expected) {
   // Through a link, the file it points to is written and the link kept, as
   // when the gardener's editor saves through it; a link to a file not yet
@@ -394,7 +395,8 @@ ReplaceResult replaceFileWhole(const std::string& path, std::string_view bytes,
             true};
   }
   bool ownerLost = false;
-  std::error_code error = renameOver(target, bytes, exists ? &st : nullptr, expected, ownerLost);
+  std::error_code error =
+      renameOver(target, bytes, leftovers, exists ? &st : nullptr, expected, ownerLost);
   // Kept is said only of a file that is still there as it was.
   struct stat after {};
   const bool kept =
@@ -413,8 +415,12 @@ bool isSaveTemporaryName(std::string_view name) {
          name.substr(markAt).find_first_not_of(kDigits) == std::string_view::npos;
 }
 
-bool isLeftoverContent(std::string_view bytes) {
-  return beginsLikeSeasonFile(bytes) || beginsLikePdf(bytes);
+bool isLeftoverContent(std::string_view bytes, std::span<const LeftoverKind> leftovers) {
+  for (const LeftoverKind& kind : leftovers) {
+    const bool whole = bytes.size() <= kind.telling;
+    if (kind.looksLike(whole ? bytes : bytes.substr(0, kind.telling), whole)) return true;
+  }
+  return false;
 }
 
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
