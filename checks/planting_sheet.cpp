@@ -27,16 +27,20 @@ void refuse(PlannerState& s, const std::string& message) {
 // What is wrong with the files chosen for the four past seasons: the seasons
 // no file names and those more than one names, with their files. Empty when
 // each past season has exactly one file.
-std::string choiceProblems(const std::array<SeasonIndex, 4>& needed,
+// The planned season may have no file, but not two.
+std::string choiceProblems(SeasonIndex planned, const std::array<SeasonIndex, 4>& needed,
                            const std::vector<SheetFile>& files) {
   std::string missing;
   std::string doubled;
-  for (SeasonIndex m : needed) {
+  std::vector<SeasonIndex> seasons(needed.begin(), needed.end());
+  seasons.push_back(planned);
+  for (SeasonIndex m : seasons) {
     std::vector<const SheetFile*> named;
     for (const SheetFile& file : files) {
       if (file.season == m) named.push_back(&file);
     }
     if (named.empty()) {
+      if (m == planned) continue;
       missing += '\n';
       missing += texts::kSheetBullet;
       missing += seasonName(m);
@@ -149,13 +153,18 @@ std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex seas
     records.push_back(std::move(*record));
   }
   const std::array<SeasonIndex, 4> needed = pastSeasons(season);
-  if (std::string problems = choiceProblems(needed, files); !problems.empty()) {
+  if (std::string problems = choiceProblems(season, needed, files); !problems.empty()) {
     refuse(s, problems + std::string(texts::kSheetChooseAgain));
     return std::nullopt;
   }
   std::array<SheetFile, 4> used;
   std::vector<SheetFile> unused;
+  std::optional<std::size_t> plan;
   for (std::size_t i = 0; i < files.size(); ++i) {
+    if (files[i].season == season) {
+      plan = i;
+      continue;
+    }
     const auto step = std::find(needed.begin(), needed.end(), files[i].season);
     if (step == needed.end()) {
       unused.push_back(files[i]);
@@ -164,7 +173,37 @@ std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex seas
     used[static_cast<std::size_t>(step - needed.begin())] = files[i];
     takeSeason(s, std::move(records[i]));
   }
-  return plantingSheet(s.tables, season, used, std::move(unused));
+  PlantingSheet sheet = plantingSheet(s.tables, season, used, std::move(unused));
+  if (plan) sheet.plan = sheetPlan(sheet, s.tables, files[*plan], records[*plan].crops);
+  return sheet;
+}
+
+SheetPlan sheetPlan(const PlantingSheet& sheet, const SeasonTables& tables, SheetFile file,
+                    const SeasonColumn& crops) {
+  std::array<PastSeason, 4> past;
+  for (std::size_t i = 0; i < past.size(); ++i) {
+    past[i] = {sheet.used[i].season, tables.kakodataColumn(sheet.used[i].season)};
+  }
+  const auto reasons = continuousCroppingReasons(sheet.season, crops, past);
+  SheetPlan plan;
+  plan.file = std::move(file);
+  bool injured = false;
+  bool uncompared = false;
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    PlanWindow& window = plan.windows[slot(p)];
+    window.plot = p;
+    window.planned = crops[slot(p)];
+    window.listName = lookalikeCrop(window.planned);
+    for (const MarkReason& reason : reasons[slot(p)]) {
+      window.reasons.push_back({reason.season, reason.pastCrop});
+    }
+    injured = injured || !window.reasons.empty();
+    uncompared = uncompared || window.listName || !sheet.rows[slot(p)].otherSpellings.empty();
+  }
+  plan.verdict = injured      ? PlanVerdict::Injury
+                 : uncompared ? PlanVerdict::NoInjuryAmongCompared
+                              : PlanVerdict::NoInjury;
+  return plan;
 }
 
 std::string forbiddenText(const ForbiddenCrop& crop) {
@@ -180,6 +219,71 @@ std::string forbiddenText(const ForbiddenCrop& crop) {
   return text;
 }
 
+std::string planReasonsText(const PlanWindow& window) {
+  std::string text;
+  for (const SheetReason& reason : window.reasons) {
+    if (!text.empty()) text += texts::kSheetReasonSeparator;
+    text += markReason(reason.season, reason.pastCrop);
+  }
+  return text;
+}
+
+std::string planVerdictText(const PlantingSheet& sheet) {
+  if (!sheet.plan) return {};
+  const SheetPlan& plan = *sheet.plan;
+  // What 連作障害チェック could not compare: the plan's texts first, then each
+  // past season's, oldest first.
+  std::string uncompared;
+  for (const PlanWindow& window : plan.windows) {
+    if (!window.listName) continue;
+    uncompared += '\n';
+    uncompared +=
+        uncomparedLine(sheet.season, false, window.plot, window.planned, *window.listName);
+  }
+  for (const SheetFile& file : sheet.used) {
+    for (const SheetRow& row : sheet.rows) {
+      for (const SheetSpelling& spelling : row.otherSpellings) {
+        if (spelling.season != file.season) continue;
+        uncompared += '\n';
+        uncompared +=
+            uncomparedLine(spelling.season, false, row.plot, spelling.text, spelling.listName);
+      }
+    }
+  }
+  std::string text;
+  switch (plan.verdict) {
+    case PlanVerdict::Injury: {
+      text = texts::kInjuryFound;
+      text += '\n';
+      text += texts::kSheetInjuredWindows;
+      bool first = true;
+      for (const PlanWindow& window : plan.windows) {
+        if (window.reasons.empty()) continue;
+        if (!first) text += texts::kSheetCropSeparator;
+        first = false;
+        text += plotName(window.plot);
+      }
+      if (!uncompared.empty()) {
+        text += '\n';
+        text += texts::kSpellingIntro;
+        text += uncompared;
+      }
+      break;
+    }
+    case PlanVerdict::NoInjuryAmongCompared:
+      text = texts::kNoInjuryAmongCompared;
+      text += '\n';
+      text += texts::kUncomparedBut;
+      text += texts::kSpellingIntro;
+      text += uncompared;
+      break;
+    case PlanVerdict::NoInjury:
+      text = texts::kNoInjury;
+      break;
+  }
+  return text;
+}
+
 std::string sheetText(const PlantingSheet& sheet) {
   std::string text(seasonName(sheet.season));
   text += texts::kSheetHeadingAfter;
@@ -188,6 +292,12 @@ std::string sheetText(const PlantingSheet& sheet) {
   text += '\n';
   for (const SheetFile& file : sheet.used) appendFileLine(text, texts::kSheetUsedFile, file);
   for (const SheetFile& file : sheet.unused) appendFileLine(text, texts::kSheetUnusedFile, file);
+  if (sheet.plan) {
+    appendFileLine(text, texts::kSheetPlanFile, sheet.plan->file);
+    text += texts::kSheetPlanCheck;
+    text += planVerdictText(sheet);
+    text += '\n';
+  }
   std::string spellings;
   for (const SheetRow& window : sheet.rows) {
     text += plotName(window.plot);
@@ -201,6 +311,19 @@ std::string sheetText(const PlantingSheet& sheet) {
       spellings +=
           uncomparedLine(spelling.season, false, window.plot, spelling.text, spelling.listName);
       spellings += '\n';
+    }
+  }
+  if (sheet.plan) {
+    for (const PlanWindow& window : sheet.plan->windows) {
+      if (window.planned.empty()) continue;
+      text += texts::kSheetPlanLine;
+      text += '\t';
+      text += plotName(window.plot);
+      text += '\t';
+      text += window.planned;
+      text += '\t';
+      text += planReasonsText(window);
+      text += '\n';
     }
   }
   if (!spellings.empty()) {

@@ -48,11 +48,31 @@ struct SheetRow {
   std::vector<SheetSpelling> otherSpellings;  // oldest season first
 };
 
+// One planting window of the plan, the planned season's own file, and what
+// 連作障害チェック says of it over the same four past files.
+struct PlanWindow {
+  PlotIndex plot = 0;
+  std::string planned;
+  std::vector<SheetReason> reasons;          // oldest season first; none: not marked
+  std::optional<std::string_view> listName;  // the list name `planned` spells another way
+};
+
+// The plan's verdict in 連作障害チェック's words: injury, none, or none among
+// the names that could be compared.
+enum class PlanVerdict { Injury, NoInjury, NoInjuryAmongCompared };
+
+struct SheetPlan {
+  SheetFile file;
+  std::array<PlanWindow, kPlotCount> windows;
+  PlanVerdict verdict = PlanVerdict::NoInjury;
+};
+
 struct PlantingSheet {
   SeasonIndex season = 0;
   std::array<SheetFile, 4> used;  // the four past seasons' files, oldest first
   std::vector<SheetFile> unused;  // files of other seasons, in the order chosen
   std::array<SheetRow, kPlotCount> rows;
+  std::optional<SheetPlan> plan;  // where a file of the planned season was chosen
 };
 
 // The sheet for `season` from the four past seasons already in kakodata;
@@ -61,11 +81,18 @@ PlantingSheet plantingSheet(const SeasonTables& tables, SeasonIndex season,
                             const std::array<SheetFile, 4>& used,
                             std::vector<SheetFile> unused = {});
 
+// The plan `crops`, read from `file`, checked against the four past seasons
+// of `sheet` as 連作障害チェック checks it, the most recent with its carry-over
+// crops left out.
+SheetPlan sheetPlan(const PlantingSheet& sheet, const SeasonTables& tables, SheetFile file,
+                    const SeasonColumn& crops);
+
 // Reads every file in `paths` with the planner's reader, takes the four past
 // seasons of `season` into the tables, each by the season its file names, and
-// makes the sheet. A season that cannot be planned, a file that cannot be
-// read, a missing past season or two files of one past season: the gardener
-// is told through the services and there is no sheet.
+// makes the sheet; a file of `season` itself is the plan, and is checked. A
+// season that cannot be planned, a file that cannot be read, a missing past
+// season or two files of one past season or of the plan: the gardener is told
+// through the services and there is no sheet.
 std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex season,
                                                std::span<const std::string> paths);
 
@@ -80,10 +107,21 @@ std::string bedName(PlotIndex p);
 // なす（平成12年春播き：トマト／平成13年春播き：なす）.
 std::string forbiddenText(const ForbiddenCrop& crop);
 
+// The plan's verdict in the main window's words, then the planting windows
+// concerned: the injured ones, or the texts that were not compared, one line
+// each as 連作障害チェック lists them.
+std::string planVerdictText(const PlantingSheet& sheet);
+
+// A plan window's reasons: 平成12年春播き：トマト／平成13年春播き：なす; empty
+// where 連作障害チェック would not mark it.
+std::string planReasonsText(const PlanWindow& window);
+
 // The sheet as text, one line per planting window, 作付窓1 to 作付窓33:
-// the name, a tab, then the forbidden vegetables separated by 、. The heading
-// and the files come before; the other spellings after; none of those lines
-// starts with 作付窓.
+// the name, a tab, then the forbidden vegetables separated by 、. With a plan,
+// one line follows per window with a planned text:
+// 計画, a tab, 作付窓N, a tab, the planned text, a tab, planReasonsText. The
+// heading, the files and the plan's verdict come before; the other spellings
+// last; none of those lines starts with 作付窓 or with 計画 and a tab.
 std::string sheetText(const PlantingSheet& sheet);
 
 }  // namespace unenowa

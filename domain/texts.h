@@ -296,6 +296,12 @@ inline constexpr auto kSheetReasonSeparator = "／"sv;
 inline constexpr auto kSheetCropSeparator = "、"sv;
 inline constexpr auto kSheetSpellingIntro =
     "次の名前は一覧の野菜名と書き方や呼び名が違うため、比べていません："sv;
+// The plan, a file of the planned season itself, checked as 連作障害チェック
+// checks it; its lines in the text form begin with kSheetPlanLine and a tab.
+inline constexpr auto kSheetPlanFile = "計画のファイル："sv;
+inline constexpr auto kSheetPlanCheck = "計画の連作障害チェック："sv;
+inline constexpr auto kSheetInjuredWindows = "障害のある作付窓："sv;
+inline constexpr auto kSheetPlanLine = "計画"sv;
 inline constexpr auto kSheetBedTop = "上から"sv;
 inline constexpr auto kSheetBedLeft = "左から"sv;
 inline constexpr auto kSheetBedAcross = "番目の横の畝"sv;
