@@ -72,6 +72,46 @@ QString allowedCell(const SheetRow& window) {
          crops.join(escaped(texts::kSheetCropSeparator)) + QStringLiteral("</span>");
 }
 
+// The planned crop, red with its reasons where 連作障害チェック would mark it.
+QString planCell(const PlanWindow& window) {
+  if (window.planned.empty()) {
+    return QStringLiteral("<span style=\"color:#808080\">") + escaped(ui_texts::kSheetNothing) +
+           QStringLiteral("</span>");
+  }
+  QString html;
+  if (window.reasons.empty()) {
+    html = escaped(quoted(window.planned));
+  } else {
+    html = QStringLiteral("<span style=\"color:#c00000\"><b>× ") + escaped(window.planned) +
+           QStringLiteral("</b></span><br><span style=\"font-size:small\">") +
+           escaped(texts::kSheetReasonOpen) + escaped(planReasonsText(window)) +
+           escaped(texts::kSheetReasonClose) + QStringLiteral("</span>");
+  }
+  if (window.listName) {
+    html +=
+        QStringLiteral("<br><span style=\"color:#a05000\">※") +
+        toQString(ui_texts::kSheetNotCompared).arg(toQString(*window.listName).toHtmlEscaped()) +
+        QStringLiteral("</span>");
+  }
+  return html;
+}
+
+// The plan's file and verdict, coloured as the verdict's box would be.
+QString planHtml(const PlantingSheet& sheet) {
+  const QString colour = sheet.plan->verdict == PlanVerdict::Injury     ? QStringLiteral("#ffe0e0")
+                         : sheet.plan->verdict == PlanVerdict::NoInjury ? QStringLiteral("#e0f4e0")
+                                                                        : QStringLiteral("#fff0d0");
+  return QStringLiteral("<p><b>") + escaped(ui_texts::kSheetPlanHeading) + QStringLiteral("</b>") +
+         fileLines({sheet.plan->file}) +
+         QStringLiteral(
+             "</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"6\" "
+             "width=\"100%\" style=\"border-collapse:collapse\"><tr><td bgcolor=\"") +
+         colour + QStringLiteral("\"><b>") + escaped(texts::kSheetPlanCheck) +
+         QStringLiteral("</b>") +
+         escaped(planVerdictText(sheet)).replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+         QStringLiteral("</td></tr></table><br>");
+}
+
 // A column heading and its share of the page's width, in per cent.
 QString headerCell(std::string_view text, int width) {
   return QStringLiteral("<th bgcolor=\"#e8f0e0\" width=\"%1%\">").arg(width) + escaped(text) +
@@ -83,6 +123,10 @@ constexpr int kWindowWidth = 10;
 constexpr int kPastWidth = 8;
 constexpr int kForbiddenWidth = 32;
 constexpr int kAllowedWidth = 26;
+// With a plan, its column takes its room from the two lists.
+constexpr int kPlanWidth = 16;
+constexpr int kPlanForbiddenWidth = 24;
+constexpr int kPlanAllowedWidth = 18;
 
 }  // namespace
 
@@ -98,13 +142,17 @@ QString sheetHtml(const PlantingSheet& sheet) {
     html += QStringLiteral("<br><b>") + escaped(ui_texts::kSheetUnusedHeading) +
             QStringLiteral("</b>") + fileLines(sheet.unused);
   }
+  html += QStringLiteral("</p>");
+  if (sheet.plan) html += planHtml(sheet);
   html += QStringLiteral(
-      "</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
+      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
       "style=\"border-collapse:collapse\"><thead><tr>");
   html += headerCell(ui_texts::kSheetColumnWindow, kWindowWidth);
   for (const SheetFile& file : sheet.used) html += headerCell(seasonName(file.season), kPastWidth);
-  html += headerCell(ui_texts::kSheetColumnForbidden, kForbiddenWidth) +
-          headerCell(ui_texts::kSheetColumnAllowed, kAllowedWidth);
+  if (sheet.plan) html += headerCell(ui_texts::kSheetColumnPlan, kPlanWidth);
+  html += headerCell(ui_texts::kSheetColumnForbidden,
+                     sheet.plan ? kPlanForbiddenWidth : kForbiddenWidth) +
+          headerCell(ui_texts::kSheetColumnAllowed, sheet.plan ? kPlanAllowedWidth : kAllowedWidth);
   html += QStringLiteral("</tr></thead>");
   for (const SheetRow& window : sheet.rows) {
     html += QStringLiteral("<tr><td><a name=\"") + windowAnchor(window.plot) +
@@ -113,6 +161,10 @@ QString sheetHtml(const PlantingSheet& sheet) {
             escaped(bedName(window.plot)) + QStringLiteral("</span></td>");
     for (std::size_t i = 0; i < window.past.size(); ++i) {
       html += QStringLiteral("<td>") + pastCell(window, i, sheet.used[i].season) +
+              QStringLiteral("</td>");
+    }
+    if (sheet.plan) {
+      html += QStringLiteral("<td>") + planCell(sheet.plan->windows[slot(window.plot)]) +
               QStringLiteral("</td>");
     }
     html += QStringLiteral("<td>") + forbiddenCell(window) + QStringLiteral("</td><td>") +

@@ -82,6 +82,15 @@ inline constexpr auto kSheetStart =
     "メニューの「印刷」で紙かPDFファイルにできます。</li></ol>"sv;
 inline constexpr auto kSheetFilesHeading = "使ったファイル"sv;
 inline constexpr auto kSheetUnusedHeading = "使わなかったファイル（ほかの作期のため）"sv;
+inline constexpr auto kSheetPlanHeading =
+    "計画のファイル（連作障害チェックと同じ決まりで調べます）"sv;
+inline constexpr auto kSheetColumnPlan = "計画した野菜（× 連作障害、理由の作期：野菜）"sv;
+// Above the sheet once its files were read again: %1 the time, %2 the files,
+// %3 the time the sheet shown was made.
+inline constexpr auto kSheetReadAgain = "%1　%2を読み直し、作付表を作り直しました。"sv;
+inline constexpr auto kSheetNotReadAgain =
+    "%1　%2が変わりましたが、作付表を作り直せませんでした。"
+    "下の灰色の作付表は%3に作った古いものです。"sv;
 inline constexpr auto kSheetColumnWindow = "作付窓と畝"sv;
 inline constexpr auto kSheetColumnForbidden = "× 植えてはいけない障害野菜（理由の作期：野菜）"sv;
 inline constexpr auto kSheetColumnAllowed = "○ 植えてよい障害野菜"sv;
