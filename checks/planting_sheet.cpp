@@ -93,6 +93,68 @@ SheetRow sheetRow(const SeasonTables& tables, const std::array<SheetFile, 4>& us
   return window;
 }
 
+bool listed(const std::vector<SheetFile>& files, const std::string& path) {
+  return std::any_of(files.begin(), files.end(),
+                     [&](const SheetFile& file) { return file.path == path; });
+}
+
+// Services that only keep what the gardener would have been told, for a
+// sheet made again while no one asked: its problems show in the window, not
+// in a box.
+class QuietUiServices final : public UiServices {
+ public:
+  void message(std::string_view text, std::string_view, MessageIcon) override {
+    if (!told.empty()) told += "\n\n";
+    told += text;
+  }
+  using UiServices::askYesNo;
+  bool askYesNo(std::string_view, std::string_view, YesNoDefault) override { return false; }
+  std::string chooseOpenFile(std::string_view, const FileFilters&) override { return {}; }
+  std::vector<std::string> chooseOpenFiles(std::string_view, const FileFilters&) override {
+    return {};
+  }
+  std::string chooseSaveFile(std::string_view, const FileFilters&) override { return {}; }
+  std::string choosePdfFile(std::string_view, const FileFilters&, PrintableWindow,
+                            std::string_view) override {
+    return {};
+  }
+  void beep() override {}
+  void printWindow(PrintableWindow, std::string_view) override {}
+  std::string today() override { return {}; }
+
+  std::string told;
+};
+
+// The sheet of `season` from files already read, `records[i]` from `files[i]`.
+std::optional<PlantingSheet> sheetFromRecords(PlannerState& s, SeasonIndex season,
+                                              const std::vector<SheetFile>& files,
+                                              std::vector<SeasonRecord>& records) {
+  const std::array<SeasonIndex, 4> needed = pastSeasons(season);
+  if (std::string problems = choiceProblems(season, needed, files); !problems.empty()) {
+    refuse(s, problems + std::string(texts::kSheetChooseAgain));
+    return std::nullopt;
+  }
+  std::array<SheetFile, 4> used;
+  std::vector<SheetFile> unused;
+  std::optional<std::size_t> plan;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (files[i].season == season) {
+      plan = i;
+      continue;
+    }
+    const auto step = std::find(needed.begin(), needed.end(), files[i].season);
+    if (step == needed.end()) {
+      unused.push_back(files[i]);
+      continue;
+    }
+    used[static_cast<std::size_t>(step - needed.begin())] = files[i];
+    takeSeason(s, std::move(records[i]));
+  }
+  PlantingSheet sheet = plantingSheet(s.tables, season, used, std::move(unused));
+  if (plan) sheet.plan = sheetPlan(sheet, s.tables, files[*plan], records[*plan].crops);
+  return sheet;
+}
+
 void appendFileLine(std::string& text, std::string_view label, const SheetFile& file) {
   text += label;
   text += seasonName(file.season);
@@ -144,38 +206,68 @@ std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex seas
   std::vector<SheetFile> files;
   std::vector<SeasonRecord> records;
   for (const std::string& path : paths) {
-    const bool seen = std::any_of(files.begin(), files.end(),
-                                  [&](const SheetFile& file) { return file.path == path; });
-    if (seen) continue;
+    if (listed(files, path)) continue;
     std::optional<SeasonRecord> record = readSeasonFile(s, path, texts::kSheetStopped);
     if (!record) return std::nullopt;
     files.push_back({path, record->season});
     records.push_back(std::move(*record));
   }
-  const std::array<SeasonIndex, 4> needed = pastSeasons(season);
-  if (std::string problems = choiceProblems(season, needed, files); !problems.empty()) {
-    refuse(s, problems + std::string(texts::kSheetChooseAgain));
-    return std::nullopt;
-  }
-  std::array<SheetFile, 4> used;
-  std::vector<SheetFile> unused;
-  std::optional<std::size_t> plan;
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (files[i].season == season) {
-      plan = i;
-      continue;
+  return sheetFromRecords(s, season, files, records);
+}
+
+SheetRemake remakePlantingSheet(const PlantingSheet& last, std::span<const std::string> added) {
+  QuietUiServices quiet;
+  PlannerState s(quiet);
+  SheetRemake remade;
+  std::vector<SheetFile> files(last.used.begin(), last.used.end());
+  if (last.plan) files.push_back(last.plan->file);
+  files.insert(files.end(), last.unused.begin(), last.unused.end());
+  // A new file of the planned season is the plan the gardener saved last:
+  // it takes the old plan's place. Other new files are none of the sheet's.
+  std::optional<std::pair<SheetFile, SeasonRecord>> newPlan;
+  for (const std::string& path : added) {
+    if (listed(files, path)) continue;
+    std::optional<SeasonRecord> record = readSeasonFile(s, path, {});
+    if (record && record->season == last.season) {
+      newPlan.emplace(SheetFile{path, record->season}, std::move(*record));
     }
-    const auto step = std::find(needed.begin(), needed.end(), files[i].season);
-    if (step == needed.end()) {
-      unused.push_back(files[i]);
-      continue;
-    }
-    used[static_cast<std::size_t>(step - needed.begin())] = files[i];
-    takeSeason(s, std::move(records[i]));
   }
-  PlantingSheet sheet = plantingSheet(s.tables, season, used, std::move(unused));
-  if (plan) sheet.plan = sheetPlan(sheet, s.tables, files[*plan], records[*plan].crops);
-  return sheet;
+  quiet.told.clear();
+  if (newPlan && last.plan) {
+    std::erase_if(files, [&](const SheetFile& file) { return file.path == last.plan->file.path; });
+  }
+  std::vector<SheetFile> read;
+  std::vector<SeasonRecord> records;
+  for (const SheetFile& file : files) {
+    std::optional<SeasonRecord> record = readSeasonFile(s, file.path, texts::kSheetFollowStopped);
+    if (!record) {
+      remade.problem = quiet.told;
+      return remade;
+    }
+    // A past season's file or the plan now holding another season: the sheet
+    // it made would silently lose that season.
+    const bool kept = std::any_of(last.used.begin(), last.used.end(),
+                                  [&](const SheetFile& used) { return used.path == file.path; }) ||
+                      (last.plan && last.plan->file.path == file.path);
+    if (kept && record->season != file.season) {
+      remade.problem =
+          quoted(file.path) + std::string(texts::kHoldsSeasonBefore) +
+          quoted(seasonName(record->season)) + std::string(texts::kSheetSeasonChangedMiddle) +
+          quoted(seasonName(file.season)) + std::string(texts::kSheetSeasonChangedAfter) +
+          std::string(texts::kSheetFollowStopped);
+      return remade;
+    }
+    read.push_back({file.path, record->season});
+    records.push_back(std::move(*record));
+  }
+  if (newPlan) {
+    read.push_back(std::move(newPlan->first));
+    records.push_back(std::move(newPlan->second));
+  }
+  quiet.told.clear();
+  remade.sheet = sheetFromRecords(s, last.season, read, records);
+  if (!remade.sheet) remade.problem = quiet.told;
+  return remade;
 }
 
 SheetPlan sheetPlan(const PlantingSheet& sheet, const SeasonTables& tables, SheetFile file,

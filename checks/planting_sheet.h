@@ -96,6 +96,20 @@ SheetPlan sheetPlan(const PlantingSheet& sheet, const SeasonTables& tables, Shee
 std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex season,
                                                std::span<const std::string> paths);
 
+// A sheet made again, or why it could not be.
+struct SheetRemake {
+  std::optional<PlantingSheet> sheet;
+  std::string problem;  // as the gardener would have been told it
+};
+
+// Reads the files of `last` again and makes its sheet anew, without a word to
+// the gardener: a sheet, or the problem. Of `added`, files that appeared or
+// changed beside them, one of the planned season becomes the plan in the old
+// one's place; the others and those the reader does not take are left out.
+// A past season's file or the plan that now holds another season is a
+// problem like a file that cannot be read.
+SheetRemake remakePlantingSheet(const PlantingSheet& last, std::span<const std::string> added);
+
 // The season whose name is `name`, or kNoSeason.
 SeasonIndex seasonByName(std::string_view name);
 

@@ -302,6 +302,12 @@ inline constexpr auto kSheetPlanFile = "計画のファイル："sv;
 inline constexpr auto kSheetPlanCheck = "計画の連作障害チェック："sv;
 inline constexpr auto kSheetInjuredWindows = "障害のある作付窓："sv;
 inline constexpr auto kSheetPlanLine = "計画"sv;
+// A file the sheet follows that went wrong: 「file」には「平成14年秋播き」の
+// データが入っています（前は「平成14年春播き」のデータでした）。
+inline constexpr auto kSheetSeasonChangedMiddle = "のデータが入っています（前は"sv;
+inline constexpr auto kSheetSeasonChangedAfter = "のデータでした）。"sv;
+inline constexpr auto kSheetFollowStopped =
+    "\n\n作付表は前に作ったときのままです。ファイルを直して保存し直すと、作り直します。"sv;
 inline constexpr auto kSheetBedTop = "上から"sv;
 inline constexpr auto kSheetBedLeft = "左から"sv;
 inline constexpr auto kSheetBedAcross = "番目の横の畝"sv;

@@ -10,8 +10,10 @@
 
 #include "board/ui_services.h"
 #include "checks/planting_sheet.h"
+#include "ui/sheet_follower.h"
 
 class QComboBox;
+class QLabel;
 class QPagedPaintDevice;
 class QPushButton;
 class QTextBrowser;
@@ -33,6 +35,8 @@ class SheetWindow : public QMainWindow {
   void goToWindow(PlotIndex p);
 
   const std::optional<PlantingSheet>& sheet() const { return sheet_; }
+  // Whether the sheet shown is an old one, its files having gone wrong since.
+  bool sheetIsOld() const { return old_; }
   const QTextDocument& document() const { return document_; }
   // Draws the sheet as a document on A4 pages; false while there is none.
   bool drawSheet(QPagedPaintDevice& device) const;
@@ -46,6 +50,10 @@ class SheetWindow : public QMainWindow {
   // showing it, so a window not yet shown waits until its view has its size.
   void showDocument();
   void print();
+  // The files were read again: the new sheet in the old one's place, the view
+  // where it was, or the problem above the old sheet.
+  void readAgain(SheetFollower::Result result);
+  void setDocument(const PlantingSheet& sheet);
 
   UiServices& ui_;
   std::optional<PlantingSheet> sheet_;
@@ -54,7 +62,11 @@ class SheetWindow : public QMainWindow {
   QPushButton* files_;
   QComboBox* jump_;
   QTextBrowser* view_;
+  QLabel* status_;
   QAction* print_;
+  SheetFollower follower_;
+  bool old_ = false;
+  QString madeAt_;
 };
 
 }  // namespace unenowa

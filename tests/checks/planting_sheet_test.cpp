@@ -18,6 +18,7 @@
 namespace unenowa {
 namespace {
 
+using test::column;
 using test::ScriptedUiServices;
 using test::TempDir;
 using test::writeBytes;
@@ -456,6 +457,93 @@ TEST_F(PlantingSheetTest, PlanVerdictNamesTheWindowsConcerned) {
   EXPECT_FALSE(withoutPlan->plan);
   EXPECT_TRUE(planLines(sheetText(*withoutPlan)).empty());
   EXPECT_EQ(planVerdictText(*withoutPlan), "");
+}
+
+TEST_F(PlantingSheetTest, MadeAgainFromItsFilesAsTheyAreNow) {
+  const std::vector<std::string> paths = files(everyRule(), 7);
+  const std::string planPath = seasonFile("plan.txt", 7, {{5, "大根"}});
+  std::vector<std::string> chosen = paths;
+  chosen.push_back(planPath);
+  ScriptedUiServices ui;
+  PlannerState state(ui);
+  const auto first = makePlantingSheet(state, 7, chosen);
+  ASSERT_TRUE(first && first->plan);
+  const std::string added = seasonFile("new plan.txt", 7, {{1, "えんどう"}});
+  const std::string other = seasonFile("other.txt", 12, {{1, "えんどう"}});
+  const std::string notSeason = dir.file("notes.txt");
+  writeBytes(notSeason, "畑のメモ\n");
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> write;  // path, bytes
+    Strings added;
+    std::optional<std::string> planFile;  // with a sheet: its plan's file
+    std::vector<PlotIndex> injured;       // and the plan's injured windows
+    std::vector<std::string> inProblem;   // without one: what the problem says
+  };
+  const std::string damaged = "7\r\n\"なす\r\n";
+  const Case cases[] = {
+      {"nothing changed", {}, {}, planPath, {}, {}},
+      {"the plan saved again with an injured crop",
+       {{planPath, std::get<std::string>(formatSeasonFile(7, column({{0, "いんげん"}})))}},
+       {},
+       planPath,
+       {0},
+       {}},
+      {"the plan damaged",
+       {{planPath, damaged}},
+       {},
+       {},
+       {},
+       {"「" + planPath + "」", "作付表は前に作ったときのままです"}},
+      {"the plan now of another season",
+       {{planPath, std::get<std::string>(formatSeasonFile(8, {}))}},
+       {},
+       {},
+       {},
+       {"「" + planPath +
+        "」には「平成14年春播き」のデータが入っています（前は「平成13年秋播き」"}},
+      {"a past season's file now of another season",
+       {{paths[1], std::get<std::string>(formatSeasonFile(12, {}))}},
+       {},
+       {},
+       {},
+       {"「" + paths[1] + "」には「平成16年春播き」のデータ"}},
+      {"a new file of the planned season beside them",
+       {},
+       {added, other, notSeason},
+       added,
+       {1},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string planBefore = test::readBytes(planPath);
+    const std::string pastBefore = test::readBytes(paths[1]);
+    for (const auto& [path, bytes] : c.write) writeBytes(path, bytes);
+    const SheetRemake remade = remakePlantingSheet(*first, c.added);
+    if (c.planFile) {
+      ASSERT_TRUE(remade.sheet) << remade.problem;
+      EXPECT_EQ(remade.problem, "");
+      ASSERT_TRUE(remade.sheet->plan);
+      EXPECT_EQ(remade.sheet->plan->file.path, *c.planFile);
+      EXPECT_TRUE(remade.sheet->unused.empty());  // the old plan and other new files left out
+      std::vector<PlotIndex> injured;
+      for (const PlanWindow& window : remade.sheet->plan->windows) {
+        if (!window.reasons.empty()) injured.push_back(window.plot);
+      }
+      EXPECT_EQ(injured, c.injured);
+    } else {
+      EXPECT_FALSE(remade.sheet);
+      for (const std::string& part : c.inProblem) {
+        EXPECT_NE(remade.problem.find(part), std::string::npos) << remade.problem;
+      }
+    }
+    writeBytes(planPath, planBefore);
+    writeBytes(paths[1], pastBefore);
+  }
+  // Mended, the files make the sheet again; nobody was asked anything.
+  EXPECT_TRUE(remakePlantingSheet(*first, {}).sheet);
+  EXPECT_TRUE(ui.calls().empty());
 }
 
 TEST(PlantingSheetNames, BedsAndSeasons) {

@@ -4,11 +4,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBrowser>
+#include <cstdio>
 
 #include "domain/texts.h"
 #include "tests/support/scripted_ui_services.h"
@@ -159,6 +162,66 @@ TEST(SheetWindowTest, WithoutAPrinterTheSheetGoesToAPdfOfText) {
                 std::string(texts::kNotFound) +
                 "\n\n画面はそのままです。もう一度メニューの「印刷」を選んで、別のフォルダーか"
                 "別の名前で保存してください。");
+}
+
+// Replaces the file at `path` whole as the planner saves: a new file renamed over it.
+void replaceByRename(const std::string& path, const std::string& bytes) {
+  const std::string temporary = path + ".part";
+  writeBytes(temporary, bytes);
+  ASSERT_EQ(std::rename(temporary.c_str(), path.c_str()), 0);
+}
+
+TEST(SheetWindowTest, FollowsItsFilesAndKeepsThePlace) {
+  SeasonFiles files;
+  const std::string plan = files.dir.file("計画.txt");
+  writeBytes(plan, seasonBytes(7, {{0, "大根"}}));
+  Strings chosen = files.paths;
+  chosen.push_back(plan);
+  ScriptedUiServices ui;
+  SheetWindow window(ui);
+  window.selectSeason(7);
+  window.resize(900, 500);
+  window.show();
+  ASSERT_TRUE(window.showSheet(chosen));
+  ASSERT_TRUE(window.sheet()->plan);
+  EXPECT_EQ(window.sheet()->plan->verdict, PlanVerdict::NoInjuryAmongCompared);
+  auto* view = window.findChild<QTextBrowser*>(QStringLiteral("txtSheet"));
+  auto* status = window.findChild<QLabel*>(QStringLiteral("lblSheetStatus"));
+  ASSERT_TRUE(view && status);
+  EXPECT_TRUE(status->isHidden());
+  window.goToWindow(20);
+  const int place = view->verticalScrollBar()->value();
+  ASSERT_GT(place, 0);
+
+  // The plan saved again with なす after なす in 作付窓17.
+  replaceByRename(plan, seasonBytes(7, {{16, "なす"}}));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return window.sheet()->plan->verdict == PlanVerdict::Injury; }, 2000));
+  EXPECT_FALSE(window.sheetIsOld());
+  EXPECT_TRUE(status->isVisible());
+  EXPECT_TRUE(status->text().contains(QStringLiteral("「%1」を読み直し").arg(toQString(plan))))
+      << status->text().toStdString();
+  EXPECT_EQ(view->verticalScrollBar()->value(), place);
+  EXPECT_TRUE(
+      window.document().toPlainText().contains(QStringLiteral("障害のある作付窓：作付窓17")));
+
+  // Damaged: the window says so and keeps the last good sheet, marked as old.
+  replaceByRename(plan, "7\r\n\"なす\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.sheetIsOld(); }, 2000));
+  EXPECT_TRUE(status->text().contains(QStringLiteral("作り直せませんでした")));
+  EXPECT_TRUE(status->text().contains(toQString(plan)));
+  EXPECT_EQ(window.sheet()->plan->verdict, PlanVerdict::Injury);
+  // Mended: a sheet again, and no box was ever shown.
+  replaceByRename(plan, seasonBytes(7, {{0, "大根"}}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.sheetIsOld(); }, 2000));
+  EXPECT_EQ(window.sheet()->plan->verdict, PlanVerdict::NoInjuryAmongCompared);
+
+  // A new plan saved beside the files is taken up.
+  const std::string newPlan = files.dir.file("計画2.txt");
+  replaceByRename(newPlan, seasonBytes(7, {{2, "レタス"}}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.sheet()->plan->file.path == newPlan; }, 2000));
+  EXPECT_EQ(window.sheet()->plan->verdict, PlanVerdict::Injury);
+  EXPECT_TRUE(ui.calls().empty());
 }
 
 // --- The program as a script runs it ----------------------------------------
