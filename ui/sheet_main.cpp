@@ -103,12 +103,9 @@ int writeSheet(const Options& options, int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   configureApplication(app);
-  QTextDocument document;
-  document.setDefaultFont(QApplication::font());
-  document.setHtml(sheetHtml(*sheet));
-  const PdfResult written = writePdf(
-      [&document](QPagedPaintDevice& device, int) { return printSheetDocument(document, device); },
-      toQString(*options.pdf));
+  const PdfResult written =
+      writePdf([&sheet](QPagedPaintDevice& device, int) { return printSheet(*sheet, device); },
+               toQString(*options.pdf));
   if (!written) {
     // Why, as the window says it; a file there before is left as it was.
     // The window's own words, with its line break only where a reason follows.

@@ -183,7 +183,7 @@ void SheetWindow::goToWindow(PlotIndex p) {
 }
 
 bool SheetWindow::drawSheet(QPagedPaintDevice& device) const {
-  return sheet_ && printSheetDocument(document_, device);
+  return sheet_ && printSheet(*sheet_, device);
 }
 
 void SheetWindow::print() {

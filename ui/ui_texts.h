@@ -85,6 +85,21 @@ inline constexpr auto kSheetUnusedHeading = "使わなかったファイル（�
 inline constexpr auto kSheetPlanHeading =
     "計画のファイル（連作障害チェックと同じ決まりで調べます）"sv;
 inline constexpr auto kSheetColumnPlan = "計画した野菜（× 連作障害、理由の作期：野菜）"sv;
+// The sheet on paper: page numbers (%1 of %2), the grid's key, the garden's
+// plan and the grid's first two columns.
+inline constexpr auto kSheetPage = "%1 / %2 ページ"sv;
+inline constexpr auto kPaperLegend =
+    "×：その作付窓に植えてはいけない障害野菜（理由は赤字の前作。「障害畝のチェック」と同じ決まり）"
+    "　"
+    "※：一覧の名前と書き方や呼び名が違うため、比べていない名前"sv;
+inline constexpr auto kPaperLegendPlan =
+    "　計画の×：「連作障害チェック」で赤字になる作付窓（前の作期から残っている野菜は除きます）"sv;
+inline constexpr auto kPaperLegendShort =
+    "×：植えてはいけない（理由は赤字の前作）　※：比べていない名前"sv;
+inline constexpr auto kPaperLegendPlanShort = "　計画の×：「連作障害チェック」で赤字になる作付窓"sv;
+inline constexpr auto kPaperGardenCaption = "畑の図（数字は作付窓の番号。画面と同じ並びです）"sv;
+inline constexpr auto kPaperColumnWindow = "作付窓"sv;
+inline constexpr auto kPaperColumnPlan = "計画した野菜"sv;
 // Above the sheet once its files were read again: %1 the time, %2 the files,
 // %3 the time the sheet shown was made.
 inline constexpr auto kSheetReadAgain = "%1　%2を読み直し、作付表を作り直しました。"sv;
