@@ -114,9 +114,12 @@ QString planHtml(const PlantingSheet& sheet) {
              "</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"6\" "
              "width=\"100%\" style=\"border-collapse:collapse\"><tr><td bgcolor=\"") +
          colour + QStringLiteral("\"><b>") + escaped(texts::kSheetPlanCheck) +
-         QStringLiteral("</b>") +
+         QStringLiteral("</b><span style=\"color:") +
+         (sheet.plan->verdict == PlanVerdict::Injury ? QStringLiteral("#c00000")
+                                                     : QStringLiteral("#000000")) +
+         QStringLiteral("\">") +
          escaped(planVerdictText(sheet)).replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
-         QStringLiteral("</td></tr></table><br>");
+         QStringLiteral("</span></td></tr></table><br>");
 }
 
 // A column heading and its share of the page's width, in per cent.
