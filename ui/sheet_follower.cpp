@@ -161,6 +161,7 @@ void SheetFollower::readAgain() {
     }
   });
   reading_->start();
+  emit readingStarted();
 }
 
 }  // namespace unenowa

@@ -51,6 +51,10 @@ class SheetFollower : public QObject {
   // Follows the files of `sheet` and the folders they lie in, from now on.
   void follow(const PlantingSheet& sheet);
 
+ signals:
+  // The files have been quiet long enough and are being read again.
+  void readingStarted();
+
  private:
   void changedOnDisk();
   void readAgain();

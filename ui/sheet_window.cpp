@@ -33,7 +33,8 @@ constexpr QSize kFrameRoom(40, 60);
 SheetWindow::SheetWindow(UiServices& ui, QWidget* parent)
     : QMainWindow(parent),
       ui_(ui),
-      follower_([this](SheetFollower::Result result) { readAgain(std::move(result)); }) {
+      follower_([this](SheetFollower::Result result) { readAgain(std::move(result)); }, this) {
+  follower_.setObjectName(QStringLiteral("sheetFollower"));
   setObjectName(QStringLiteral("frmSheet"));
   setWindowTitle(toQString(ui_texts::kSheetCaption));
 
