@@ -16,7 +16,8 @@ class AbortingUiServices : public UiServices {
   void message(std::string_view text, std::string_view, MessageIcon) override { fail(text); }
   bool askYesNo(std::string_view text, std::string_view, YesNoDefault) override { fail(text); }
   std::string chooseOpenFile(std::string_view title, const FileFilters&) override { fail(title); }
-  std::vector<std::string> chooseOpenFiles(std::string_view title, const FileFilters&) override {
+  std::vector<std::string> chooseOpenFiles(std::string_view title, const FileFilters&,
+                                           std::string_view) override {
     fail(title);
   }
   std::string chooseSaveFile(std::string_view title, const FileFilters&) override { fail(title); }

@@ -149,6 +149,12 @@ void GardenBoard::sikibetu() {
   }
 }
 
+Plan GardenBoard::plan() const {
+  Plan plan{.seasonIndex = season_.index(), .seasonText = season_.text()};
+  for (PlotIndex p = 0; p < kPlotCount; ++p) plan.crops[slot(p)] = plot(p).crop;
+  return plan;
+}
+
 void GardenBoard::newdata() {
   setSelectionText(SelectionId::Season, {});
   for (PlotIndex p = 0; p < kPlotCount; ++p) {

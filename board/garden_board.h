@@ -50,6 +50,16 @@ class Selection {
 
 enum class SelectionId { Season, Vegetable };
 
+// What a season file keeps of the board, and so what saving keeps and a load
+// or the end of the program would lose: the season selection and the 33 crop
+// texts. Colours, labels and the injury-vegetable selection are no part of it.
+struct Plan {
+  int seasonIndex = kNoSeason;
+  std::string seasonText;
+  std::array<std::string, kPlotCount> crops{};
+  friend bool operator==(const Plan&, const Plan&) = default;
+};
+
 struct BoardChange {
   enum class Kind { Plot, Selection };
   Kind kind;
@@ -102,6 +112,15 @@ class GardenBoard {
   // Clears the season selection, every crop text (black again) and every label.
   void newdata();
 
+  // The plan as the board holds it now.
+  Plan plan() const;
+  // Whether the plan is the one last saved or loaded (before either, the empty
+  // plan of start-up). Compared by content: a plan changed and changed back is
+  // saved again, and no change made by program can be missed.
+  bool planSaved() const { return plan() == savedPlan_; }
+  // The plan as it stands has just been saved, loaded or cleared.
+  void markPlanSaved() { savedPlan_ = plan(); }
+
  private:
   Plot& mutablePlot(PlotIndex p);
   Selection& mutableSelection(SelectionId id);
@@ -112,6 +131,7 @@ class GardenBoard {
   std::array<Plot, kPlotCount> plots_;
   Selection season_;
   Selection vegetable_;
+  Plan savedPlan_;
   Listener listener_;
 };
 

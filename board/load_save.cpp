@@ -24,10 +24,12 @@ void FileOpen(PlannerState& s) {
   s.tables.fname = s.ui.chooseOpenFile(texts::kOpenTitle, seasonFileFilters());
 }
 
-void FileNewSave(PlannerState& s, const std::string& bytes) {
+bool FileNewSave(PlannerState& s, const std::string& bytes) {
   s.tables.fname = s.ui.chooseSaveFile(texts::kSaveTitle, seasonFileFilters());
-  if (mayReplace(s, s.tables.fname)) FileSave(s, s.tables.fname, bytes);
+  const bool written = !s.tables.fname.empty() && mayReplace(s, s.tables.fname) &&
+                       FileSave(s, s.tables.fname, bytes);
   s.tables.fname.clear();
+  return written;
 }
 
 void GetData(PlannerState& s) {
@@ -37,15 +39,22 @@ void GetData(PlannerState& s) {
 }
 
 void loadSeason(PlannerState& s) {
+  // A load replaces the plan on the screen: one that is not saved would be
+  // lost without a word.
+  if (!s.board.planSaved() && !s.ui.askYesNo(unsavedPlanQuestion(s.board, texts::kAskLoadUnsaved),
+                                             texts::kAskLoadTitle, YesNoDefault::No)) {
+    return;
+  }
   FileOpen(s);
   if (s.tables.fname.empty()) return;
   // The file is read whole before the board is touched, so that a file that
   // cannot be read leaves the board as it was.
-  std::vector<FilePlace> dropped;
+  std::vector<DroppedText> dropped;
   if (!inputpsd(s, &dropped)) return;
   for (PlotIndex p = 0; p < kPlotCount; ++p) s.board.setCropColour(p, kBlack);
   s.board.delsyougai();
   GetData(s);
+  s.board.markPlanSaved();
   // Told once, with the season on the board, so that the gardener can compare.
   if (!dropped.empty()) {
     s.ui.message(droppedTextMessage(s.tables.fname, dropped), texts::kDroppedTextTitle,
@@ -63,7 +72,7 @@ void saveSeason(PlannerState& s) {
   // A board the file cannot hold is refused before the gardener picks a name.
   const std::optional<std::string> bytes = seasonFileBytes(s);
   if (!bytes) return;
-  FileNewSave(s, *bytes);
+  if (FileNewSave(s, *bytes)) s.board.markPlanSaved();
 }
 
 }  // namespace unenowa

@@ -14,14 +14,16 @@ const FileFilters& seasonFileFilters();
 void FileOpen(PlannerState& s);
 // Asks for a path and writes `bytes`, season datanendo's file, there through
 // FileSave, unless it would replace another season's file, or a file that is
-// none, against the gardener's No; fname is empty afterwards.
-void FileNewSave(PlannerState& s, const std::string& bytes);
+// none, against the gardener's No; fname is empty afterwards. True when the
+// file was written.
+bool FileNewSave(PlannerState& s, const std::string& bytes);
 // Shows season datanendo on the board.
 void GetData(PlannerState& s);
 
-// データの読込み
+// データの読込み: a plan on the screen that is not saved is replaced only
+// after the gardener's Yes.
 void loadSeason(PlannerState& s);
-// データの保存
+// データの保存: a plan written to its file is the saved plan.
 void saveSeason(PlannerState& s);
 
 }  // namespace unenowa

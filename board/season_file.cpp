@@ -84,7 +84,7 @@ void takeSeason(PlannerState& s, SeasonRecord&& record) {
   s.tables.setKakodataColumn(record.season, std::move(record.crops));
 }
 
-bool inputpsd(PlannerState& s, std::vector<FilePlace>* droppedAfterQuote) {
+bool inputpsd(PlannerState& s, std::vector<DroppedText>* droppedAfterQuote) {
   std::optional<SeasonRecord> record = readSeasonFile(s, s.tables.fname, texts::kLoadStopped);
   if (!record) return false;
   if (droppedAfterQuote != nullptr) *droppedAfterQuote = record->droppedAfterQuote;

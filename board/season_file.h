@@ -40,8 +40,8 @@ std::optional<SeasonRecord> readSeasonFile(PlannerState& s, const std::string& p
 void takeSeason(PlannerState& s, SeasonRecord&& record);
 // Reads the file at fname into datanendo and its kakodata column. On any
 // failure the gardener is told why and nothing changes; returns false.
-// `droppedAfterQuote`, where given, receives the places whose text after a
-// closing quote the reader dropped.
-bool inputpsd(PlannerState& s, std::vector<FilePlace>* droppedAfterQuote = nullptr);
+// `droppedAfterQuote`, where given, receives the text after closing quotes
+// that the reader dropped, and where it was.
+bool inputpsd(PlannerState& s, std::vector<DroppedText>* droppedAfterQuote = nullptr);
 
 }  // namespace unenowa

@@ -6,6 +6,7 @@
 #include "domain/seasons.h"
 #include "domain/texts.h"
 #include "domain/utf8.h"
+#include "files/cp932.h"
 #include "files/file_error.h"
 
 namespace unenowa {
@@ -45,6 +46,19 @@ std::string cropQuoted(std::string_view crop) {
     }
   }
   return quoted(shortText(shown));
+}
+
+// For a first line that holds a season's name instead of its number: that
+// season's number and how to mend the line. Empty for any other text.
+std::string seasonNumberHint(std::string_view firstLine) {
+  const auto names = seasonNames();
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (names[k] != firstLine) continue;
+    const std::string number = quoted(std::to_string(k));
+    return "\n" + quoted(names[k]) + texts::kSeasonNumberIs + number + texts::kSeasonNumberMend +
+           number + texts::kSeasonNumberMendEnd;
+  }
+  return {};
 }
 
 std::string_view reason(FileFault fault) {
@@ -124,7 +138,8 @@ std::string parseErrorMessage(const std::string& path, const ParseError& e) {
     case ParseError::Kind::NotWholeNumber:
       if (e.text.empty()) return notSeason + texts::kSeasonLineEmpty + texts::kNotWholeNumberAfter;
       return notSeason + texts::kNotWholeNumberBefore + shortText(e.text) +
-             texts::kNotWholeNumberQuoteEnd + texts::kNotWholeNumberAfter;
+             texts::kNotWholeNumberQuoteEnd + texts::kNotWholeNumberAfter +
+             seasonNumberHint(e.text);
     case ParseError::Kind::SeasonOutOfRange:
       return notSeason + texts::kSeasonOutOfRangeBefore + shortText(e.text) +
              texts::kSeasonOutOfRangeAfter;
@@ -147,8 +162,8 @@ std::string parseErrorMessage(const std::string& path, const ParseError& e) {
 }
 
 std::string formatErrorMessage(const FormatError& error, const SeasonColumn& crops) {
-  const std::string where = cropQuoted(crops[static_cast<std::size_t>(error.plot)]) +
-                            texts::kPlotHoldingBefore + plotName(error.plot) +
+  const std::string& crop = crops[static_cast<std::size_t>(error.plot)];
+  const std::string where = cropQuoted(crop) + texts::kPlotHoldingBefore + plotName(error.plot) +
                             texts::kPlotHoldingAfter;
   std::string why;
   switch (error.kind) {
@@ -171,16 +186,32 @@ std::string formatErrorMessage(const FormatError& error, const SeasonColumn& cro
       why = texts::kReadsBackOtherwise;
       break;
   }
-  return where + why + texts::kSaveRefused;
+  // A quote is the one fault the gardener mends by taking a character out.
+  const bool quote =
+      error.kind == FormatError::Kind::QuoteOrLineBreak && crop.find('"') != std::string::npos;
+  return where + why + texts::kSaveRefused + plotName(error.plot) +
+         (quote ? texts::kSaveRefusedDropQuotes : texts::kSaveRefusedMend);
 }
 
-std::string droppedTextMessage(const std::string& path, const std::vector<FilePlace>& places) {
+std::string droppedTextMessage(const std::string& path, const std::vector<DroppedText>& dropped) {
   std::string message = quoted(path) + texts::kDroppedTextBefore;
-  for (std::size_t i = 0; i < places.size(); ++i) {
+  for (std::size_t i = 0; i < dropped.size(); ++i) {
     if (i > 0) message += texts::kDroppedTextSeparator;
-    message += placeName(places[i]);
+    message += placeName(dropped[i].at);
+    // Text that is no CP932 either is only placed, not quoted.
+    if (const std::optional<std::string> text = fromCp932(dropped[i].bytes)) {
+      message += texts::kPlaceIn;
+      message += cropQuoted(*text);
+    }
   }
   return message + texts::kDroppedTextAfter;
+}
+
+std::string unsavedPlanQuestion(const GardenBoard& board, std::string_view consequence) {
+  const SeasonIndex season = board.season().index();
+  if (season == kNoSeason) return std::string(texts::kUnsavedPlanNoSeason) + consequence;
+  return std::string(texts::kUnsavedPlanBefore) + quoted(seasonName(season)) +
+         texts::kUnsavedPlanAfter + consequence;
 }
 
 std::string readFailureMessage(const std::string& path, std::error_code error) {

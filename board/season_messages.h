@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "board/garden_board.h"
 #include "files/season_format.h"
 
 namespace unenowa {
@@ -25,9 +26,9 @@ std::string uncomparedLine(SeasonIndex season, bool onScreen, PlotIndex p, std::
 // Bytes at `path` that are not a season file: what is wrong and how to mend
 // it. The caller adds what was kept and what to do next.
 std::string parseErrorMessage(const std::string& path, const ParseError& error);
-// A file read whole but for the text after the closing quotes at `places`:
-// which lines, and what to do if that text matters.
-std::string droppedTextMessage(const std::string& path, const std::vector<FilePlace>& places);
+// A file read whole but for the text after some closing quotes: which lines,
+// which text, and what to do if that text matters.
+std::string droppedTextMessage(const std::string& path, const std::vector<DroppedText>& dropped);
 // A season whose crop texts the file cannot hold, to the end of the message.
 std::string formatErrorMessage(const FormatError& error, const SeasonColumn& crops);
 // The file at `path` could not be read; the caller adds the closing as above.
@@ -38,6 +39,10 @@ std::string fileErrorReason(std::error_code error);
 // holds season `held`, or, without one, no season file the reader takes.
 std::string replaceQuestion(const std::string& path, std::optional<SeasonIndex> held,
                             SeasonIndex saving);
+// The question before a command would lose the plan on the screen, which is
+// not saved: it names the season chosen in `board`'s list (or says that none
+// is), then goes on with `consequence`, what would be lost and what No keeps.
+std::string unsavedPlanQuestion(const GardenBoard& board, std::string_view consequence);
 // The season could not be saved at `path`, to the end of the message.
 std::string saveFailureMessage(const std::string& path, std::error_code error, bool oldFileKept);
 

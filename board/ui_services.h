@@ -38,10 +38,12 @@ class UiServices {
   }
   // An open dialog for an existing file; the full path, or empty when cancelled.
   virtual std::string chooseOpenFile(std::string_view title, const FileFilters& filters) = 0;
-  // The same dialog taking several existing files at once; their full paths
-  // in the order the dialog gives them, or none when cancelled.
+  // The same dialog taking several existing files at once, opened in
+  // `folder` where that is not empty; their full paths in the order the
+  // dialog gives them, or none when cancelled.
   virtual std::vector<std::string> chooseOpenFiles(std::string_view title,
-                                                   const FileFilters& filters) = 0;
+                                                   const FileFilters& filters,
+                                                   std::string_view folder) = 0;
   // A save dialog that confirms overwriting, takes a name only in a folder
   // that exists, and starts from the last path chosen in either dialog (an
   // open dialog forgets it first); the full path, or empty when cancelled.

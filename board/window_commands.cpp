@@ -1,18 +1,23 @@
 // Clear, exit and print.
 #include "board/window_commands.h"
 
+#include "board/season_messages.h"
 #include "domain/texts.h"
 
 namespace unenowa {
 
 void clearScreen(PlannerState& s) {
   s.ui.beep();
-  if (s.ui.askYesNo(texts::kAskClear, texts::kAskClearTitle)) s.board.newdata();
+  if (!s.ui.askYesNo(texts::kAskClear, texts::kAskClearTitle)) return;
+  s.board.newdata();
+  s.board.markPlanSaved();
 }
 
 bool confirmExit(PlannerState& s) {
   s.ui.beep();
-  return s.ui.askYesNo(texts::kAskExit, texts::kAskExitTitle);
+  if (s.board.planSaved()) return s.ui.askYesNo(texts::kAskExit, texts::kAskExitTitle);
+  return s.ui.askYesNo(unsavedPlanQuestion(s.board, texts::kAskExitUnsaved), texts::kAskExitTitle,
+                       YesNoDefault::No);
 }
 
 void printWindowPicture(PlannerState& s, PrintableWindow window) {

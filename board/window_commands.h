@@ -6,9 +6,11 @@
 namespace unenowa {
 
 // 画面のクリアー: on Yes, empties the board (season tables and the chosen
-// vegetable stay).
+// vegetable stay); the empty plan counts as saved.
 void clearScreen(PlannerState& s);
-// 終了: true when the gardener confirmed and the program should end.
+// 終了, closing the main window and the end of the desktop's session: true
+// when the gardener confirmed and the program should end. A plan that is not
+// saved is named in the question, and only Yes, never Enter alone, loses it.
 bool confirmExit(PlannerState& s);
 // 印刷: prints the given window, the main window under the name of the season
 // chosen in its list.

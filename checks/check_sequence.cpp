@@ -36,7 +36,8 @@ std::optional<SeasonRecord> choosePastSeason(PlannerState& s, SeasonIndex m) {
   for (;;) {
     FileOpen(s);
     if (s.tables.fname.empty()) return std::nullopt;
-    std::optional<SeasonRecord> record = readSeasonFile(s, s.tables.fname, texts::kCheckStopped);
+    std::optional<SeasonRecord> record = readSeasonFile(
+        s, s.tables.fname, vegetableChosen(s) ? texts::kBedCheckStopped : texts::kCheckStopped);
     if (!record || record->season == m) return record;
     std::string message(texts::kWrongSeasonBefore);
     message += quoted(seasonName(record->season));
@@ -71,15 +72,20 @@ bool checkPastSeason(PlannerState& s, SeasonIndex m, bool first, bool last) {
 // The texts the check compared that are not list names but spell one another
 // way, each with its season and planting window, one line each: at most
 // kMaxSpellingLines, then how many more. The checks compare names exactly, so
-// these took part in nothing. Empty when there are none.
-std::string otherSpellings(const PlannerState& s, std::span<const SeasonIndex> pastSeasons) {
+// these took part in nothing. The obstacle-bed check reads no plan, and of the
+// past texts it lists only those whose listed crop would forbid the chosen
+// vegetable: the others could not have changed its verdict.
+Uncompared otherSpellings(const PlannerState& s, std::span<const SeasonIndex> pastSeasons) {
+  Uncompared found;
   std::vector<std::string> lines;
   auto collect = [&](SeasonIndex season, const SeasonColumn& crops, bool onScreen) {
     for (PlotIndex p = 0; p < kPlotCount; ++p) {
       const std::string& crop = crops[slot(p)];
       const std::optional<std::string_view> name = lookalikeCrop(crop);
       if (!name) continue;
+      if (vegetableChosen(s) && !unsuitableBed(s.board.vegetable().text(), *name)) continue;
       lines.push_back(uncomparedLine(season, onScreen, p, crop, *name));
+      (onScreen ? found.onScreen : found.inFiles) = true;
     }
   };
   if (!vegetableChosen(s)) {
@@ -91,18 +97,18 @@ std::string otherSpellings(const PlannerState& s, std::span<const SeasonIndex> p
   }
   for (SeasonIndex m : pastSeasons) collect(m, s.tables.kakodataColumn(m), false);
 
-  std::string list;
+  found.count = lines.size();
   for (std::size_t i = 0; i < lines.size() && i < kMaxSpellingLines; ++i) {
-    if (i > 0) list += '\n';
-    list += lines[i];
+    if (i > 0) found.list += '\n';
+    found.list += lines[i];
   }
   if (lines.size() > kMaxSpellingLines) {
-    list += '\n';
-    list += texts::kSpellingMoreBefore;
-    list += std::to_string(lines.size() - kMaxSpellingLines);
-    list += texts::kSpellingMoreAfter;
+    found.list += '\n';
+    found.list += texts::kSpellingMoreBefore;
+    found.list += std::to_string(lines.size() - kMaxSpellingLines);
+    found.list += texts::kSpellingMoreAfter;
   }
-  return list;
+  return found;
 }
 
 void refuse(PlannerState& s, std::string_view text, std::string_view title) {
@@ -122,7 +128,7 @@ void mae5data(PlannerState& s) {
   for (std::size_t i = 0; i < asked.size(); ++i) {
     if (!checkPastSeason(s, asked[i], i == 0, i + 1 == asked.size())) return;
   }
-  const std::string uncompared = otherSpellings(s, asked);
+  const Uncompared uncompared = otherSpellings(s, asked);
   if (vegetableChosen(s)) {
     syougaiunemsg(s, uncompared);
   } else {

@@ -32,28 +32,40 @@ bool anyLabelText(const GardenBoard& board) {
   return false;
 }
 
-// The texts no rule could see, under the sentence that says so, and what to do.
-std::string uncomparedList(std::string_view uncompared) {
-  std::string text(texts::kSpellingIntro);
-  text += '\n';
-  text += uncompared;
-  text += "\n\n";
-  text += texts::kSpellingAdvice;
+// The list of texts no rule could see, then what to do about them where they
+// stand: on the screen, in the past seasons' files, or both.
+std::string listWithAdvice(const Uncompared& uncompared) {
+  std::string text(uncompared.list);
+  text += "\n";
+  if (uncompared.onScreen) {
+    text += '\n';
+    text += texts::kSpellingAdviceScreen;
+  }
+  if (uncompared.inFiles) {
+    text += '\n';
+    text += texts::kSpellingAdviceFiles;
+  }
   return text;
 }
 
 // After an injury verdict: 野菜名の確認.
-void listUncompared(PlannerState& s, std::string_view uncompared) {
-  if (uncompared.empty()) return;
-  s.ui.message(uncomparedList(uncompared), texts::kSpellingTitle, MessageIcon::Information);
+void listUncompared(PlannerState& s, const Uncompared& uncompared) {
+  if (uncompared.count == 0) return;
+  std::string text(texts::kSpellingIntro);
+  text += '\n';
+  text += listWithAdvice(uncompared);
+  s.ui.message(text, texts::kSpellingTitle, MessageIcon::Information);
 }
 
-// Instead of a clean verdict: clean only among the names that were compared.
-void cleanAmongCompared(PlannerState& s, std::string_view verdict, std::string_view uncompared) {
-  std::string text(verdict);
-  text += '\n';
-  text += texts::kUncomparedBut;
-  text += uncomparedList(uncompared);
+// Instead of a clean verdict: first what was not checked, then that the rest
+// is clean.
+void cleanElsewhere(PlannerState& s, std::string_view elsewhere, const Uncompared& uncompared) {
+  std::string text(texts::kUncomparedCountBefore);
+  text += std::to_string(uncompared.count);
+  text += texts::kUncomparedCountAfter;
+  text += elsewhere;
+  text += "\n\n";
+  text += listWithAdvice(uncompared);
   s.ui.message(text, texts::kResultTitle, MessageIcon::Exclamation);
 }
 
@@ -83,24 +95,24 @@ void chkune(PlannerState& s) {
   }
 }
 
-void syougaimsg(PlannerState& s, std::string_view uncompared) {
+void syougaimsg(PlannerState& s, const Uncompared& uncompared) {
   if (anyLabelText(s.board)) {
     s.ui.message(texts::kInjuryFound, texts::kInjuryFoundTitle, MessageIcon::Error);
     listUncompared(s, uncompared);
-  } else if (!uncompared.empty()) {
-    cleanAmongCompared(s, texts::kNoInjuryAmongCompared, uncompared);
+  } else if (uncompared.count > 0) {
+    cleanElsewhere(s, texts::kNoInjuryElsewhere, uncompared);
   } else {
     s.ui.message(texts::kNoInjury, texts::kResultTitle, MessageIcon::Information);
   }
 }
 
-void syougaiunemsg(PlannerState& s, std::string_view uncompared) {
+void syougaiunemsg(PlannerState& s, const Uncompared& uncompared) {
   if (anyLabelText(s.board)) {
     s.ui.beep();
     s.ui.message(texts::kBedsFound, texts::kInjuryFoundTitle, MessageIcon::Error);
     listUncompared(s, uncompared);
-  } else if (!uncompared.empty()) {
-    cleanAmongCompared(s, texts::kNoBedsAmongCompared, uncompared);
+  } else if (uncompared.count > 0) {
+    cleanElsewhere(s, texts::kNoBedsElsewhere, uncompared);
   } else {
     s.ui.message(texts::kNoBeds, texts::kResultTitle, MessageIcon::Information);
   }

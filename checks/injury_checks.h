@@ -2,6 +2,8 @@
 // past season in kakodata column datanendo and marks the plots it injures.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "board/planner_state.h"
@@ -19,13 +21,22 @@ void chkrensaku1(PlannerState& s);
 void chkrensaku2(PlannerState& s);
 // Obstacle-bed check: marks every plot where the chosen vegetable must not go.
 void chkune(PlannerState& s);
-// Verdicts over the labels, whoever wrote them. `uncompared` lists, one line
-// each, the compared texts that spell a listed crop another way and so took
-// part in nothing; empty when there are none. With marks, the injury verdict
-// is followed by a box that lists them; without, the clean verdict does not
-// stand alone: one box says that only the names that could be compared are
-// clean, and which were not.
-void syougaimsg(PlannerState& s, std::string_view uncompared = {});
-void syougaiunemsg(PlannerState& s, std::string_view uncompared = {});
+// The compared texts that spell a listed crop another way and so took part in
+// nothing: how many, the list of them one line each (cut short when long),
+// and whether any stands on the screen's planting windows or in a past
+// season's file, which decides the advice given with the list.
+struct Uncompared {
+  std::size_t count = 0;
+  std::string list;
+  bool onScreen = false;
+  bool inFiles = false;
+};
+
+// Verdicts over the labels, whoever wrote them. With marks, the injury verdict
+// is followed by a box that lists the uncompared texts; without, the clean
+// verdict does not stand alone: one box leads with how many planting windows
+// went unchecked, says the others are clean, and lists them.
+void syougaimsg(PlannerState& s, const Uncompared& uncompared = {});
+void syougaiunemsg(PlannerState& s, const Uncompared& uncompared = {});
 
 }  // namespace unenowa

@@ -11,6 +11,8 @@
 #include "domain/crops.h"
 #include "domain/spellings.h"
 #include "domain/texts.h"
+#include "files/file_error.h"
+#include "files/file_read.h"
 
 namespace unenowa {
 namespace {
@@ -24,47 +26,100 @@ void refuse(PlannerState& s, const std::string& message) {
   s.ui.message(message, texts::kSheetTitle, MessageIcon::Exclamation);
 }
 
-// What is wrong with the files chosen for the four past seasons: the seasons
-// no file names and those more than one names, with their files. Empty when
-// each past season has exactly one file.
-// The planned season may have no file, but not two.
-std::string choiceProblems(SeasonIndex planned, const std::array<SeasonIndex, 4>& needed,
-                           const std::vector<SheetFile>& files) {
-  std::string missing;
-  std::string doubled;
-  std::vector<SeasonIndex> seasons(needed.begin(), needed.end());
-  seasons.push_back(planned);
-  for (SeasonIndex m : seasons) {
-    std::vector<const SheetFile*> named;
-    for (const SheetFile& file : files) {
-      if (file.season == m) named.push_back(&file);
+// A season file read whole, for one of the past seasons.
+struct PastFile {
+  std::string path;
+  SeasonRecord record;
+};
+
+// A file that could not be read, and why in the gardener's words.
+struct Unreadable {
+  std::string path;
+  std::string reason;
+};
+
+// What the chosen files came to: the readable files of the past seasons,
+// and the files set aside.
+struct Sorted {
+  std::vector<PastFile> past;
+  std::vector<PastFile> plans;  // files of the planned season itself
+  std::vector<UnusedFile> unused;
+  std::vector<Unreadable> unreadable;
+};
+
+// Sorts one chosen file in. A damaged file of a past season cannot be set
+// aside, for it may be the newer one: the gardener is told why it cannot be
+// read and false is returned.
+bool sortFile(PlannerState& s, SeasonIndex planned, const std::array<SeasonIndex, 4>& needed,
+              const std::string& path, Sorted& sorted) {
+  auto isNeeded = [&](SeasonIndex m) {
+    return m == planned || std::find(needed.begin(), needed.end(), m) != needed.end();
+  };
+  std::string bytes;
+  if (const std::error_code error = readWholeFile(path, kMaxSeasonFileSize, bytes)) {
+    // A folder, a device or a file this large holds no season.
+    if (error == FileFault::TooLarge || error == FileFault::NotRegularFile ||
+        error == std::errc::is_a_directory) {
+      sorted.unused.push_back({path, UnusedFile::Why::NotSeasonFile});
+    } else {
+      sorted.unused.push_back({path, UnusedFile::Why::Unreadable});
+      sorted.unreadable.push_back({path, fileErrorReason(error)});
     }
-    if (named.empty()) {
-      if (m == planned) continue;
-      missing += '\n';
-      missing += texts::kSheetBullet;
-      missing += seasonName(m);
-    } else if (named.size() > 1) {
-      if (!doubled.empty()) doubled += "\n\n";
-      doubled += quoted(seasonName(m));
-      doubled += texts::kSheetDoubledMiddle;
-      for (const SheetFile* file : named) {
-        doubled += '\n';
-        doubled += texts::kSheetBullet;
-        doubled += file->path;
-      }
+    return true;
+  }
+  auto parsed = parseSeasonFile(bytes);
+  if (auto* record = std::get_if<SeasonRecord>(&parsed)) {
+    if (record->season == planned) {
+      sorted.plans.push_back({path, std::move(*record)});
+    } else if (isNeeded(record->season)) {
+      sorted.past.push_back({path, std::move(*record)});
+    } else {
+      sorted.unused.push_back({path, UnusedFile::Why::OtherSeason, record->season});
     }
+    return true;
   }
-  std::string problems;
-  if (!missing.empty()) {
-    problems += texts::kSheetMissingIntro;
-    problems += missing;
+  const std::optional<SeasonIndex> meant = firstLineSeason(bytes);
+  if (!meant) {
+    sorted.unused.push_back({path, UnusedFile::Why::NotSeasonFile});
+  } else if (!isNeeded(*meant)) {
+    sorted.unused.push_back({path, UnusedFile::Why::OtherSeason, *meant});
+  } else {
+    s.ui.message(
+        parseErrorMessage(path, std::get<ParseError>(parsed)) + std::string(texts::kSheetStopped),
+        texts::kReadErrorTitle, MessageIcon::Error);
+    return false;
   }
-  if (!doubled.empty()) {
-    if (!problems.empty()) problems += "\n\n";
-    problems += doubled;
+  return true;
+}
+
+// A crop text as the refusals quote it; an empty one is named as such.
+std::string textShown(const std::string& crop) {
+  return crop.empty() ? std::string(texts::kSheetEmptyText) : quoted(crop);
+}
+
+// Two files of season m that differ, from their first window that does.
+std::string differing(SeasonIndex m, const PastFile& a, const PastFile& b) {
+  std::string text = quoted(seasonName(m));
+  text += texts::kSheetDifferMiddle;
+  for (const PastFile* file : {&a, &b}) {
+    text += '\n';
+    text += texts::kSheetBullet;
+    text += file->path;
   }
-  return problems;
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    const std::string& first = a.record.crops[slot(p)];
+    const std::string& second = b.record.crops[slot(p)];
+    if (first == second) continue;
+    text += '\n';
+    text += plotName(p);
+    text += texts::kSheetDifferPlaceAfter;
+    text += textShown(first);
+    text += texts::kSheetDifferAnd;
+    text += textShown(second);
+    text += texts::kSheetDifferEnd;
+    break;
+  }
+  return text;
 }
 
 SheetRow sheetRow(const SeasonTables& tables, const std::array<SheetFile, 4>& used, PlotIndex p) {
@@ -84,18 +139,72 @@ SheetRow sheetRow(const SeasonTables& tables, const std::array<SheetFile, 4>& us
         forbidden.reasons.push_back({used[i].season, window.past[i]});
       }
     }
-    if (forbidden.reasons.empty()) {
-      window.allowed.push_back(crop);
-    } else {
+    if (!forbidden.reasons.empty()) {
       window.forbidden.push_back(std::move(forbidden));
+      continue;
+    }
+    // The same rule over the listed name a text spells another way: what the
+    // obstacle-bed check would mark once the file is mended.
+    UndecidedCrop undecided{crop, {}};
+    for (const SheetSpelling& spelling : window.otherSpellings) {
+      if (unsuitableBed(crop, spelling.listName)) undecided.reasons.push_back(spelling);
+    }
+    if (!undecided.reasons.empty()) {
+      window.undecided.push_back(std::move(undecided));
+    } else {
+      window.allowed.push_back(crop);
     }
   }
   return window;
 }
 
-bool listed(const std::vector<SheetFile>& files, const std::string& path) {
-  return std::any_of(files.begin(), files.end(),
-                     [&](const SheetFile& file) { return file.path == path; });
+void appendFileLine(std::string& text, const SheetFile& file) {
+  text += texts::kSheetUsedFile;
+  text += seasonName(file.season);
+  text += texts::kSheetFileSeparator;
+  text += file.path;
+  text += '\n';
+}
+
+void appendFileLine(std::string& text, const UnusedFile& file) {
+  text += texts::kSheetUnusedFile;
+  text += unusedReason(file);
+  text += texts::kSheetFileSeparator;
+  text += file.path;
+  text += '\n';
+}
+
+// A list of crops, each with its reasons in parentheses.
+template <typename Crop, typename Reason>
+std::string withReasons(const Crop& crop, Reason reasonText) {
+  std::string text(crop.crop);
+  text += texts::kSheetReasonOpen;
+  for (std::size_t i = 0; i < crop.reasons.size(); ++i) {
+    if (i > 0) text += texts::kSheetReasonSeparator;
+    text += seasonName(crop.reasons[i].season);
+    text += texts::kMarkReasonSeparator;
+    text += reasonText(crop.reasons[i]);
+  }
+  text += texts::kSheetReasonClose;
+  return text;
+}
+
+template <typename Crop>
+void appendCrops(std::string& text, const std::vector<Crop>& crops,
+                 std::string (*cropText)(const Crop&)) {
+  for (std::size_t i = 0; i < crops.size(); ++i) {
+    if (i > 0) text += texts::kSheetCropSeparator;
+    text += cropText(crops[i]);
+  }
+}
+
+// A season file read without a word to anyone; nothing where it is none.
+std::optional<SeasonRecord> quietRead(const std::string& path) {
+  std::string bytes;
+  if (readWholeFile(path, kMaxSeasonFileSize, bytes)) return std::nullopt;
+  auto parsed = parseSeasonFile(bytes);
+  if (auto* record = std::get_if<SeasonRecord>(&parsed)) return std::move(*record);
+  return std::nullopt;
 }
 
 // Services that only keep what the gardener would have been told, for a
@@ -110,7 +219,8 @@ class QuietUiServices final : public UiServices {
   using UiServices::askYesNo;
   bool askYesNo(std::string_view, std::string_view, YesNoDefault) override { return false; }
   std::string chooseOpenFile(std::string_view, const FileFilters&) override { return {}; }
-  std::vector<std::string> chooseOpenFiles(std::string_view, const FileFilters&) override {
+  std::vector<std::string> chooseOpenFiles(std::string_view, const FileFilters&,
+                                           std::string_view) override {
     return {};
   }
   std::string chooseSaveFile(std::string_view, const FileFilters&) override { return {}; }
@@ -125,42 +235,17 @@ class QuietUiServices final : public UiServices {
   std::string told;
 };
 
-// The sheet of `season` from files already read, `records[i]` from `files[i]`.
-std::optional<PlantingSheet> sheetFromRecords(PlannerState& s, SeasonIndex season,
-                                              const std::vector<SheetFile>& files,
-                                              std::vector<SeasonRecord>& records) {
-  const std::array<SeasonIndex, 4> needed = pastSeasons(season);
-  if (std::string problems = choiceProblems(season, needed, files); !problems.empty()) {
-    refuse(s, problems + std::string(texts::kSheetChooseAgain));
-    return std::nullopt;
-  }
-  std::array<SheetFile, 4> used;
-  std::vector<SheetFile> unused;
-  std::optional<std::size_t> plan;
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (files[i].season == season) {
-      plan = i;
-      continue;
+// A text as one field of the text form: a tab in it shown as ⇥.
+std::string oneField(std::string_view text) {
+  std::string field;
+  for (char c : text) {
+    if (c == '\t') {
+      field += texts::kSheetTabMark;
+    } else {
+      field += c;
     }
-    const auto step = std::find(needed.begin(), needed.end(), files[i].season);
-    if (step == needed.end()) {
-      unused.push_back(files[i]);
-      continue;
-    }
-    used[static_cast<std::size_t>(step - needed.begin())] = files[i];
-    takeSeason(s, std::move(records[i]));
   }
-  PlantingSheet sheet = plantingSheet(s.tables, season, used, std::move(unused));
-  if (plan) sheet.plan = sheetPlan(sheet, s.tables, files[*plan], records[*plan].crops);
-  return sheet;
-}
-
-void appendFileLine(std::string& text, std::string_view label, const SheetFile& file) {
-  text += label;
-  text += seasonName(file.season);
-  text += texts::kSheetFileSeparator;
-  text += file.path;
-  text += '\n';
+  return field;
 }
 
 }  // namespace
@@ -181,7 +266,7 @@ std::string bedName(PlotIndex p) {
 }
 
 PlantingSheet plantingSheet(const SeasonTables& tables, SeasonIndex season,
-                            const std::array<SheetFile, 4>& used, std::vector<SheetFile> unused) {
+                            const std::array<SheetFile, 4>& used, std::vector<UnusedFile> unused) {
   PlantingSheet sheet;
   sheet.season = season;
   sheet.used = used;
@@ -195,7 +280,7 @@ PlantingSheet plantingSheet(const SeasonTables& tables, SeasonIndex season,
 std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex season,
                                                std::span<const std::string> paths) {
   if (season < 0 || season >= kSeasonCount) {
-    refuse(s, std::string(texts::kEnterSeason));
+    refuse(s, std::string(texts::kSheetChooseSeason));
     return std::nullopt;
   }
   if (!isCheckable(season)) {
@@ -203,71 +288,82 @@ std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex seas
     return std::nullopt;
   }
   // Every file is read, and so checked, before any is taken into the tables.
-  std::vector<SheetFile> files;
-  std::vector<SeasonRecord> records;
+  const std::array<SeasonIndex, 4> needed = pastSeasons(season);
+  Sorted sorted;
+  std::vector<std::string_view> seen;
   for (const std::string& path : paths) {
-    if (listed(files, path)) continue;
-    std::optional<SeasonRecord> record = readSeasonFile(s, path, texts::kSheetStopped);
-    if (!record) return std::nullopt;
-    files.push_back({path, record->season});
-    records.push_back(std::move(*record));
+    if (std::find(seen.begin(), seen.end(), path) != seen.end()) continue;
+    seen.push_back(path);
+    if (!sortFile(s, season, needed, path, sorted)) return std::nullopt;
   }
-  return sheetFromRecords(s, season, files, records);
-}
 
-SheetRemake remakePlantingSheet(const PlantingSheet& last, std::span<const std::string> added) {
-  QuietUiServices quiet;
-  PlannerState s(quiet);
-  SheetRemake remade;
-  std::vector<SheetFile> files(last.used.begin(), last.used.end());
-  if (last.plan) files.push_back(last.plan->file);
-  files.insert(files.end(), last.unused.begin(), last.unused.end());
-  // A new file of the planned season is the plan the gardener saved last:
-  // it takes the old plan's place. Other new files are none of the sheet's.
-  std::optional<std::pair<SheetFile, SeasonRecord>> newPlan;
-  for (const std::string& path : added) {
-    if (listed(files, path)) continue;
-    std::optional<SeasonRecord> record = readSeasonFile(s, path, {});
-    if (record && record->season == last.season) {
-      newPlan.emplace(SheetFile{path, record->season}, std::move(*record));
+  std::string missing;
+  std::string differ;
+  std::array<const PastFile*, 4> chosen{};
+  for (std::size_t i = 0; i < needed.size(); ++i) {
+    for (const PastFile& file : sorted.past) {
+      if (file.record.season != needed[i]) continue;
+      if (chosen[i] == nullptr) {
+        chosen[i] = &file;
+      } else if (file.record.crops == chosen[i]->record.crops) {
+        sorted.unused.push_back({file.path, UnusedFile::Why::Copy, needed[i]});
+      } else if (differ.empty()) {
+        differ = differing(needed[i], *chosen[i], file);
+      }
+    }
+    if (chosen[i] == nullptr) {
+      missing += '\n';
+      missing += texts::kSheetBullet;
+      missing += seasonName(needed[i]);
     }
   }
-  quiet.told.clear();
-  if (newPlan && last.plan) {
-    std::erase_if(files, [&](const SheetFile& file) { return file.path == last.plan->file.path; });
-  }
-  std::vector<SheetFile> read;
-  std::vector<SeasonRecord> records;
-  for (const SheetFile& file : files) {
-    std::optional<SeasonRecord> record = readSeasonFile(s, file.path, texts::kSheetFollowStopped);
-    if (!record) {
-      remade.problem = quiet.told;
-      return remade;
+  // The plan, like a past season, may come in copies but not in two versions.
+  const PastFile* plan = nullptr;
+  for (const PastFile& file : sorted.plans) {
+    if (plan == nullptr) {
+      plan = &file;
+    } else if (file.record.crops == plan->record.crops) {
+      sorted.unused.push_back({file.path, UnusedFile::Why::Copy, season});
+    } else if (differ.empty()) {
+      differ = differing(season, *plan, file);
     }
-    // A past season's file or the plan now holding another season: the sheet
-    // it made would silently lose that season.
-    const bool kept = std::any_of(last.used.begin(), last.used.end(),
-                                  [&](const SheetFile& used) { return used.path == file.path; }) ||
-                      (last.plan && last.plan->file.path == file.path);
-    if (kept && record->season != file.season) {
-      remade.problem =
-          quoted(file.path) + std::string(texts::kHoldsSeasonBefore) +
-          quoted(seasonName(record->season)) + std::string(texts::kSheetSeasonChangedMiddle) +
-          quoted(seasonName(file.season)) + std::string(texts::kSheetSeasonChangedAfter) +
-          std::string(texts::kSheetFollowStopped);
-      return remade;
+  }
+  if (!differ.empty()) {
+    refuse(s, differ + std::string(texts::kSheetOnePerSeason));
+    return std::nullopt;
+  }
+  if (!missing.empty()) {
+    std::string message = std::string(texts::kSheetMissingIntro) + missing;
+    if (!sorted.unreadable.empty()) {
+      message += "\n\n";
+      message += texts::kSheetUnreadableIntro;
+      for (const Unreadable& file : sorted.unreadable) {
+        message += '\n';
+        message += texts::kSheetBullet;
+        message += file.path;
+        message += texts::kSheetFileSeparator;
+        message += file.reason;
+      }
     }
-    read.push_back({file.path, record->season});
-    records.push_back(std::move(*record));
+    refuse(s, message + std::string(texts::kSheetChooseAgain));
+    return std::nullopt;
   }
-  if (newPlan) {
-    read.push_back(std::move(newPlan->first));
-    records.push_back(std::move(newPlan->second));
+  // Copies are listed where they were chosen.
+  std::stable_sort(sorted.unused.begin(), sorted.unused.end(),
+                   [&](const UnusedFile& a, const UnusedFile& b) {
+                     auto at = [&](const UnusedFile& f) {
+                       return std::find(seen.begin(), seen.end(), f.path) - seen.begin();
+                     };
+                     return at(a) < at(b);
+                   });
+  std::array<SheetFile, 4> used;
+  for (std::size_t i = 0; i < needed.size(); ++i) {
+    used[i] = {chosen[i]->path, needed[i]};
+    takeSeason(s, SeasonRecord(chosen[i]->record));
   }
-  quiet.told.clear();
-  remade.sheet = sheetFromRecords(s, last.season, read, records);
-  if (!remade.sheet) remade.problem = quiet.told;
-  return remade;
+  PlantingSheet sheet = plantingSheet(s.tables, season, used, std::move(sorted.unused));
+  if (plan) sheet.plan = sheetPlan(sheet, s.tables, {plan->path, season}, plan->record.crops);
+  return sheet;
 }
 
 SheetPlan sheetPlan(const PlantingSheet& sheet, const SeasonTables& tables, SheetFile file,
@@ -293,22 +389,115 @@ SheetPlan sheetPlan(const PlantingSheet& sheet, const SeasonTables& tables, Shee
     uncompared = uncompared || window.listName || !sheet.rows[slot(p)].otherSpellings.empty();
   }
   plan.verdict = injured      ? PlanVerdict::Injury
-                 : uncompared ? PlanVerdict::NoInjuryAmongCompared
+                 : uncompared ? PlanVerdict::NoInjuryElsewhere
                               : PlanVerdict::NoInjury;
   return plan;
 }
 
-std::string forbiddenText(const ForbiddenCrop& crop) {
-  std::string text(crop.crop);
-  text += texts::kSheetReasonOpen;
-  for (std::size_t i = 0; i < crop.reasons.size(); ++i) {
-    if (i > 0) text += texts::kSheetReasonSeparator;
-    text += seasonName(crop.reasons[i].season);
-    text += texts::kMarkReasonSeparator;
-    text += crop.reasons[i].pastCrop;
+SheetRemake remakePlantingSheet(const PlantingSheet& last, std::span<const std::string> added) {
+  QuietUiServices quiet;
+  PlannerState s(quiet);
+  SheetRemake remade;
+  std::vector<std::string> paths;
+  for (const SheetFile& file : last.used) paths.push_back(file.path);
+  if (last.plan) paths.push_back(last.plan->file.path);
+  for (const UnusedFile& file : last.unused) paths.push_back(file.path);
+  auto listed = [&](const std::string& path) {
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
+  };
+  // A new file of the planned season is the plan the gardener saved last: it
+  // takes the old plan's place. Other new files are none of the sheet's.
+  std::optional<std::string> newPlan;
+  for (const std::string& path : added) {
+    if (listed(path)) continue;
+    const std::optional<SeasonRecord> record = quietRead(path);
+    if (record && record->season == last.season) newPlan = path;
   }
-  text += texts::kSheetReasonClose;
-  return text;
+  if (newPlan) {
+    if (last.plan) std::erase(paths, last.plan->file.path);
+    paths.push_back(*newPlan);
+  }
+  // A past season's file or the plan now holding another season would drop
+  // out of the sheet without a word.
+  std::vector<SheetFile> kept(last.used.begin(), last.used.end());
+  if (last.plan && !newPlan) kept.push_back(last.plan->file);
+  for (const SheetFile& file : kept) {
+    const std::optional<SeasonRecord> record = quietRead(file.path);
+    if (record && record->season != file.season) {
+      remade.problem =
+          quoted(file.path) + std::string(texts::kHoldsSeasonBefore) +
+          quoted(seasonName(record->season)) + std::string(texts::kSheetSeasonChangedMiddle) +
+          quoted(seasonName(file.season)) + std::string(texts::kSheetSeasonChangedAfter) +
+          std::string(texts::kSheetFollowStopped);
+      return remade;
+    }
+  }
+  remade.sheet = makePlantingSheet(s, last.season, paths);
+  if (!remade.sheet) {
+    // What the window does now, in place of what to choose again.
+    remade.problem = quiet.told;
+    for (std::string_view closing :
+         {texts::kSheetStopped, texts::kSheetChooseAgain, texts::kSheetOnePerSeason}) {
+      if (remade.problem.ends_with(closing)) {
+        remade.problem.resize(remade.problem.size() - closing.size());
+        break;
+      }
+    }
+    remade.problem += texts::kSheetFollowStopped;
+    return remade;
+  }
+  // The plan that can no longer be read is listed as unused: say so instead.
+  const std::string planPath = newPlan ? *newPlan : last.plan ? last.plan->file.path : "";
+  if (!planPath.empty() && (!remade.sheet->plan || remade.sheet->plan->file.path != planPath)) {
+    std::string why;
+    for (const UnusedFile& file : remade.sheet->unused) {
+      if (file.path == planPath) why = unusedReason(file);
+    }
+    remade.sheet.reset();
+    remade.problem = quoted(planPath) + std::string(texts::kSheetPlanUnreadable) + why +
+                     std::string(texts::kSheetPlanUnreadableEnd) +
+                     std::string(texts::kSheetFollowStopped);
+  }
+  return remade;
+}
+
+std::string forbiddenText(const ForbiddenCrop& crop) {
+  return withReasons(crop, [](const SheetReason& reason) { return reason.pastCrop; });
+}
+
+std::string undecidedText(const UndecidedCrop& crop) {
+  return withReasons(crop, [](const SheetSpelling& spelling) {
+    // As the file holds it, but for a tab, which would end the field.
+    std::string text;
+    for (char c : spelling.text) {
+      if (c == '\t') {
+        text += texts::kSheetTabMark;
+      } else {
+        text += c;
+      }
+    }
+    return text;
+  });
+}
+
+std::string unusedReason(const UnusedFile& file) {
+  std::string reason;
+  switch (file.why) {
+    case UnusedFile::Why::NotSeasonFile:
+      return std::string(texts::kSheetNotSeasonFile);
+    case UnusedFile::Why::Unreadable:
+      return std::string(texts::kSheetUnreadable);
+    case UnusedFile::Why::OtherSeason:
+      reason = texts::kSheetOtherSeason;
+      break;
+    case UnusedFile::Why::Copy:
+      reason = texts::kSheetCopy;
+      break;
+  }
+  reason += texts::kSheetUnusedSeasonOpen;
+  reason += seasonName(file.season);
+  reason += texts::kSheetUnusedSeasonClose;
+  return reason;
 }
 
 std::string planReasonsText(const PlanWindow& window) {
@@ -326,11 +515,13 @@ std::string planVerdictText(const PlantingSheet& sheet) {
   // What 連作障害チェック could not compare: the plan's texts first, then each
   // past season's, oldest first.
   std::string uncompared;
+  std::size_t count = 0;
   for (const PlanWindow& window : plan.windows) {
     if (!window.listName) continue;
     uncompared += '\n';
     uncompared +=
         uncomparedLine(sheet.season, false, window.plot, window.planned, *window.listName);
+    ++count;
   }
   for (const SheetFile& file : sheet.used) {
     for (const SheetRow& row : sheet.rows) {
@@ -339,6 +530,7 @@ std::string planVerdictText(const PlantingSheet& sheet) {
         uncompared += '\n';
         uncompared +=
             uncomparedLine(spelling.season, false, row.plot, spelling.text, spelling.listName);
+        ++count;
       }
     }
   }
@@ -355,18 +547,18 @@ std::string planVerdictText(const PlantingSheet& sheet) {
         first = false;
         text += plotName(window.plot);
       }
-      if (!uncompared.empty()) {
+      if (count > 0) {
         text += '\n';
         text += texts::kSpellingIntro;
         text += uncompared;
       }
       break;
     }
-    case PlanVerdict::NoInjuryAmongCompared:
-      text = texts::kNoInjuryAmongCompared;
-      text += '\n';
-      text += texts::kUncomparedBut;
-      text += texts::kSpellingIntro;
+    case PlanVerdict::NoInjuryElsewhere:
+      text = texts::kUncomparedCountBefore;
+      text += std::to_string(count);
+      text += texts::kUncomparedCountAfter;
+      text += texts::kNoInjuryElsewhere;
       text += uncompared;
       break;
     case PlanVerdict::NoInjury:
@@ -382,10 +574,14 @@ std::string sheetText(const PlantingSheet& sheet) {
   text += '\n';
   text += texts::kSheetRuleNote;
   text += '\n';
-  for (const SheetFile& file : sheet.used) appendFileLine(text, texts::kSheetUsedFile, file);
-  for (const SheetFile& file : sheet.unused) appendFileLine(text, texts::kSheetUnusedFile, file);
+  for (const SheetFile& file : sheet.used) appendFileLine(text, file);
+  for (const UnusedFile& file : sheet.unused) appendFileLine(text, file);
   if (sheet.plan) {
-    appendFileLine(text, texts::kSheetPlanFile, sheet.plan->file);
+    text += texts::kSheetPlanFile;
+    text += seasonName(sheet.plan->file.season);
+    text += texts::kSheetFileSeparator;
+    text += sheet.plan->file.path;
+    text += '\n';
     text += texts::kSheetPlanCheck;
     text += planVerdictText(sheet);
     text += '\n';
@@ -394,10 +590,9 @@ std::string sheetText(const PlantingSheet& sheet) {
   for (const SheetRow& window : sheet.rows) {
     text += plotName(window.plot);
     text += '\t';
-    for (std::size_t i = 0; i < window.forbidden.size(); ++i) {
-      if (i > 0) text += texts::kSheetCropSeparator;
-      text += forbiddenText(window.forbidden[i]);
-    }
+    appendCrops(text, window.forbidden, &forbiddenText);
+    text += '\t';
+    appendCrops(text, window.undecided, &undecidedText);
     text += '\n';
     for (const SheetSpelling& spelling : window.otherSpellings) {
       spellings +=
@@ -412,7 +607,7 @@ std::string sheetText(const PlantingSheet& sheet) {
       text += '\t';
       text += plotName(window.plot);
       text += '\t';
-      text += window.planned;
+      text += oneField(window.planned);
       text += '\t';
       text += planReasonsText(window);
       text += '\n';

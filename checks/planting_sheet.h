@@ -22,6 +22,19 @@ struct SheetFile {
   SeasonIndex season = 0;
 };
 
+// A chosen file the sheet did not use, and why.
+struct UnusedFile {
+  enum class Why {
+    NotSeasonFile,  // the reader does not take it as a season file
+    OtherSeason,    // of a season other than the four past ones
+    Copy,           // the same crops as the file used for its season
+    Unreadable,     // it could not be read at all
+  };
+  std::string path;
+  Why why = Why::NotSeasonFile;
+  SeasonIndex season = kNoSeason;  // for OtherSeason and Copy
+};
+
 // One past season and crop that forbid a vegetable at a window.
 struct SheetReason {
   SeasonIndex season = 0;
@@ -40,10 +53,19 @@ struct SheetSpelling {
   std::string_view listName;
 };
 
+// A vegetable the sheet cannot decide at a window: nothing compared forbids
+// it, but a past text that spells a listed crop another way would if it were
+// written as the list writes it.
+struct UndecidedCrop {
+  std::string_view crop;
+  std::vector<SheetSpelling> reasons;  // oldest season first
+};
+
 struct SheetRow {
   PlotIndex plot = 0;
   std::array<std::string, 4> past;            // oldest season first
   std::vector<ForbiddenCrop> forbidden;       // in the vegetable list's order
+  std::vector<UndecidedCrop> undecided;       // likewise
   std::vector<std::string_view> allowed;      // likewise
   std::vector<SheetSpelling> otherSpellings;  // oldest season first
 };
@@ -57,9 +79,9 @@ struct PlanWindow {
   std::optional<std::string_view> listName;  // the list name `planned` spells another way
 };
 
-// The plan's verdict in 連作障害チェック's words: injury, none, or none among
-// the names that could be compared.
-enum class PlanVerdict { Injury, NoInjury, NoInjuryAmongCompared };
+// The plan's verdict in 連作障害チェック's words: injury, none, or none but
+// for the names that could not be compared.
+enum class PlanVerdict { Injury, NoInjury, NoInjuryElsewhere };
 
 struct SheetPlan {
   SheetFile file;
@@ -69,8 +91,8 @@ struct SheetPlan {
 
 struct PlantingSheet {
   SeasonIndex season = 0;
-  std::array<SheetFile, 4> used;  // the four past seasons' files, oldest first
-  std::vector<SheetFile> unused;  // files of other seasons, in the order chosen
+  std::array<SheetFile, 4> used;   // the four past seasons' files, oldest first
+  std::vector<UnusedFile> unused;  // in the order chosen
   std::array<SheetRow, kPlotCount> rows;
   std::optional<SheetPlan> plan;  // where a file of the planned season was chosen
 };
@@ -79,7 +101,7 @@ struct PlantingSheet {
 // `used` names their files. For a checkable season.
 PlantingSheet plantingSheet(const SeasonTables& tables, SeasonIndex season,
                             const std::array<SheetFile, 4>& used,
-                            std::vector<SheetFile> unused = {});
+                            std::vector<UnusedFile> unused = {});
 
 // The plan `crops`, read from `file`, checked against the four past seasons
 // of `sheet` as 連作障害チェック checks it, the most recent with its carry-over
@@ -87,12 +109,14 @@ PlantingSheet plantingSheet(const SeasonTables& tables, SeasonIndex season,
 SheetPlan sheetPlan(const PlantingSheet& sheet, const SeasonTables& tables, SheetFile file,
                     const SeasonColumn& crops);
 
-// Reads every file in `paths` with the planner's reader, takes the four past
-// seasons of `season` into the tables, each by the season its file names, and
-// makes the sheet; a file of `season` itself is the plan, and is checked. A
-// season that cannot be planned, a file that cannot be read, a missing past
-// season or two files of one past season or of the plan: the gardener is told
-// through the services and there is no sheet.
+// Reads every file in `paths` and makes the sheet of `season` from the files
+// of its four past seasons, each counted for the season its first line
+// names; a file of `season` itself is the plan, and is checked. Files that
+// are no season files, files of other seasons and copies of a file used are
+// listed as unused. A season that cannot be planned, a past season without a
+// file, two files of one past season or of the plan that differ, or a damaged
+// file of a past season or of the plan: the gardener is told through the
+// services and there is no sheet.
 std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex season,
                                                std::span<const std::string> paths);
 
@@ -105,9 +129,9 @@ struct SheetRemake {
 // Reads the files of `last` again and makes its sheet anew, without a word to
 // the gardener: a sheet, or the problem. Of `added`, files that appeared or
 // changed beside them, one of the planned season becomes the plan in the old
-// one's place; the others and those the reader does not take are left out.
-// A past season's file or the plan that now holds another season is a
-// problem like a file that cannot be read.
+// one's place; the others are left out. A past season's file or the plan
+// that now holds another season, or a plan that can no longer be read, is a
+// problem like a past season's file that cannot be read.
 SheetRemake remakePlantingSheet(const PlantingSheet& last, std::span<const std::string> added);
 
 // The season whose name is `name`, or kNoSeason.
@@ -120,6 +144,11 @@ std::string bedName(PlotIndex p);
 // A forbidden vegetable with its reasons:
 // なす（平成12年春播き：トマト／平成13年春播き：なす）.
 std::string forbiddenText(const ForbiddenCrop& crop);
+// An undecided vegetable with the texts that keep it so, as the files hold
+// them but for a tab, shown as ⇥: なす（平成12年春播き：ナス）.
+std::string undecidedText(const UndecidedCrop& crop);
+// Why a file was not used, in a few words: ほかの作期（平成16年春播き）.
+std::string unusedReason(const UnusedFile& file);
 
 // The plan's verdict in the main window's words, then the planting windows
 // concerned: the injured ones, or the texts that were not compared, one line
@@ -130,12 +159,14 @@ std::string planVerdictText(const PlantingSheet& sheet);
 // where 連作障害チェック would not mark it.
 std::string planReasonsText(const PlanWindow& window);
 
-// The sheet as text, one line per planting window, 作付窓1 to 作付窓33:
-// the name, a tab, then the forbidden vegetables separated by 、. With a plan,
-// one line follows per window with a planned text:
-// 計画, a tab, 作付窓N, a tab, the planned text, a tab, planReasonsText. The
-// heading, the files and the plan's verdict come before; the other spellings
-// last; none of those lines starts with 作付窓 or with 計画 and a tab.
+// The sheet as text, one line per planting window, 作付窓1 to 作付窓33, of
+// three fields separated by tabs: the name, the forbidden vegetables and the
+// undecided ones, each list separated by 、 and empty where there are none.
+// With a plan, one line follows per window with a planned text, of four
+// fields: 計画, 作付窓N, the planned text (a tab in it shown as ⇥) and
+// planReasonsText. The heading, the files and the plan's verdict come
+// before; the other spellings last; none of those lines starts with 作付窓 or
+// with 計画 and a tab.
 std::string sheetText(const PlantingSheet& sheet);
 
 }  // namespace unenowa

@@ -31,10 +31,10 @@ inline constexpr auto kPromptCheckTitle = "障害チェック"sv;
 inline constexpr auto kPromptBedsTitle = "畝チェック"sv;
 
 // A file of another season than the one asked for, as
-// 選んだファイルは「平成12年春播き」のデータのため、使いませんでした。⏎
+// 選んだファイルには「平成12年春播き」のデータが入っているため、使いませんでした。⏎
 // 「平成11年秋播き」のデータを選んでください。
-inline constexpr auto kWrongSeasonBefore = "選んだファイルは"sv;
-inline constexpr auto kWrongSeasonMiddle = "のデータのため、使いませんでした。\n"sv;
+inline constexpr auto kWrongSeasonBefore = "選んだファイルには"sv;
+inline constexpr auto kWrongSeasonMiddle = "のデータが入っているため、使いませんでした。\n"sv;
 inline constexpr auto kWrongSeasonEnd = "のデータを選んでください。"sv;
 
 // Verdicts.
@@ -59,23 +59,30 @@ inline constexpr auto kSpellingListNameBefore = "（一覧では"sv;
 inline constexpr auto kSpellingListNameAfter = "）"sv;
 inline constexpr auto kSpellingMoreBefore = "ほかに"sv;
 inline constexpr auto kSpellingMoreAfter = "か所あります。"sv;
-// What to do about names that were not compared, wherever they are listed.
-inline constexpr auto kSpellingAdvice =
-    "画面の作付窓は、一覧から選び直してください。\n"
+// What to do about names that were not compared: for the planting windows on
+// the screen when one of them is listed, for the past seasons' files when one
+// of those is.
+inline constexpr auto kSpellingAdviceScreen = "画面の作付窓は、一覧から選び直してください。"sv;
+inline constexpr auto kSpellingAdviceFiles =
     "過去の作期のファイルは、次の順に直してください（「データの読込み」で読み込むと、"
     "画面の作付は読み込んだ作期のものに置き換わります）。\n"
-    "1. 「データの保存」で今の計画を保存します。\n"
+    "1. 「データの保存」を押し、今の計画を、「実行年度」で選んでいる作期の名前のファイル"
+    "（例えば「平成13年秋播き.txt」）に保存します。ファイルを選ぶ画面は前に選んだファイル"
+    "（過去の作期のファイルのことがよくあります）から始まるので、名前を書き直してください。\n"
     "2. 直す作期を「データの読込み」で読み込み、野菜名を一覧から選び直して、"
     "「データの保存」で同じファイルに保存し直します。\n"
     "3. 保存しておいた今の計画を「データの読込み」で読み込み、もう一度チェックしてください。"sv;
 
 // A clean verdict over texts the check could not all compare: one box, with
-// the verdict's title, saying so, then the list and the advice above.
-inline constexpr auto kNoInjuryAmongCompared =
-    "チェックできた野菜名の範囲では、連作障害はありません。"sv;
-inline constexpr auto kNoBedsAmongCompared =
-    "チェックできた野菜名の範囲では、障害畝はありません。"sv;
-inline constexpr auto kUncomparedBut = "ただし、"sv;
+// the verdict's title, that leads with how many planting windows went
+// unchecked and why, then says the others are clean, then the list and the
+// advice above:
+// 一覧の名前と書き方や呼び名が違う野菜名が4か所あり、その作付窓はチェックできていません。
+// それ以外の作付窓には、連作障害はありません。
+inline constexpr auto kUncomparedCountBefore = "一覧の名前と書き方や呼び名が違う野菜名が"sv;
+inline constexpr auto kUncomparedCountAfter = "か所あり、その作付窓はチェックできていません。"sv;
+inline constexpr auto kNoInjuryElsewhere = "それ以外の作付窓には、連作障害はありません。"sv;
+inline constexpr auto kNoBedsElsewhere = "それ以外の作付窓には、障害畝はありません。"sv;
 
 // A red mark's tip: its planting window, then one line per past season that
 // made it, as 「平成12年春播き：トマト」.
@@ -86,6 +93,27 @@ inline constexpr auto kAskClear = "画面をクリアーしますか？"sv;
 inline constexpr auto kAskClearTitle = "クリアー確認"sv;
 inline constexpr auto kAskExit = "終了しますか？"sv;
 inline constexpr auto kAskExitTitle = "終了確認"sv;
+
+// Before a load or the end of the program would lose a plan that is not
+// saved: what is not saved, what would be lost, what いいえ keeps, then the
+// question, as
+// 画面の「平成13年秋播き」の作付は、保存されていません。⏎
+// 読み込むと、…今の作付はなくなります。⏎「いいえ」を押すと、…⏎読み込みますか？
+inline constexpr auto kUnsavedPlanBefore = "画面の"sv;
+inline constexpr auto kUnsavedPlanAfter = "の作付は、保存されていません。\n"sv;
+inline constexpr auto kUnsavedPlanNoSeason =
+    "画面の作付は、保存されていません（「実行年度」は選ばれていません）。\n"sv;
+inline constexpr auto kAskLoadTitle = "読込み確認"sv;
+inline constexpr auto kAskLoadUnsaved =
+    "読み込むと、画面の作付と「実行年度」は読み込んだ作期のものに置き換わり、"
+    "今の作付はなくなります。\n"
+    "「いいえ」を押すと、何も読み込まず、画面はそのままです"
+    "（先に「データの保存」で保存できます）。\n"
+    "読み込みますか？"sv;
+inline constexpr auto kAskExitUnsaved =
+    "終了すると、今の作付はなくなります。\n"
+    "「いいえ」を押すと、終了せず、画面はそのままです（先に「データの保存」で保存できます）。\n"
+    "終了しますか？"sv;
 
 // File dialogs and their filters, the first in force.
 inline constexpr auto kOpenTitle = "テキストファイルを開く"sv;
@@ -133,6 +161,11 @@ inline constexpr auto kNotWholeNumberBefore = "1行目が「"sv;
 inline constexpr auto kNotWholeNumberQuoteEnd = "」で"sv;
 inline constexpr auto kSeasonLineEmpty = "1行目が空で"sv;
 inline constexpr auto kNotWholeNumberAfter = "、作期の番号（0から21までの数）になっていません。"sv;
+// A season's name on the first line: its number, as
+// 「平成12年春播き」の作期の番号は「4」です。テキストエディターで1行目を「4」に直して…
+inline constexpr auto kSeasonNumberIs = "の作期の番号は"sv;
+inline constexpr auto kSeasonNumberMend = "です。テキストエディターで1行目を"sv;
+inline constexpr auto kSeasonNumberMendEnd = "に直して保存し直してください。"sv;
 inline constexpr auto kSeasonOutOfRangeBefore = "1行目の作期の番号「"sv;
 inline constexpr auto kSeasonOutOfRangeAfter =
     "」は、0（平成10年春播き）から21（平成20年秋播き）の間にありません。"sv;
@@ -151,7 +184,8 @@ inline constexpr auto kLineBreakInQuotes =
     "テキストエディターで、野菜名の後ろに二重引用符を付けて保存し直してください。"sv;
 
 // A file read whole but for text after the closing quotes of some lines,
-// named as 「file」を読み込みました。…6行目（作付窓5）、8行目（作付窓7）….
+// named with the text as
+// 「file」を読み込みました。…6行目（作付窓5）の「（桃太郎）」、8行目（作付窓7）の「早生」….
 inline constexpr auto kDroppedTextTitle = "読込みの確認"sv;
 inline constexpr auto kDroppedTextBefore =
     "を読み込みました。\n"
@@ -159,8 +193,12 @@ inline constexpr auto kDroppedTextBefore =
     "その文字は読み込んでいません。\n"sv;
 inline constexpr auto kDroppedTextSeparator = "、"sv;
 inline constexpr auto kDroppedTextAfter =
-    "\n\n作付窓には二重引用符の内側の野菜名だけが入っています。読み込まなかった文字も残したい"
-    "ときは、作付窓に書き足してから「データの保存」を押してください。"sv;
+    "\n\n作付窓には二重引用符の内側の野菜名だけが入っています（読み込まなかった文字を作付窓に"
+    "書き足すと、その野菜はチェックされなくなります）。"
+    "このファイルに「データの保存」で保存し直すと、読み込まなかった文字はファイルからなくなります。"
+    "\n"
+    "その文字を残したい場合は、保存する前にテキストエディターでこのファイルを開き、"
+    "その文字を別のファイルなどに写しておいてください。"sv;
 
 // Season files an editor has changed.
 inline constexpr auto kUtf8File =
@@ -251,31 +289,52 @@ inline constexpr auto kLoadStopped =
     "作付データファイルを選んでください。"sv;
 inline constexpr auto kCheckStopped =
     "\n\nチェックはここで中止しました。画面はそのままです（それまでの赤字も残っています）。"
-    "もう一度同じチェックのボタン（「連作障害チェック」か「障害畝のチェック」）を押し、"
+    "もう一度「連作障害チェック」を押し、"
+    "案内に従って最初の作期から4つのファイルを読み込み直してください。"sv;
+inline constexpr auto kBedCheckStopped =
+    "\n\nチェックはここで中止しました。画面はそのままです（それまでの赤字も残っています）。"
+    "もう一度「障害畝のチェック」を押し、"
     "案内に従って最初の作期から4つのファイルを読み込み直してください。"sv;
 inline constexpr auto kSaveFailedOldKept =
     "\n\n元のファイルは変更されていません。画面はそのままです。"
-    "もう一度「データの保存」を押して、別の場所か別の名前を選んでください。"sv;
+    "もう一度「データの保存」を押して、別のフォルダーか別の名前を選んでください。"sv;
 inline constexpr auto kSaveFailed =
     "\n\n画面はそのままです。"
-    "もう一度「データの保存」を押して、別の場所か別の名前を選んでください。"sv;
-inline constexpr auto kSaveRefused =
-    "\n\n何も保存していません。画面はそのままです。"
-    "この作付窓の野菜名を直してから、もう一度「データの保存」を押してください。"sv;
+    "もう一度「データの保存」を押して、別のフォルダーか別の名前を選んでください。"sv;
+// A refused board's closing names its planting window:
+// …画面はそのままです。作付窓22の野菜名から二重引用符（"）を消してから、…
+inline constexpr auto kSaveRefused = "\n\n何も保存していません。画面はそのままです。"sv;
+inline constexpr auto kSaveRefusedMend =
+    "の野菜名を直してから、もう一度「データの保存」を押してください。"sv;
+inline constexpr auto kSaveRefusedDropQuotes =
+    "の野菜名から二重引用符（\"）を消してから、もう一度「データの保存」を押してください。"sv;
 
 // The planting sheet (作付表): its refusals, as
-// 「平成12年春播き」のファイルが2つあります。⏎・a.txt⏎・b.txt, and its own lines.
+// 「平成12年春播き」のファイルが2つあり、中身が違います。⏎・a.txt⏎・b.txt⏎…, and its own lines.
 inline constexpr auto kSheetTitle = "作付表"sv;
+inline constexpr auto kSheetChooseSeason = "「計画する作期」を選んでください。"sv;
 inline constexpr auto kSheetNoPast =
     "の前の4作期は作期の一覧にないため、作付表は作れません。"
     "「平成12年春播き」から後の作期を選んでください。"sv;
 inline constexpr auto kSheetUnknownSeason = "は作期の一覧にありません。"sv;
 inline constexpr auto kSheetMissingIntro = "次の作期のファイルが選ばれていません。"sv;
-inline constexpr auto kSheetDoubledMiddle =
-    "のファイルが2つ以上あり、どれを使うか決められません。"sv;
 inline constexpr auto kSheetBullet = "・"sv;
+// Files that could not be read when a season is missing: one of them may be it.
+inline constexpr auto kSheetUnreadableIntro =
+    "次のファイルは読み込めなかったため、どの作期のファイルかわかりません。"sv;
+// Two files of one season that differ, and the first planting window where they do:
+// 「平成12年春播き」のファイルが2つあり、中身が違います。⏎・a.txt⏎・b.txt⏎
+// 作付窓5が「なす」と「トマト」で違います。
+inline constexpr auto kSheetDifferMiddle = "のファイルが2つあり、中身が違います。"sv;
+inline constexpr auto kSheetDifferPlaceAfter = "が"sv;
+inline constexpr auto kSheetDifferAnd = "と"sv;
+inline constexpr auto kSheetDifferEnd = "で違います。"sv;
+inline constexpr auto kSheetEmptyText = "空欄"sv;
 inline constexpr auto kSheetChooseAgain =
-    "\n\n作付表は作れませんでした。前の4作期のファイルを1つずつ、すべて選び直してください。"sv;
+    "\n\n作付表は作れませんでした。前の4作期のファイルを、すべて選び直してください。"sv;
+inline constexpr auto kSheetOnePerSeason =
+    "\n\n作付表は作れませんでした。どちらが正しいか確かめて、"
+    "作期ごとにファイルを1つだけ選び直してください。"sv;
 inline constexpr auto kSheetStopped =
     "\n\n作付表は作れませんでした。そのファイルを直すか別のファイルにして、"
     "前の4作期のファイルを選び直してください。"sv;
@@ -283,19 +342,28 @@ inline constexpr auto kSheetStopped =
 // The sheet itself: heading, rule note, files, and one row per planting window.
 inline constexpr auto kSheetHeadingAfter = "の作付表"sv;
 inline constexpr auto kSheetRuleNote =
-    "「障害畝のチェック」と同じ決まりで、前の2年（4作期）に育てた野菜から、"
+    "「障害畝のチェック」と同じ決まりで、前の4作期（過去2年分）に育てた野菜から、"
     "次の作期に植えてはいけない障害野菜を示します。"
     "前の作期から残っている野菜も、ここでは除外していません。"sv;
 inline constexpr auto kSheetUsedFile = "使ったファイル："sv;
-inline constexpr auto kSheetUnusedFile = "使わなかったファイル（ほかの作期）："sv;
+inline constexpr auto kSheetUnusedFile = "使わなかったファイル："sv;
 inline constexpr auto kSheetFileSeparator = "　"sv;
+// Why a chosen file was not used, in a few words.
+inline constexpr auto kSheetNotSeasonFile = "作付データファイルではありません"sv;
+inline constexpr auto kSheetOtherSeason = "ほかの作期"sv;
+inline constexpr auto kSheetCopy = "同じ内容の写し"sv;
+inline constexpr auto kSheetUnreadable = "読み込めませんでした"sv;
+inline constexpr auto kSheetUnusedSeasonOpen = "（"sv;
+inline constexpr auto kSheetUnusedSeasonClose = "）"sv;
 // A forbidden crop and its reasons: なす（平成12年春播き：トマト／平成13年春播き：なす）.
 inline constexpr auto kSheetReasonOpen = "（"sv;
 inline constexpr auto kSheetReasonClose = "）"sv;
 inline constexpr auto kSheetReasonSeparator = "／"sv;
 inline constexpr auto kSheetCropSeparator = "、"sv;
+// A tab inside a crop text, which the text form's fields cannot hold.
+inline constexpr auto kSheetTabMark = "⇥"sv;
 inline constexpr auto kSheetSpellingIntro =
-    "次の名前は一覧の野菜名と書き方や呼び名が違うため、比べていません："sv;
+    "次の名前は一覧の野菜名と書き方や呼び名が違うため、チェックしていません："sv;
 // The plan, a file of the planned season itself, checked as 連作障害チェック
 // checks it; its lines in the text form begin with kSheetPlanLine and a tab.
 inline constexpr auto kSheetPlanFile = "計画のファイル："sv;
@@ -306,6 +374,10 @@ inline constexpr auto kSheetPlanLine = "計画"sv;
 // データが入っています（前は「平成14年春播き」のデータでした）。
 inline constexpr auto kSheetSeasonChangedMiddle = "のデータが入っています（前は"sv;
 inline constexpr auto kSheetSeasonChangedAfter = "のデータでした）。"sv;
+// A plan the sheet follows that it can no longer read: 「file」は計画として
+// 読めなくなりました（作付データファイルではありません）。
+inline constexpr auto kSheetPlanUnreadable = "は計画として読めなくなりました（"sv;
+inline constexpr auto kSheetPlanUnreadableEnd = "）。"sv;
 inline constexpr auto kSheetFollowStopped =
     "\n\n作付表は前に作ったときのままです。ファイルを直して保存し直すと、作り直します。"sv;
 inline constexpr auto kSheetBedTop = "上から"sv;

@@ -34,8 +34,8 @@ struct Fields {
   // The first field ended by a different kind of line end than the fields
   // before it; -1 while they all agree.
   int mixedLineEnd = -1;
-  // Where text after a closing quote was dropped, the first field of each line.
-  std::vector<FilePlace> dropped;
+  // The text after a closing quote that was dropped, the first field's of each line.
+  std::vector<DroppedText> dropped;
 };
 
 // Splits the bytes into at most kSeasonFileFields fields. Line ends are CR LF,
@@ -91,8 +91,12 @@ std::variant<Fields, ParseError> splitFields(std::string_view b) {
         return ParseError{
             .kind = ParseError::Kind::StrayQuote, .faultyField = fields.count, .line = line};
       }
-      if (text && (fields.dropped.empty() || fields.dropped.back().line != line)) {
-        fields.dropped.push_back({.field = fields.count, .line = line});
+      if (text && (fields.dropped.empty() || fields.dropped.back().at.line != line)) {
+        std::string_view rest = b.substr(close + 1, i - close - 1);
+        while (rest.front() == ' ' || rest.front() == '\t') rest.remove_prefix(1);
+        while (rest.back() == ' ' || rest.back() == '\t') rest.remove_suffix(1);
+        fields.dropped.push_back(
+            {.at = {.field = fields.count, .line = line}, .bytes = std::string(rest)});
       }
     } else {
       std::size_t end = i;
@@ -330,6 +334,21 @@ bool beginsLikeSeasonFile(std::string_view b) {
   }
   // The writer writes nothing that reads as UTF-8, as an editor saves it.
   return at == b.size() && !looksLikeUtf8(b);
+}
+
+std::optional<SeasonIndex> firstLineSeason(std::string_view bytes) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  auto split = splitFields(bytes.substr(0, bytes.find_first_of("\r\n")));
+  const auto* fields = std::get_if<Fields>(&split);
+  if (fields == nullptr || fields->count != 1) return std::nullopt;
+  const std::string_view first = fields->text[0];
+  if (first.empty() || first.size() > 2 || !isInteger(first) || first[0] == '-')
+    return std::nullopt;
+  int number = -1;
+  std::from_chars(first.data(), first.data() + first.size(), number);
+  if (number < 0 || number >= kSeasonCount) return std::nullopt;
+  return static_cast<SeasonIndex>(number);
 }
 
 }  // namespace unenowa

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -29,13 +30,21 @@ struct FilePlace {
   friend bool operator==(const FilePlace&, const FilePlace&) = default;
 };
 
+// Text after a field's closing quote, which the reader drops: where it lies,
+// and its bytes as the file holds them (CP932), blanks at either end left out.
+struct DroppedText {
+  FilePlace at;
+  std::string bytes;
+  friend bool operator==(const DroppedText&, const DroppedText&) = default;
+};
+
 // A season as a file holds it.
 struct SeasonRecord {
   SeasonIndex season = 0;
   SeasonColumn crops;
   // The fields, one a line, after whose closing quote the line held more
   // than blanks; the reader drops that text.
-  std::vector<FilePlace> droppedAfterQuote{};
+  std::vector<DroppedText> droppedAfterQuote{};
 };
 
 // Why bytes are not a season file. `faultyField` counts from 0, the season
@@ -87,5 +96,10 @@ std::variant<std::string, FormatError> formatSeasonFile(SeasonIndex season,
 // number (0 to 21), then crop texts in quotes, each line ended by CR LF, 34
 // lines at most; the whole of such a file, or nothing at all, too.
 bool beginsLikeSeasonFile(std::string_view bytes);
+
+// The season whose number (0 to 21) stands alone on the first line of
+// `bytes`, after a UTF-8 byte-order mark if any, or nothing. Whatever else is
+// wrong with the file, such a first line says which season it was meant to hold.
+std::optional<SeasonIndex> firstLineSeason(std::string_view bytes);
 
 }  // namespace unenowa

@@ -76,6 +76,9 @@ class FuzzGardener : public UiServices {
     std::optional<std::string> saved;
     bool readRefused = false;
     bool saveRefused = false;
+    // The question before a load over a plan that is not saved, and its answer.
+    bool loadAsked = false;
+    bool loadAgreed = false;
     SaveMust must = SaveMust::Either;
   };
   Step& step() { return step_; }
@@ -101,11 +104,16 @@ class FuzzGardener : public UiServices {
     const bool yes = input_.ConsumeBool();
     // A save declined over another season's file must leave the folder as it was.
     if (title == texts::kReplaceTitle && !yes) step_.saved.reset();
+    if (title == texts::kAskLoadTitle) {
+      step_.loadAsked = true;
+      step_.loadAgreed = yes;
+    }
     return yes;
   }
 
   // No command of the main window chooses several files.
-  std::vector<std::string> chooseOpenFiles(std::string_view title, const FileFilters&) override {
+  std::vector<std::string> chooseOpenFiles(std::string_view title, const FileFilters&,
+                                           std::string_view) override {
     fail(std::string("several files asked for: ") + std::string(title));
   }
 

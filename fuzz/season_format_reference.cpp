@@ -30,8 +30,8 @@ struct Fields {
   // The first field ended by a different kind of line end than the fields
   // before it; -1 while they all agree.
   int mixedLineEnd = -1;
-  // Where text after a closing quote was dropped, the first field of each line.
-  std::vector<FilePlace> dropped;
+  // The text after a closing quote that was dropped, the first field's of each line.
+  std::vector<DroppedText> dropped;
 };
 
 // Splits the bytes into at most kSeasonFileFields fields. Line ends are CR LF,
@@ -78,8 +78,12 @@ std::variant<Fields, ParseError> splitFields(std::string_view b) {
         return ParseError{
             .kind = ParseError::Kind::StrayQuote, .faultyField = fields.count, .line = line};
       }
-      if (text && (fields.dropped.empty() || fields.dropped.back().line != line)) {
-        fields.dropped.push_back({.field = fields.count, .line = line});
+      if (text && (fields.dropped.empty() || fields.dropped.back().at.line != line)) {
+        std::string_view rest = b.substr(close + 1, i - close - 1);
+        while (rest.front() == ' ' || rest.front() == '\t') rest.remove_prefix(1);
+        while (rest.back() == ' ' || rest.back() == '\t') rest.remove_suffix(1);
+        fields.dropped.push_back(
+            {.at = {.field = fields.count, .line = line}, .bytes = std::string(rest)});
       }
     } else {
       std::size_t end = i;

@@ -170,9 +170,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PlannerSnapshot boardBefore = boardSnapshot(state.board);
     const int command = input.ConsumeIntegralInRange(0, 12);
     switch (command) {
-      case 0:
+      case 0: {
+        // A plan that is not saved is replaced only after a Yes; a saved one
+        // without a question.
+        const bool saved = state.board.planSaved();
+        const Plan plan = state.board.plan();
         loadSeason(state);
+        const FuzzGardener::Step& step = gardener.step();
+        if (saved == step.loadAsked) fail("a load asked about a saved plan, or not about another");
+        if (!saved && !step.loadAgreed && state.board.plan() != plan) {
+          fail("a load replaced a plan that is not saved against a No");
+        }
         break;
+      }
       case 1:
         saveSeason(state);
         checkSave(gardener, state, before, gardener.step().must);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 #include <functional>
 #include <limits>
@@ -143,6 +144,9 @@ MainWindow::MainWindow(UiServices& services, QWidget* parent)
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   boardWidgets_.season->setFocus();
+
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::endWithSession,
+          Qt::DirectConnection);
 }
 
 MainWindow::~MainWindow() {
@@ -301,10 +305,27 @@ void MainWindow::exitIfConfirmed() {
   QCoreApplication::quit();
 }
 
+// The desktop's session is ending (the gardener logs out or shuts down): the
+// planner asks as the exit command does, where the session manager lets it
+// ask, and a No stops the session's end. Where it may not ask, it can neither
+// save nor stop anything.
+void MainWindow::endWithSession(QSessionManager& manager) {
+  if (!manager.allowsInteraction()) return;
+  if (confirmExit(state_)) {
+    sessionEndAgreed_ = state_.board.plan();
+  } else {
+    manager.cancel();
+  }
+  manager.release();
+}
+
 // The close box asks as the exit command does; a Yes closes this window only,
-// and the program ends with its last window.
+// and the program ends with its last window. A session's end that was agreed
+// to closes it without a second question, unless the plan changed since (the
+// session's end was called off and the gardener went on working).
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (exiting_ || confirmExit(state_)) {
+  const bool agreed = sessionEndAgreed_ && *sessionEndAgreed_ == state_.board.plan();
+  if (exiting_ || agreed || confirmExit(state_)) {
     event->accept();
   } else {
     event->ignore();

@@ -6,11 +6,13 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 #include "board/planner_state.h"
 #include "ui/board_binding.h"
 
 class QLabel;
+class QSessionManager;
 
 namespace unenowa {
 
@@ -52,6 +54,7 @@ class MainWindow : public QMainWindow {
   void orderTabs();
   void startClock();
   void exitIfConfirmed();
+  void endWithSession(QSessionManager& manager);
 
   PlannerState state_;
   // Declared after the board it binds, so that it goes first: the widgets,
@@ -63,6 +66,9 @@ class MainWindow : public QMainWindow {
   QPointer<HelpWindow> help_;
   QPointer<VersionWindow> version_;
   bool exiting_ = false;  // the exit command has asked already
+  // The plan the gardener agreed to lose when the desktop's session ends; the
+  // window closes with the session without asking again while it stands.
+  std::optional<Plan> sessionEndAgreed_;
 };
 
 }  // namespace unenowa

@@ -72,6 +72,8 @@ void QtUiServices::message(std::string_view text, std::string_view title, Messag
 bool QtUiServices::askYesNo(std::string_view text, std::string_view title, YesNoDefault preset) {
   QMessageBox box(QMessageBox::Question, toQString(title), toQString(text),
                   QMessageBox::Yes | QMessageBox::No, dialogParent());
+  // As a message's, a question's text can be selected and copied.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
   box.setDefaultButton(preset == YesNoDefault::Yes ? QMessageBox::Yes : QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
@@ -87,10 +89,15 @@ std::string QtUiServices::chooseOpenFile(std::string_view title, const FileFilte
 }
 
 std::vector<std::string> QtUiServices::chooseOpenFiles(std::string_view title,
-                                                       const FileFilters& filters) {
+                                                       const FileFilters& filters,
+                                                       std::string_view folder) {
   lastChosenPath_.clear();
   PlannerFileDialog dialog(dialogParent());
   configureFileDialog(dialog, FileDialogKind::OpenSeveral, toQString(title), filters, QString());
+  // A folder since removed leaves the dialog where it would start anyway.
+  if (const QString start = toQString(folder); !start.isEmpty() && QDir(start).exists()) {
+    dialog.setDirectory(start);
+  }
   if (dialog.exec() != QDialog::Accepted) return {};
   std::vector<std::string> paths;
   for (const QString& path : dialog.selectedFiles()) paths.push_back(toStdString(path));

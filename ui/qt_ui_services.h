@@ -50,8 +50,8 @@ class QtUiServices final : public UiServices {
   using UiServices::askYesNo;
   bool askYesNo(std::string_view text, std::string_view title, YesNoDefault preset) override;
   std::string chooseOpenFile(std::string_view title, const FileFilters& filters) override;
-  std::vector<std::string> chooseOpenFiles(std::string_view title,
-                                           const FileFilters& filters) override;
+  std::vector<std::string> chooseOpenFiles(std::string_view title, const FileFilters& filters,
+                                           std::string_view folder) override;
   std::string chooseSaveFile(std::string_view title, const FileFilters& filters) override;
   std::string choosePdfFile(std::string_view title, const FileFilters& filters,
                             PrintableWindow window, std::string_view documentName) override;

@@ -22,7 +22,8 @@ class ConsoleUiServices final : public UiServices {
   using UiServices::askYesNo;
   bool askYesNo(std::string_view, std::string_view, YesNoDefault) override { return false; }
   std::string chooseOpenFile(std::string_view, const FileFilters&) override { return {}; }
-  std::vector<std::string> chooseOpenFiles(std::string_view, const FileFilters&) override {
+  std::vector<std::string> chooseOpenFiles(std::string_view, const FileFilters&,
+                                           std::string_view) override {
     return {};
   }
   std::string chooseSaveFile(std::string_view, const FileFilters&) override { return {}; }

@@ -13,6 +13,7 @@
 
 #include "board/season_messages.h"
 #include "domain/crops.h"
+#include "domain/injury_rules.h"
 #include "domain/texts.h"
 #include "ui/layout_tables.h"
 #include "ui/qt_text.h"
@@ -32,111 +33,232 @@ QString fileLines(const std::vector<SheetFile>& files) {
   return html;
 }
 
+// The colours of the marks: × red, ○ green, ？ and ※ amber, a blank grey.
+constexpr auto kForbiddenColour = "#c00000";
+constexpr auto kAllowedColour = "#006000";
+constexpr auto kDoubtColour = "#a05000";
+constexpr auto kBlankColour = "#808080";
+
+// HTML kept on one line.
+// A line of a cell kept whole, as a paragraph of its own (the text layout
+// keeps a paragraph's lines whole, not a span's); `style` adds to its look.
+QString whole(const QString& html, const QString& style = {}) {
+  return QStringLiteral("<p style=\"white-space:nowrap; margin:0;%1\">").arg(style) + html +
+         QStringLiteral("</p>");
+}
+QString colourStyle(const char* colour) { return QStringLiteral("color:") + QLatin1String(colour); }
+
+// The longest past crop text, with its quotes, kept on one line: a list name.
+constexpr qsizetype kWholeCropLength = 8;
+
+QString coloured(const char* colour, const QString& html) {
+  return QStringLiteral("<span style=\"color:%1\">").arg(QLatin1String(colour)) + html +
+         QStringLiteral("</span>");
+}
+
 // A past season's crop, marked where it spells a listed crop another way.
 QString pastCell(const SheetRow& window, std::size_t i, SeasonIndex season) {
   const std::string& crop = window.past[i];
-  if (crop.empty()) {
-    return QStringLiteral("<span style=\"color:#808080\">") + escaped(ui_texts::kSheetNothing) +
-           QStringLiteral("</span>");
-  }
-  QString html = escaped(quoted(crop));
+  if (crop.empty()) return whole(escaped(ui_texts::kSheetNothing), colourStyle(kBlankColour));
+  // A name as short as the list's stays on one line; a long note wraps.
+  const QString text = toQString(quoted(crop));
+  QString html = text.size() <= kWholeCropLength
+                     ? whole(text.toHtmlEscaped())
+                     : QStringLiteral("<p style=\"margin:0\">") + text.toHtmlEscaped() +
+                           QStringLiteral("</p>");
   for (const SheetSpelling& spelling : window.otherSpellings) {
     if (spelling.season != season) continue;
-    html +=
-        QStringLiteral("<br><span style=\"color:#a05000\">※") +
-        toQString(ui_texts::kSheetNotCompared).arg(toQString(spelling.listName).toHtmlEscaped()) +
-        QStringLiteral("</span>");
+    // ※一覧では / 「馬鈴薯」: two short lines, each whole.
+    const QStringList note =
+        (QStringLiteral("※") +
+         toQString(ui_texts::kSheetNotCompared).arg(toQString(spelling.listName)))
+            .split(QLatin1Char('\n'));
+    for (const QString& line : note) html += whole(line.toHtmlEscaped(), colourStyle(kDoubtColour));
   }
   return html;
 }
 
-QString forbiddenCell(const SheetRow& window) {
-  if (window.forbidden.empty()) {
-    return QStringLiteral("<span style=\"color:#006000\">") +
-           escaped(ui_texts::kSheetNoneForbidden) + QStringLiteral("</span>");
-  }
-  QStringList lines;
-  for (const ForbiddenCrop& crop : window.forbidden) {
-    QString reasons;
-    for (const SheetReason& reason : crop.reasons) {
-      if (!reasons.isEmpty()) reasons += escaped(texts::kSheetReasonSeparator);
-      reasons += escaped(seasonName(reason.season)) + escaped(texts::kMarkReasonSeparator) +
-                 escaped(reason.pastCrop);
+// The reasons after a crop, as readable as the crop itself.
+QString reasonsHtml(const QStringList& reasons) {
+  return escaped(texts::kSheetReasonOpen) + reasons.join(escaped(texts::kSheetReasonSeparator)) +
+         escaped(texts::kSheetReasonClose);
+}
+
+// Crops with the same reasons, as one line: the crops after their mark, in
+// the list's order, then the reasons. A lone text such as ナス leaves the
+// whole group of なす undecided; a line each would say the same five times.
+struct CropLine {
+  QStringList crops;
+  QStringList reasons;
+};
+
+template <typename Crop, typename ReasonText>
+std::vector<CropLine> cropLines(const std::vector<Crop>& crops, ReasonText reasonText) {
+  std::vector<CropLine> lines;
+  for (const Crop& crop : crops) {
+    QStringList reasons;
+    for (const auto& reason : crop.reasons) reasons << reasonText(reason);
+    auto same = std::find_if(lines.begin(), lines.end(),
+                             [&](const CropLine& line) { return line.reasons == reasons; });
+    if (same == lines.end()) {
+      lines.push_back({{escaped(crop.crop)}, reasons});
+    } else {
+      same->crops << escaped(crop.crop);
     }
-    lines << QStringLiteral("<span style=\"color:#c00000\"><b>× ") + escaped(crop.crop) +
-                 QStringLiteral("</b></span><span style=\"font-size:small\">") +
-                 escaped(texts::kSheetReasonOpen) + reasons + escaped(texts::kSheetReasonClose) +
-                 QStringLiteral("</span>");
   }
-  return lines.join(QStringLiteral("<br>"));
+  return lines;
+}
+
+QString forbiddenCell(const SheetRow& window) {
+  if (window.forbidden.empty() && window.undecided.empty()) {
+    return coloured(kAllowedColour, escaped(ui_texts::kSheetNoneForbidden));
+  }
+  QStringList html;
+  auto add = [&](const std::vector<CropLine>& lines, const char* colour, const QString& mark) {
+    for (const CropLine& line : lines) {
+      html << coloured(colour, QStringLiteral("<b>") + mark +
+                                   line.crops.join(escaped(texts::kSheetCropSeparator)) +
+                                   QStringLiteral("</b>")) +
+                  reasonsHtml(line.reasons);
+    }
+  };
+  add(cropLines(window.forbidden,
+                [](const SheetReason& reason) {
+                  return escaped(seasonName(reason.season)) + escaped(texts::kMarkReasonSeparator) +
+                         escaped(reason.pastCrop);
+                }),
+      kForbiddenColour, QStringLiteral("× "));
+  add(cropLines(window.undecided,
+                [](const SheetSpelling& spelling) {
+                  return toQString(ui_texts::kSheetUndecidedReason)
+                      .arg(toQString(seasonName(spelling.season)), toQString(spelling.text),
+                           toQString(spelling.listName))
+                      .toHtmlEscaped();
+                }),
+      kDoubtColour, QStringLiteral("？ "));
+  return html.join(QStringLiteral("<br>"));
 }
 
 QString allowedCell(const SheetRow& window) {
   if (window.allowed.empty()) return escaped(ui_texts::kSheetNoneAllowed);
   QStringList crops;
   for (std::string_view crop : window.allowed) crops << escaped(crop);
-  return QStringLiteral("<span style=\"color:#006000\">○ ") +
-         crops.join(escaped(texts::kSheetCropSeparator)) + QStringLiteral("</span>");
+  return coloured(kAllowedColour,
+                  QStringLiteral("○ ") + crops.join(escaped(texts::kSheetCropSeparator)));
 }
 
 // The planned crop, red with its reasons where 連作障害チェック would mark it.
 QString planCell(const PlanWindow& window) {
   if (window.planned.empty()) {
-    return QStringLiteral("<span style=\"color:#808080\">") + escaped(ui_texts::kSheetNothing) +
-           QStringLiteral("</span>");
+    return whole(escaped(ui_texts::kSheetNothing), colourStyle(kBlankColour));
   }
   QString html;
   if (window.reasons.empty()) {
-    html = escaped(quoted(window.planned));
+    html = QStringLiteral("<p style=\"margin:0\">") + escaped(quoted(window.planned)) +
+           QStringLiteral("</p>");
   } else {
-    html = QStringLiteral("<span style=\"color:#c00000\"><b>× ") + escaped(window.planned) +
-           QStringLiteral("</b></span><br><span style=\"font-size:small\">") +
-           escaped(texts::kSheetReasonOpen) + escaped(planReasonsText(window)) +
-           escaped(texts::kSheetReasonClose) + QStringLiteral("</span>");
+    QStringList reasons;
+    for (const SheetReason& reason : window.reasons) {
+      reasons << escaped(markReason(reason.season, reason.pastCrop));
+    }
+    html = QStringLiteral("<p style=\"margin:0\">") +
+           coloured(kForbiddenColour,
+                    QStringLiteral("<b>× ") + escaped(window.planned) + QStringLiteral("</b>")) +
+           reasonsHtml(reasons) + QStringLiteral("</p>");
   }
   if (window.listName) {
-    html +=
-        QStringLiteral("<br><span style=\"color:#a05000\">※") +
-        toQString(ui_texts::kSheetNotCompared).arg(toQString(*window.listName).toHtmlEscaped()) +
-        QStringLiteral("</span>");
+    const QStringList note =
+        (QStringLiteral("※") +
+         toQString(ui_texts::kSheetNotCompared).arg(toQString(*window.listName)))
+            .split(QLatin1Char('\n'));
+    for (const QString& line : note) html += whole(line.toHtmlEscaped(), colourStyle(kDoubtColour));
   }
   return html;
 }
 
-// The plan's file and verdict, coloured as the verdict's box would be.
+// The plan's file and verdict, on the colour of the verdict: a paragraph,
+// not a table, for the sheet keeps one table, its rows.
 QString planHtml(const PlantingSheet& sheet) {
-  const QString colour = sheet.plan->verdict == PlanVerdict::Injury     ? QStringLiteral("#ffe0e0")
-                         : sheet.plan->verdict == PlanVerdict::NoInjury ? QStringLiteral("#e0f4e0")
-                                                                        : QStringLiteral("#fff0d0");
+  const PlanVerdict verdict = sheet.plan->verdict;
+  const QString colour = verdict == PlanVerdict::Injury     ? QStringLiteral("#ffe0e0")
+                         : verdict == PlanVerdict::NoInjury ? QStringLiteral("#e0f4e0")
+                                                            : QStringLiteral("#fff0d0");
   return QStringLiteral("<p><b>") + escaped(ui_texts::kSheetPlanHeading) + QStringLiteral("</b>") +
-         fileLines({sheet.plan->file}) +
-         QStringLiteral(
-             "</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"6\" "
-             "width=\"100%\" style=\"border-collapse:collapse\"><tr><td bgcolor=\"") +
-         colour + QStringLiteral("\"><b>") + escaped(texts::kSheetPlanCheck) +
-         QStringLiteral("</b><span style=\"color:") +
-         (sheet.plan->verdict == PlanVerdict::Injury ? QStringLiteral("#c00000")
-                                                     : QStringLiteral("#000000")) +
+         fileLines(std::vector<SheetFile>{sheet.plan->file}) +
+         QStringLiteral("</p><p style=\"background-color:") + colour + QStringLiteral("\"><b>") +
+         escaped(texts::kSheetPlanCheck) + QStringLiteral("</b><span style=\"color:") +
+         QLatin1String(verdict == PlanVerdict::Injury ? kForbiddenColour : "#000000") +
          QStringLiteral("\">") +
          escaped(planVerdictText(sheet)).replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
-         QStringLiteral("</span></td></tr></table><br>");
+         QStringLiteral("</span></p>");
 }
 
-// A column heading and its share of the page's width, in per cent.
+// A bed's name on two whole lines: 上から1番目の / 横の畝.
+QString bedHtml(PlotIndex p) {
+  const QString name = toQString(bedName(p));
+  const qsizetype cut = name.indexOf(QStringLiteral("番目の"));
+  if (cut < 0) return whole(name.toHtmlEscaped());
+  const qsizetype end = cut + 3;
+  const QString small = QStringLiteral("font-size:small");
+  return whole(name.left(end).toHtmlEscaped(), small) + whole(name.mid(end).toHtmlEscaped(), small);
+}
+
+// A column heading and its share of the page's width, in per cent. Each
+// line of it stays whole: a narrow column breaks between the lines only.
+QString headerCell(const QStringList& lines, int width) {
+  QString html = QStringLiteral("<th bgcolor=\"#e8f0e0\" width=\"%1%\">").arg(width);
+  for (const QString& line : lines)
+    html += whole(line.toHtmlEscaped(), QStringLiteral("font-weight:bold; text-align:center"));
+  return html + QStringLiteral("</th>");
+}
 QString headerCell(std::string_view text, int width) {
-  return QStringLiteral("<th bgcolor=\"#e8f0e0\" width=\"%1%\">").arg(width) + escaped(text) +
-         QStringLiteral("</th>");
+  return headerCell(toQString(text).split(QLatin1Char('\n')), width);
+}
+
+// A season as a column heading, year and sowing on lines of their own:
+// 平成11年 / 秋播き.
+QStringList seasonLines(SeasonIndex season) {
+  const QString name = toQString(seasonName(season));
+  const qsizetype year = name.indexOf(QStringLiteral("年"));
+  if (year < 0) return {name};
+  return {name.left(year + 1), name.mid(year + 1)};
 }
 
 // The reasons need the room: the window and the four past crops are short.
 constexpr int kWindowWidth = 10;
-constexpr int kPastWidth = 8;
-constexpr int kForbiddenWidth = 32;
-constexpr int kAllowedWidth = 26;
+constexpr int kPastWidth = 9;
+constexpr int kForbiddenWidth = 34;
+constexpr int kAllowedWidth = 20;
 // With a plan, its column takes its room from the two lists.
-constexpr int kPlanWidth = 16;
-constexpr int kPlanForbiddenWidth = 24;
-constexpr int kPlanAllowedWidth = 18;
+constexpr int kPlanWidth = 14;
+constexpr int kPlanForbiddenWidth = 28;
+constexpr int kPlanAllowedWidth = 12;
+
+QString tableStart() {
+  return QStringLiteral(
+      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
+      "style=\"border-collapse:collapse\">");
+}
+
+QString headerRow(const PlantingSheet& sheet) {
+  QString html = QStringLiteral("<tr>") + headerCell(ui_texts::kSheetColumnWindow, kWindowWidth);
+  for (const SheetFile& file : sheet.used) html += headerCell(seasonLines(file.season), kPastWidth);
+  QStringList forbidden = toQString(ui_texts::kSheetColumnForbidden).split(QLatin1Char('\n'));
+  forbidden << toQString(ui_texts::kSheetColumnReasons);
+  if (sheet.plan) html += headerCell(ui_texts::kSheetColumnPlan, kPlanWidth);
+  html += headerCell(forbidden, sheet.plan ? kPlanForbiddenWidth : kForbiddenWidth) +
+          headerCell(ui_texts::kSheetColumnAllowed, sheet.plan ? kPlanAllowedWidth : kAllowedWidth);
+  return html + QStringLiteral("</tr>");
+}
+
+QString fileLines(const std::vector<UnusedFile>& files) {
+  QString html;
+  for (const UnusedFile& file : files) {
+    html += QStringLiteral("<br>") + escaped(unusedReason(file)) + QStringLiteral("　") +
+            escaped(file.path);
+  }
+  return html;
+}
 
 // --- Paper ------------------------------------------------------------------
 //
@@ -282,9 +404,9 @@ class Paper {
     }
     if (!sheet_.unused.empty()) {
       files += QLatin1Char('\n') + toQString(ui_texts::kSheetUnusedHeading) + QStringLiteral("：");
-      for (const SheetFile& file : sheet_.unused) {
-        files += QStringLiteral("\n　") + toQString(seasonName(file.season)) +
-                 QStringLiteral("　") + toQString(file.path);
+      for (const UnusedFile& file : sheet_.unused) {
+        files += QStringLiteral("\n　") + toQString(unusedReason(file)) + QStringLiteral("　") +
+                 toQString(file.path);
       }
     }
     y += drawText(QRectF(page_.left(), y, page_.width(), 0), files, body_) + 1.5 * mm_;
@@ -406,10 +528,14 @@ class Paper {
     return cells;
   }
 
-  // What a vegetable's cell holds: × where it may not go.
+  // What a vegetable's cell holds: × where it may not go, ？ where a past
+  // text spelled another way keeps it undecided, blank where it may go.
   static PaperCell cropMark(const SheetRow& row, std::string_view crop) {
     for (const ForbiddenCrop& forbidden : row.forbidden) {
       if (forbidden.crop == crop) return {QStringLiteral("×"), kRed, true};
+    }
+    for (const UndecidedCrop& undecided : row.undecided) {
+      if (undecided.crop == crop) return {QStringLiteral("？"), kOther, true};
     }
     return {};
   }
@@ -500,35 +626,48 @@ class Paper {
 
 }  // namespace
 
+QString sheetLegendHtml() {
+  const struct {
+    const char* colour;
+    const char* mark;
+    std::string_view text;
+  } marks[] = {
+      {kForbiddenColour, "×", ui_texts::kSheetLegendForbidden},
+      {kAllowedColour, "○", ui_texts::kSheetLegendAllowed},
+      {kDoubtColour, "？", ui_texts::kSheetLegendUndecided},
+      {kDoubtColour, "※", ui_texts::kSheetLegendSpelling},
+  };
+  QString html =
+      QStringLiteral("<p><b>") + escaped(ui_texts::kSheetLegendHeading) + QStringLiteral("</b>");
+  for (const auto& mark : marks) {
+    html += QStringLiteral("<br>") +
+            coloured(mark.colour, QStringLiteral("<b>") + QString::fromUtf8(mark.mark) +
+                                      QStringLiteral("</b>")) +
+            QStringLiteral("　") + escaped(mark.text);
+  }
+  return html + QStringLiteral("</p>");
+}
+
 QString windowAnchor(PlotIndex p) { return QStringLiteral("w%1").arg(p + 1); }
 
 QString sheetHtml(const PlantingSheet& sheet) {
   QString html = QStringLiteral("<h2>") + escaped(seasonName(sheet.season)) +
                  escaped(texts::kSheetHeadingAfter) + QStringLiteral("</h2><p>") +
-                 escaped(texts::kSheetRuleNote) + QStringLiteral("</p><p><b>") +
-                 escaped(ui_texts::kSheetFilesHeading) + QStringLiteral("</b>") +
-                 fileLines({sheet.used.begin(), sheet.used.end()});
+                 escaped(texts::kSheetRuleNote) + QStringLiteral("</p>") + sheetLegendHtml() +
+                 QStringLiteral("<p><b>") + escaped(ui_texts::kSheetFilesHeading) +
+                 QStringLiteral("</b>") +
+                 fileLines(std::vector<SheetFile>(sheet.used.begin(), sheet.used.end()));
   if (!sheet.unused.empty()) {
     html += QStringLiteral("<br><b>") + escaped(ui_texts::kSheetUnusedHeading) +
             QStringLiteral("</b>") + fileLines(sheet.unused);
   }
   html += QStringLiteral("</p>");
   if (sheet.plan) html += planHtml(sheet);
-  html += QStringLiteral(
-      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
-      "style=\"border-collapse:collapse\"><thead><tr>");
-  html += headerCell(ui_texts::kSheetColumnWindow, kWindowWidth);
-  for (const SheetFile& file : sheet.used) html += headerCell(seasonName(file.season), kPastWidth);
-  if (sheet.plan) html += headerCell(ui_texts::kSheetColumnPlan, kPlanWidth);
-  html += headerCell(ui_texts::kSheetColumnForbidden,
-                     sheet.plan ? kPlanForbiddenWidth : kForbiddenWidth) +
-          headerCell(ui_texts::kSheetColumnAllowed, sheet.plan ? kPlanAllowedWidth : kAllowedWidth);
-  html += QStringLiteral("</tr></thead>");
+  html += tableStart() + QStringLiteral("<thead>") + headerRow(sheet) + QStringLiteral("</thead>");
   for (const SheetRow& window : sheet.rows) {
-    html += QStringLiteral("<tr><td><a name=\"") + windowAnchor(window.plot) +
+    html += QStringLiteral("<tr><td><p style=\"margin:0\"><a name=\"") + windowAnchor(window.plot) +
             QStringLiteral("\"></a><b>") + escaped(plotName(window.plot)) +
-            QStringLiteral("</b><br><span style=\"font-size:small\">") +
-            escaped(bedName(window.plot)) + QStringLiteral("</span></td>");
+            QStringLiteral("</b></p>") + bedHtml(window.plot) + QStringLiteral("</td>");
     for (std::size_t i = 0; i < window.past.size(); ++i) {
       html += QStringLiteral("<td>") + pastCell(window, i, sheet.used[i].season) +
               QStringLiteral("</td>");

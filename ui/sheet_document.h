@@ -16,6 +16,8 @@ QString windowAnchor(PlotIndex p);
 // The sheet as HTML: heading with the season and the files, the rule, and one
 // row per planting window in the garden's order.
 QString sheetHtml(const PlantingSheet& sheet);
+// What the marks ×, ○, ？ and ※ mean.
+QString sheetLegendHtml();
 
 // Draws the sheet for paper on A4 landscape pages of `device`, its text as
 // text: on the first page the files, the plan's verdict and a plan of the

@@ -27,7 +27,7 @@ std::vector<std::string> sheetFiles(const PlantingSheet& sheet) {
   std::vector<std::string> paths;
   for (const SheetFile& file : sheet.used) paths.push_back(file.path);
   if (sheet.plan) paths.push_back(sheet.plan->file.path);
-  for (const SheetFile& file : sheet.unused) paths.push_back(file.path);
+  for (const UnusedFile& file : sheet.unused) paths.push_back(file.path);
   return paths;
 }
 

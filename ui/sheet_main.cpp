@@ -68,11 +68,15 @@ std::optional<Options> parseOptions(int argc, char* argv[]) {
   return options;
 }
 
-// The season named, or a message on standard error and kNoSeason.
+// The season named, or a message on standard error and kNoSeason: also for
+// a season without four past seasons, which no sheet can be made for.
 SeasonIndex seasonOption(const std::string& name) {
   const SeasonIndex season = seasonByName(name);
   if (season == kNoSeason) {
     printError(quoted(name) + std::string(texts::kSheetUnknownSeason));
+  } else if (!isCheckable(season)) {
+    printError(quoted(name) + std::string(texts::kSheetNoPast));
+    return kNoSeason;
   }
   return season;
 }
@@ -138,6 +142,7 @@ int openWindow(const Options& options, int argc, char* argv[]) {
   services.setPrintableSheet(
       [&window](QPagedPaintDevice& device, int) { return window.drawSheet(device); });
   if (season != kNoSeason) window.selectSeason(season);
+  if (!options.files.empty()) window.rememberFolderOf(options.files.front());
   window.show();
   if (season != kNoSeason && !options.files.empty()) window.showSheet(options.files);
   return app.exec();

@@ -4,13 +4,20 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QTime>
 #include <QVBoxLayout>
 
@@ -27,6 +34,21 @@ namespace {
 // Wide enough for the table's eight columns without squeezing the reasons.
 constexpr QSize kStartSize(1180, 760);
 constexpr QSize kFrameRoom(40, 60);
+
+// Where the file dialog's folder is kept between runs: the sheet's own
+// settings file, apart from the planner, which keeps none.
+QSettings folderSettings() {
+  return QSettings(QStringLiteral("unenowa"), QStringLiteral("unenowa-sheet"));
+}
+const QString kFolderKey = QStringLiteral("filesFolder");
+
+// The sheet's one table.
+QTextTable* sheetTable(QTextDocument& document) {
+  for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+    if (auto* table = qobject_cast<QTextTable*>(frame)) return table;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -56,7 +78,10 @@ SheetWindow::SheetWindow(UiServices& ui, QWidget* parent)
   auto* seasonLabel = new QLabel(toQString(ui_texts::kSheetSeasonLabel), client);
   season_ = new QComboBox(client);
   season_->setObjectName(QStringLiteral("cboSheetSeason"));
-  season_->addItems(toStringList(seasonNames()));
+  // Only the seasons whose four past seasons are in the list can be planned here.
+  for (SeasonIndex m = 0; m < kSeasonCount; ++m) {
+    if (isCheckable(m)) season_->addItem(toQString(seasonName(m)), m);
+  }
   season_->setPlaceholderText(toQString(ui_texts::kSheetSeasonPlaceholder));
   season_->setCurrentIndex(-1);
   seasonLabel->setBuddy(season_);
@@ -95,31 +120,54 @@ SheetWindow::SheetWindow(UiServices& ui, QWidget* parent)
   // The sheet is always longer than the view: with the scroll bar there from
   // the start, its table is laid out once, not again for the bar's width.
   view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  view_->setHtml(toQString(ui_texts::kSheetStart));
+  view_->setHtml(toQString(ui_texts::kSheetStart) + sheetLegendHtml());
   column->addWidget(view_, 1);
+  // The column headings over the view's top edge: a picture of the table's
+  // own heading row, so that each heading stands over its column.
+  headings_ = new QLabel(view_->viewport());
+  headings_->setObjectName(QStringLiteral("lblSheetHeadings"));
+  headings_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  headings_->hide();
+  view_->viewport()->installEventFilter(this);
+  connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, &SheetWindow::placeHeadings);
+  filesFolder_ = toStdString(folderSettings().value(kFolderKey).toString());
   setCentralWidget(client);
   // Smaller on a small screen, with room left for the window's frame.
   const QSize room = screen()->availableGeometry().size() - kFrameRoom;
   resize(kStartSize.boundedTo(room));
 }
 
-void SheetWindow::selectSeason(SeasonIndex season) { season_->setCurrentIndex(season); }
+void SheetWindow::selectSeason(SeasonIndex season) {
+  season_->setCurrentIndex(season_->findData(season));
+}
+
+SeasonIndex SheetWindow::selectedSeason() const {
+  return season_->currentIndex() == -1 ? kNoSeason : season_->currentData().toInt();
+}
+
+void SheetWindow::rememberFolderOf(const std::string& path) {
+  const QString folder = QFileInfo(toQString(path)).absolutePath();
+  filesFolder_ = toStdString(folder);
+  QSettings settings = folderSettings();
+  settings.setValue(kFolderKey, folder);
+}
 
 void SheetWindow::chooseFiles() {
-  if (season_->currentIndex() == -1) {
-    ui_.message(texts::kEnterSeason, texts::kSheetTitle, MessageIcon::Exclamation);
+  if (selectedSeason() == kNoSeason) {
+    ui_.message(texts::kSheetChooseSeason, texts::kSheetTitle, MessageIcon::Exclamation);
     return;
   }
   const std::vector<std::string> paths =
-      ui_.chooseOpenFiles(ui_texts::kSheetOpenTitle, seasonFileFilters());
+      ui_.chooseOpenFiles(ui_texts::kSheetOpenTitle, seasonFileFilters(), filesFolder_);
   if (paths.empty()) return;
+  rememberFolderOf(paths.front());
   showSheet(paths);
 }
 
 bool SheetWindow::showSheet(const std::vector<std::string>& paths) {
   // Each sheet starts from empty tables: only the files chosen now count.
   PlannerState state(ui_);
-  std::optional<PlantingSheet> made = makePlantingSheet(state, season_->currentIndex(), paths);
+  std::optional<PlantingSheet> made = makePlantingSheet(state, selectedSeason(), paths);
   if (!made) return false;
   sheet_ = std::move(made);
   setDocument(*sheet_);
@@ -141,7 +189,7 @@ void SheetWindow::setDocument(const PlantingSheet& sheet) {
 
 void SheetWindow::readAgain(SheetFollower::Result result) {
   QStringList files;
-  for (const std::string& path : result.changed) files << toQString(quoted(path));
+  for (const std::string& path : result.changed) files << toQString(unenowa::quoted(path));
   const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
   if (result.remade.sheet) {
     // The rows keep their places, so the same scroll keeps the same rows in view.
@@ -152,6 +200,7 @@ void SheetWindow::readAgain(SheetFollower::Result result) {
     if (isVisible()) showDocument();
     document_.documentLayout()->documentSize();
     bar->setValue(place);
+    placeHeadings();
     status_->setStyleSheet(QStringLiteral("background:#e8f0e0; color:#000000"));
     status_->setText(toQString(ui_texts::kSheetReadAgain).arg(now, files.join(QString())));
   } else {
@@ -169,6 +218,46 @@ void SheetWindow::readAgain(SheetFollower::Result result) {
 
 void SheetWindow::showDocument() {
   if (view_->document() != &document_) view_->setDocument(&document_);
+  placeHeadings();
+}
+
+void SheetWindow::placeHeadings() {
+  QTextTable* table = view_->document() == &document_ ? sheetTable(document_) : nullptr;
+  if (table == nullptr) {
+    headings_->hide();
+    return;
+  }
+  // The heading row runs from the table's top to its first row of planting
+  // windows, whose text begins a cell's padding and border further down.
+  QAbstractTextDocumentLayout* layout = document_.documentLayout();
+  const QTextTableFormat format = table->format();
+  const qreal top = layout->frameBoundingRect(table).top();
+  const QTextCursor firstRow = table->cellAt(1, 0).firstCursorPosition();
+  const qreal bottom = layout->blockBoundingRect(firstRow.block()).top() - format.cellPadding() -
+                       format.border() + 1;
+  const int scrolled = view_->verticalScrollBar()->value();
+  if (scrolled <= top || bottom <= top) {
+    headings_->hide();
+    return;
+  }
+  const int left = view_->horizontalScrollBar()->value();
+  const QSize size(view_->viewport()->width(), static_cast<int>(bottom - top));
+  QPixmap picture(size * devicePixelRatioF());
+  picture.setDevicePixelRatio(devicePixelRatioF());
+  picture.fill(view_->viewport()->palette().color(QPalette::Base));
+  QPainter painter(&picture);
+  painter.translate(-left, -top);
+  document_.drawContents(&painter, QRectF(QPointF(left, top), QSizeF(size)));
+  painter.end();
+  headings_->setPixmap(picture);
+  headings_->setGeometry(QRect(QPoint(0, 0), size));
+  headings_->show();
+  headings_->raise();
+}
+
+bool SheetWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_->viewport() && event->type() == QEvent::Resize) placeHeadings();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void SheetWindow::showEvent(QShowEvent* event) {
@@ -181,6 +270,11 @@ void SheetWindow::goToWindow(PlotIndex p) {
   showDocument();
   jump_->setCurrentIndex(p);
   view_->scrollToAnchor(windowAnchor(p));
+  // The row comes to the top of the view, under the column headings kept there.
+  if (headings_->isVisible()) {
+    QScrollBar* bar = view_->verticalScrollBar();
+    bar->setValue(bar->value() - headings_->height());
+  }
 }
 
 bool SheetWindow::drawSheet(QPagedPaintDevice& device) const {

@@ -26,8 +26,16 @@ class SheetWindow : public QMainWindow {
  public:
   explicit SheetWindow(UiServices& ui, QWidget* parent = nullptr);
 
-  // Selects `season` in the season list, as the gardener would.
+  // Selects `season` in the season list, as the gardener would; a season
+  // the list does not offer, one without four past seasons, selects none.
   void selectSeason(SeasonIndex season);
+  // The season selected, or kNoSeason.
+  SeasonIndex selectedSeason() const;
+  // The file dialog opens next, in this run and the next, in the folder of
+  // `path`, a file the gardener chose.
+  void rememberFolderOf(const std::string& path);
+  // The folder the file dialog opens in; empty for the dialog's own choice.
+  const std::string& filesFolder() const { return filesFolder_; }
   // Makes the sheet of the selected season from `paths`, as chosen in the
   // dialog; the gardener is told why where there is none. True when shown.
   bool showSheet(const std::vector<std::string>& paths);
@@ -38,11 +46,14 @@ class SheetWindow : public QMainWindow {
   // Whether the sheet shown is an old one, its files having gone wrong since.
   bool sheetIsOld() const { return old_; }
   const QTextDocument& document() const { return document_; }
+  // The column headings kept in view; hidden while the table's own show.
+  const QLabel& pinnedHeadings() const { return *headings_; }
   // Draws the sheet as a document on A4 pages; false while there is none.
   bool drawSheet(QPagedPaintDevice& device) const;
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void chooseFiles();
@@ -54,6 +65,9 @@ class SheetWindow : public QMainWindow {
   // where it was, or the problem above the old sheet.
   void readAgain(SheetFollower::Result result);
   void setDocument(const PlantingSheet& sheet);
+  // Shows the column headings over the top of the view while the table's
+  // own headings are scrolled out of it.
+  void placeHeadings();
 
   UiServices& ui_;
   std::optional<PlantingSheet> sheet_;
@@ -62,11 +76,14 @@ class SheetWindow : public QMainWindow {
   QPushButton* files_;
   QComboBox* jump_;
   QTextBrowser* view_;
+  QLabel* headings_;
   QLabel* status_;
   QAction* print_;
-  SheetFollower follower_;
+  std::string filesFolder_;
   bool old_ = false;
   QString madeAt_;
+  // Last, so that it stops following before anything it reports to goes.
+  SheetFollower follower_;
 };
 
 }  // namespace unenowa

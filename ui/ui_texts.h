@@ -67,21 +67,35 @@ inline constexpr auto kSheetSeasonLabel = "計画する作期(&S)："sv;
 inline constexpr auto kSheetSeasonPlaceholder = "作期を選んでください"sv;
 inline constexpr auto kSheetChooseFiles = "前の4作期のファイルを選ぶ(&F)..."sv;
 inline constexpr auto kSheetChooseFilesTip =
-    "前の2年分（4作期）の作付データファイルをまとめて選びます。"
+    "前の4作期（過去2年分）の作付データファイルをまとめて選びます。"
     "フォルダーのファイルを全部選んでもかまいません。"sv;
 inline constexpr auto kSheetOpenTitle = "前の4作期のファイルを選ぶ（いくつでも選べます）"sv;
 inline constexpr auto kSheetJumpLabel = "作付窓へ移動(&W)："sv;
+// What the marks of the sheet mean, on the screen before the sheet is made
+// and above it on screen and paper.
+inline constexpr auto kSheetLegendForbidden =
+    "植えてはいけない障害野菜（かっこの中は、そう決めた作期と、そのとき育てた野菜）"sv;
+inline constexpr auto kSheetLegendAllowed = "植えてよい障害野菜"sv;
+inline constexpr auto kSheetLegendUndecided =
+    "植えてよいか決められない障害野菜。過去の野菜名が一覧の名前と書き方や呼び名が違うため、"
+    "チェックしていません。植えてよいとは限りません。そのファイルの野菜名を一覧の名前に直してから、"
+    "作付表を作り直してください"sv;
+inline constexpr auto kSheetLegendSpelling =
+    "一覧の名前と書き方や呼び名が違うため、チェックしていない野菜名（「一覧では」のあとが一覧の名前）"sv;
 inline constexpr auto kSheetStart =
     "<h2>作付表</h2>"
     "<p>次の作期に、どの作付窓にどの障害野菜を植えてはいけないかを、作付窓ごとに一覧にします。</p>"
     "<ol><li>上の「計画する作期」で、これから計画する作期を選んでください。</li>"
-    "<li>「前の4作期のファイルを選ぶ」を押し、その前の2年分（4作期）の作付データファイルを"
+    "<li>「前の4作期のファイルを選ぶ」を押し、その前の4作期（過去2年分）の作付データファイルを"
     "まとめて選んでください。フォルダーのファイルを全部選んでもかまいません。"
-    "どの作期のファイルかは、ファイルの中身（1行目）で決まります。</li>"
+    "どの作期のファイルかは、ファイルの中身（1行目）で決まります。"
+    "作付データファイルでないファイルや、ほかの作期のファイル、同じ内容の写しは、"
+    "「使わなかったファイル」として示します。</li>"
     "<li>作付表ができたら、「作付窓へ移動」で作付窓の番号を選ぶと、その行へ移ります。"
     "メニューの「印刷」で紙かPDFファイルにできます。</li></ol>"sv;
+inline constexpr auto kSheetLegendHeading = "表の記号"sv;
 inline constexpr auto kSheetFilesHeading = "使ったファイル"sv;
-inline constexpr auto kSheetUnusedHeading = "使わなかったファイル（ほかの作期のため）"sv;
+inline constexpr auto kSheetUnusedHeading = "使わなかったファイル"sv;
 inline constexpr auto kSheetPlanHeading =
     "計画のファイル（連作障害チェックと同じ決まりで調べます）"sv;
 inline constexpr auto kSheetColumnPlan = "計画した野菜（× 連作障害、理由の作期：野菜）"sv;
@@ -90,12 +104,13 @@ inline constexpr auto kSheetColumnPlan = "計画した野菜（× 連作障害�
 inline constexpr auto kSheetPage = "%1 / %2 ページ"sv;
 inline constexpr auto kPaperLegend =
     "×：その作付窓に植えてはいけない障害野菜（理由は赤字の前作。「障害畝のチェック」と同じ決まり）"
-    "　"
-    "※：一覧の名前と書き方や呼び名が違うため、比べていない名前"sv;
+    "　？：決められない障害野菜（※の前作が一覧の書き方なら×）"
+    "　※：一覧の名前と書き方や呼び名が違うため、チェックしていない名前"sv;
 inline constexpr auto kPaperLegendPlan =
     "　計画の×：「連作障害チェック」で赤字になる作付窓（前の作期から残っている野菜は除きます）"sv;
 inline constexpr auto kPaperLegendShort =
-    "×：植えてはいけない（理由は赤字の前作）　※：比べていない名前"sv;
+    "×：植えてはいけない（理由は赤字の前作）　？：決められない（※の前作による）　"
+    "※：チェックしていない名前"sv;
 inline constexpr auto kPaperLegendPlanShort = "　計画の×：「連作障害チェック」で赤字になる作付窓"sv;
 inline constexpr auto kPaperGardenCaption = "畑の図（数字は作付窓の番号。画面と同じ並びです）"sv;
 inline constexpr auto kPaperColumnWindow = "作付窓"sv;
@@ -106,50 +121,68 @@ inline constexpr auto kSheetReadAgain = "%1　%2を読み直し、作付表を�
 inline constexpr auto kSheetNotReadAgain =
     "%1　%2が変わりましたが、作付表を作り直せませんでした。"
     "下の灰色の作付表は%3に作った古いものです。"sv;
+// Column headings, a line each; no line is broken inside.
 inline constexpr auto kSheetColumnWindow = "作付窓と畝"sv;
-inline constexpr auto kSheetColumnForbidden = "× 植えてはいけない障害野菜（理由の作期：野菜）"sv;
+inline constexpr auto kSheetColumnForbidden =
+    "× 植えてはいけない障害野菜\n？ 決められない障害野菜"sv;
+inline constexpr auto kSheetColumnReasons = "（理由の作期：そのときの野菜）"sv;
 inline constexpr auto kSheetColumnAllowed = "○ 植えてよい障害野菜"sv;
-inline constexpr auto kSheetNothing = "（なし）"sv;
-inline constexpr auto kSheetNoneForbidden = "なし（18種すべて植えられます）"sv;
-inline constexpr auto kSheetNoneAllowed = "なし"sv;
-// Beside a past crop text that spells a listed crop another way; %1 is the list name.
-inline constexpr auto kSheetNotCompared =
-    "一覧の「%1」と書き方や呼び名が違うため、比べていません"sv;
+// An empty planting window of a past season, and a row with nothing
+// forbidden and nothing undecided.
+inline constexpr auto kSheetNothing = "記録なし"sv;
+inline constexpr auto kSheetNoneForbidden =
+    "植えてはいけない障害野菜はありません（18種すべて植えられます）"sv;
+inline constexpr auto kSheetNoneAllowed = "ありません"sv;
+// Under a past crop text that spells a listed crop another way, after ※, on
+// two lines; %1 is the list name.
+inline constexpr auto kSheetNotCompared = "一覧では\n「%1」"sv;
+// Why a vegetable is undecided: %1 the season, %2 the text as written, %3 the list name.
+inline constexpr auto kSheetUndecidedReason =
+    "%1：「%2」は一覧の「%3」と書き方や呼び名が違うため、チェックしていません"sv;
 // The command line's help and its own failures.
 inline constexpr auto kSheetUsage =
     "使い方: unenowa-sheet [--season 作期名 [ファイル...]]\n"
     "        unenowa-sheet --season 作期名 --text ファイル...\n"
     "        unenowa-sheet --season 作期名 --pdf 出力.pdf ファイル...\n"
     "\n"
-    "ウネノワの作付表を作ります。計画する作期の前の2年分（4作期）の作付データファイルから、\n"
+    "ウネノワの作付表を作ります。計画する作期の前の4作期（過去2年分）の作付データファイルから、\n"
     "33の作付窓それぞれについて、次の作期に植えてはいけない障害野菜とその理由を示します。\n"
     "決まりは「障害畝のチェック」と同じです（前の作期から残っている野菜も除外しません）。\n"
-    "ファイルはいくつ渡してもかまいません。どの作期のファイルかは、ファイルの1行目で決まります。\n"
+    "ファイルはいくつ渡してもかまいません（フォルダーのファイル全部でも）。\n"
+    "どの作期のファイルかは、ファイルの1行目で決まります。作付データファイルでないファイル、\n"
+    "ほかの作期のファイル、使ったファイルと同じ内容の写しは、使わなかったファイルとして\n"
+    "見出しの行に書きます。前の4作期のどれかのファイルがないとき、1つの作期に中身の違う\n"
+    "ファイルが2つあるとき、前の4作期のファイルが壊れていて読めないときは、その作期名か\n"
+    "ファイル名を標準エラー出力に書き、標準出力には何も書かずに、0以外の終了状態で終わります。\n"
     "計画する作期のファイル（保存した計画）もあれば、「連作障害チェック」と同じ決まりで調べます。\n"
-    "前の4作期のどれかのファイルがないとき、1つの作期のファイルが2つ以上あるとき、\n"
-    "読めないファイルがあるときは、その作期名かファイル名を標準エラー出力に書き、\n"
-    "標準出力には何も書かずに、0以外の終了状態で終わります。\n"
     "\n"
     "  --season 作期名  計画する作期（例: 平成13年秋播き）。平成12年春播きから後の作期です。\n"
     "  --text           作付表を画面を使わずに、UTF-8の文字で標準出力に書きます。\n"
     "                   作付窓ごとに1行、作付窓1から作付窓33の順に、「作付窓N」、タブ、\n"
-    "                   植えてはいけない障害野菜を一覧の順に「、」で区切って書きます。\n"
-    "                   野菜のあとの全角の（）には理由を「作期：そのとき育てた野菜」の形で書き、\n"
+    "                   植えてはいけない障害野菜、タブ、植えてよいか決められない障害野菜を\n"
+    "                   書きます。どちらも一覧の順に「、」で区切り、ないときは空です。\n"
+    "                   植えてはいけない野菜のあとの全角の（）には、理由を\n"
+    "                   「作期：そのとき育てた野菜」の形で書きます。\n"
+    "                   決められない野菜は、過去の野菜名が一覧の名前と書き方や呼び名が\n"
+    "                   違うため、チェックしていない野菜です。全角の（）には、その名前を\n"
+    "                   「作期：ファイルに書かれたとおりの野菜名」の形で書きます\n"
+    "                   （野菜名の中のタブは「⇥」にします）。\n"
     "                   理由が2つ以上のときは「／」で区切ります。\n"
-    "                   例: "
-    "作付窓1<タブ>なす（平成12年春播き：トマト）、トマト（平成12年春播き：トマト）\n"
-    "                   植えてはいけない野菜がない作付窓は、タブのあとに何もありません。\n"
+    "                   例: 作付窓1<タブ>きゅうり（平成12年春播き：きゅうり）<タブ>"
+    "いんげん（平成13年春播き：インゲン）\n"
+    "                   どちらもない作付窓は「作付窓N<タブ><タブ>」です。\n"
     "                   計画する作期のファイルもあるときは、そのあとに計画した野菜の\n"
     "                   ある作付窓ごとに1行、「計画」、タブ、「作付窓N」、タブ、\n"
     "                   計画した野菜、タブ、「連作障害チェック」で赤字になる理由を\n"
     "                   「平成12年春播き：トマト」の形で「／」で区切って書きます\n"
     "                   （赤字にならない作付窓では空です）。\n"
-    "                   見出し、使ったファイル、判定、ほかの書き方の野菜名の行は\n"
-    "                   「作付窓」でも「計画」とタブでも始まりません。\n"
+    "                   見出し、使ったファイル、使わなかったファイル、判定、ほかの書き方の\n"
+    "                   野菜名の行は「作付窓」でも「計画」とタブでも始まりません。\n"
     "  --pdf 出力.pdf   作付表をA4のPDFファイルにします（画面は使いません）。\n"
     "  --help           この説明を表示します。\n"
     "\n"
-    "--text も --pdf もないときは、作付表の画面を開きます。\n"sv;
+    "--text も --pdf もないときは、作付表の画面を開きます。ファイルを渡すと、画面で\n"
+    "ファイルを選ぶときも、そのフォルダーから始まります。\n"sv;
 inline constexpr auto kSheetUnknownOption = "知らないオプションです："sv;
 inline constexpr auto kSheetMissingValue = "のあとに値がありません。"sv;
 inline constexpr auto kSheetNeedsSeason =

@@ -151,6 +151,7 @@ TEST_F(FileFaults, LoadingAFileThatCannotBeRead) {
     ScriptedUiServices ui;
     PlannerState state{ui};
     state.board.setCrop(0, "トマト");
+    state.board.markPlanSaved();  // so the load asks nothing first
     ui.answerOpenFile(path);
     loadSeason(state);
     Strings calls = ui.takeCalls();
@@ -168,6 +169,7 @@ TEST_F(FileFaults, FileRemovedBetweenTheDialogAndTheRead) {
   writeBytes(path, seasonBytes(6, {{0, "なす"}}));
   state.board.setCrop(0, "トマト");
   state.board.syougai(0);
+  state.board.markPlanSaved();  // so the load asks nothing first
   ui.answerOpenFile(path, [&] { std::filesystem::remove(path); });
   loadSeason(state);
   EXPECT_EQ(ui.takeCalls(),

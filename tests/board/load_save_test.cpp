@@ -133,7 +133,8 @@ TEST_F(LoadSave, BoardTheFileCannotHoldIsRefusedBeforeTheDialog) {
   saveSeason(state);
   EXPECT_EQ(ui.takeCalls(),
             (Strings{"message[error] 保存エラー: 「7〜9」（作付窓21）" +
-                     std::string(texts::kNoCp932Form) + std::string(texts::kSaveRefused)}));
+                     std::string(texts::kNoCp932Form) + std::string(texts::kSaveRefused) +
+                     "作付窓21" + std::string(texts::kSaveRefusedMend)}));
 }
 
 TEST_F(LoadSave, LoadShowsTheFilesOwnSeasonWithMarksAndColoursCleared) {
@@ -145,9 +146,14 @@ TEST_F(LoadSave, LoadShowsTheFilesOwnSeasonWithMarksAndColoursCleared) {
     state.board.setCropColour(p, kBlue);
     state.board.syougai(p);
   }
+  ui.answerYesNo(true);  // the plan on the screen is not saved
   ui.answerOpenFile(path);
   loadSeason(state);
-  EXPECT_EQ(ui.takeCalls(), (Strings{"open テキストファイルを開く -> " + path}));
+  const Strings calls = ui.takeCalls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].rfind("yesno[no] 読込み確認: 画面の「平成15年春播き」の作付は", 0), 0u)
+      << calls[0];
+  EXPECT_EQ(calls[1], "open テキストファイルを開く -> " + path);
   EXPECT_EQ(state.board.season().index(), 6);
   EXPECT_EQ(state.board.season().text(), "平成13年春播き");
   EXPECT_EQ(state.board.plot(0).crop, "なす");
@@ -165,7 +171,8 @@ TEST_F(LoadSave, LoadShowsTheFilesOwnSeasonWithMarksAndColoursCleared) {
 
 // What the old writer wrote for a typed 大根"青首, and a note after a closing
 // quote: the texts between the quotes load, and the gardener is told once,
-// after the board shows them, which lines had more. Blanks alone are no text.
+// after the board shows them, which lines had more and what it was, and that
+// saving over the file would lose it. Blanks alone are no text.
 TEST_F(LoadSave, TextAfterAClosingQuoteIsDroppedAndNamedOnceAfterTheLoad) {
   const std::string note = "ミニトマト（支柱あり、わき芽かきは週に一度、雨の前に）";
   std::string lines[kPlotCount];
@@ -184,10 +191,13 @@ TEST_F(LoadSave, TextAfterAClosingQuoteIsDroppedAndNamedOnceAfterTheLoad) {
       (Strings{"open テキストファイルを開く -> " + path,
                "message[information] 読込みの確認: 「" + path +
                    "」を読み込みました。\n次の行では、野菜名を囲む二重引用符（\"）の後ろにも"
-                   "文字がありましたが、その文字は読み込んでいません。\n3行目（作付窓2）、"
-                   "11行目（作付窓10）\n\n作付窓には二重引用符の内側の野菜名だけが入っています。"
-                   "読み込まなかった文字も残したいときは、作付窓に書き足してから「データの保存」"
-                   "を押してください。"}));
+                   "文字がありましたが、その文字は読み込んでいません。\n3行目（作付窓2）の"
+                   "「青首\"\"」、11行目（作付窓10）の「（桃太郎）」\n\n作付窓には二重引用符の"
+                   "内側の野菜名だけが入っています（読み込まなかった文字を作付窓に書き足すと、"
+                   "その野菜はチェックされなくなります）。このファイルに「データの保存」で保存し"
+                   "直すと、読み込まなかった文字はファイルからなくなります。\nその文字を残したい"
+                   "場合は、保存する前にテキストエディターでこのファイルを開き、その文字を別の"
+                   "ファイルなどに写しておいてください。"}));
   EXPECT_EQ(state.board.season().index(), 6);
   EXPECT_EQ(state.board.plot(0).crop, note);
   EXPECT_EQ(state.board.plot(1).crop, "大根");
@@ -209,13 +219,14 @@ TEST_F(LoadSave, FailedOrCancelledLoadChangesNothing) {
   state.board.setCropColour(4, kBlue);
   state.board.syougai(4);
   state.tables.datanendo = 2;
-  ui.answerOpenFile("");
-  loadSeason(state);
-  ui.answerOpenFile(path);
-  loadSeason(state);
+  for (const std::string& answer : {std::string(), path}) {
+    ui.answerYesNo(true);  // the plan on the screen is not saved
+    ui.answerOpenFile(answer);
+    loadSeason(state);
+  }
   Strings calls = ui.takeCalls();
-  ASSERT_EQ(calls.size(), 3u);
-  EXPECT_EQ(calls[2].rfind("message[error] 読込みエラー: 「" + path + "」", 0), 0u) << calls[2];
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls[4].rfind("message[error] 読込みエラー: 「" + path + "」", 0), 0u) << calls[4];
   EXPECT_EQ(state.board.season().index(), 10);
   EXPECT_EQ(state.board.plot(4).crop, "なす");
   EXPECT_EQ(state.board.plot(4).cropColour, kBlue);

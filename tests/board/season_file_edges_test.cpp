@@ -63,6 +63,7 @@ class RefusedLoad : public ::testing::Test {
     state.board.setCrop(0, "トマト");
     state.tables.datanendo = 3;
     state.tables.setKakodata(0, 3, "トマト");
+    state.board.markPlanSaved();  // so the load asks nothing first
   }
   void expectRefused(const std::string& bytes, const std::string& problem) {
     const std::string path = dir.file("season.txt");
@@ -127,6 +128,17 @@ const Utf8Case kUtf8Cases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(EditorSaved, Utf8FileIsRefused, ::testing::ValuesIn(kUtf8Cases),
                          caseName<Utf8Case>);
+
+// A file an editor wrote with the season's name where its number belongs is
+// answered with that number, as the file's own first line gives the name.
+TEST_F(RefusedLoad, ASeasonNameOnTheFirstLineIsAnsweredWithItsNumber) {
+  std::string bytes = seasonBytes(4, {{0, "なす"}});
+  bytes.replace(0, 1, toCp932("平成12年春播き").value());
+  expectRefused(bytes,
+                "は作付データファイルではありません。\n1行目が「平成12年春播き」で、作期の番号"
+                "（0から21までの数）になっていません。\n「平成12年春播き」の作期の番号は「4」です。"
+                "テキストエディターで1行目を「4」に直して保存し直してください。");
+}
 
 TEST_F(RefusedLoad, ACheckAgainstAUtf8FileEndsWithoutAVerdict) {
   // In CP932 this file gives "連作障害です。"; as UTF-8 it must give no verdict at all.
@@ -467,6 +479,35 @@ const PlaceCase kPlaceCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Plots, OneNumbering, ::testing::ValuesIn(kPlaceCases),
                          caseName<PlaceCase>);
+
+// The season a file was meant to hold, read from its first line alone,
+// whatever else is wrong with it; nothing for a first line that names none.
+TEST(FirstLineSeason, NamesTheSeasonOfADamagedFileOnly) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::optional<SeasonIndex> season;
+  } cases[] = {
+      {"a whole file", test::seasonBytes(7, {{0, "なす"}}), 7},
+      {"too few lines", "6\r\n", 6},
+      {"an unclosed quote", "12\r\n\"\x82\xC8\x82\xB7\r\n", 12},
+      {"UTF-8 with a byte-order mark",
+       "\xEF\xBB\xBF"
+       "5\n\"なす\"\n",
+       5},
+      {"LF line ends", "21\n", 21},
+      {"the number in quotes", "\"3\"\r\n", 3},
+      {"out of range", "22\r\n", std::nullopt},
+      {"negative", "-1\r\n", std::nullopt},
+      {"a memo", "7月の予定\n", std::nullopt},
+      {"a number and more", "7,8\r\n", std::nullopt},
+      {"empty", "", std::nullopt},
+      {"an empty first line", "\r\n4\r\n", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(firstLineSeason(c.bytes), c.season) << c.name;
+  }
+}
 
 }  // namespace
 }  // namespace unenowa

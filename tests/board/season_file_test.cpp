@@ -339,15 +339,17 @@ TEST_F(SaveSeason, ABoardTheFileCannotHoldWritesNothing) {
   store(8, {{12, "7〜9"}});
   EXPECT_FALSE(saveSeasonAt(state, path));
   const std::string refused(texts::kSaveRefused);
+  const std::string dropQuotes(texts::kSaveRefusedDropQuotes);
+  const std::string mend(texts::kSaveRefusedMend);
   EXPECT_EQ(
       ui.takeCalls(),
       (Strings{"message[error] 保存エラー: 「ト\"マト」（作付窓7）には、二重引用符（\"）が入って"
                "います。作付データファイルでは二重引用符で野菜名を囲むので、このままでは保存"
                "できません。" +
-                   refused,
+                   refused + "作付窓7" + dropQuotes,
                "message[error] 保存エラー: 「7〜9」（作付窓13）には、作付データファイルの文字"
                "コード「Shift_JIS」で書けない文字（絵文字や一部の記号など）があります。" +
-                   refused}));
+                   refused + "作付窓13" + mend}));
   EXPECT_EQ(readBytes(path), "old");
   EXPECT_EQ(folderEntries(), Strings{"keep.txt"});
 }
@@ -366,21 +368,23 @@ TEST_F(SaveSeason, WhatTheReaderWouldRefuseIsNotWritten) {
   store(8, {{9, "縺ｱ"}});
   EXPECT_FALSE(saveSeasonAt(state, path));
   const std::string refused(texts::kSaveRefused);
+  const std::string dropQuotes(texts::kSaveRefusedDropQuotes);
+  const std::string mend(texts::kSaveRefusedMend);
   EXPECT_EQ(
       ui.takeCalls(),
       (Strings{"message[error] 保存エラー: 「な" + std::string(1, '\0') +
                    "す」（作付窓3）には、文字ではない記号（コード0の「NUL」）"
                    "が入っています。このまま保存すると、文字だけのファイルにならず読み込めなく"
                    "なります。" +
-                   refused,
+                   refused + "作付窓3" + mend,
                "message[error] 保存エラー: 「aaaaaaaaaaaaaaaaaaaa…」（作付窓7）"
                "の野菜名が長すぎて、作付データファイルが読み込める大きさ（1MB）を超えてしまい"
                "ます。" +
-                   refused,
+                   refused + "作付窓7" + mend,
                "message[error] 保存エラー: 「縺ｱ」（作付窓10）は、文字の組み合わせがたまたま"
                "別の文字コード（UTF-8）の書き方と同じ形になるため、保存すると、あとで読み込め"
                "なくなります。野菜名の書き方を少し変えてください。" +
-                   refused}));
+                   refused + "作付窓10" + mend}));
   EXPECT_EQ(readBytes(path), "old");
 
   // Right up to what the reader takes, everything is written and reads back.

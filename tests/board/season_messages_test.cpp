@@ -46,11 +46,16 @@ TEST(SaveMessages, AnUnknownErrorIsWordedWithoutItsNumber) {
 }
 
 // A refused board names the text first, as the gardener sees it in the
-// window, then the window's number; a line break in it shows as ⏎.
+// window, then the window's number; a line break in it shows as ⏎. The way
+// out names the window again, and for a quote says to take it out.
 TEST(SaveMessages, ARefusedBoardLeadsWithTheTextAndEndsWithTheWayOut) {
   SeasonColumn crops;
   crops[16] = "なす\nトマト";
   crops[3] = "ナス\r\n";
+  crops[21] = "な\"す";
+  const std::string mend =
+      "\n\n何も保存していません。画面はそのままです。作付窓17の野菜名を直して"
+      "から、もう一度「データの保存」を押してください。";
   const FormatError::Kind kinds[] = {
       FormatError::Kind::NoCp932Form,  FormatError::Kind::QuoteOrLineBreak,
       FormatError::Kind::NulCharacter, FormatError::Kind::TooLarge,
@@ -58,10 +63,15 @@ TEST(SaveMessages, ARefusedBoardLeadsWithTheTextAndEndsWithTheWayOut) {
   for (FormatError::Kind kind : kinds) {
     const std::string message = formatErrorMessage({kind, 16}, crops);
     EXPECT_TRUE(message.starts_with("「なす⏎トマト」（作付窓17）")) << message;
-    EXPECT_TRUE(message.ends_with(texts::kSaveRefused)) << message;
+    EXPECT_TRUE(message.ends_with(mend)) << message;
   }
   EXPECT_TRUE(formatErrorMessage({FormatError::Kind::QuoteOrLineBreak, 3}, crops)
                   .starts_with("「ナス⏎」（作付窓4）"));
+  EXPECT_EQ(formatErrorMessage({FormatError::Kind::QuoteOrLineBreak, 21}, crops),
+            "「な\"す」（作付窓22）" + std::string(texts::kQuoteOrLineBreak) +
+                "\n\n何も保存していません。画面はそのままです。"
+                "作付窓22の野菜名から二重引用符（\"）を消してから、"
+                "もう一度「データの保存」を押してください。");
 }
 
 // Read messages end where the caller adds its closing: each kind names the
@@ -91,6 +101,16 @@ TEST(ReadMessages, ALineIsNamedAsTheEditorAndTheWindowShowIt) {
        {.kind = ParseError::Kind::NotWholeNumber, .text = "なす"},
        "「f.txt」は作付データファイルではありません。\n1行目が「なす」で、作期の番号（0から21"
        "までの数）になっていません。"},
+      {"SeasonNameOnTheFirstLine",
+       {.kind = ParseError::Kind::NotWholeNumber, .text = "平成12年春播き"},
+       "「f.txt」は作付データファイルではありません。\n1行目が「平成12年春播き」で、作期の番号"
+       "（0から21までの数）になっていません。\n「平成12年春播き」の作期の番号は「4」です。"
+       "テキストエディターで1行目を「4」に直して保存し直してください。"},
+      {"LastSeasonNameOnTheFirstLine",
+       {.kind = ParseError::Kind::NotWholeNumber, .text = "平成20年秋播き"},
+       "「f.txt」は作付データファイルではありません。\n1行目が「平成20年秋播き」で、作期の番号"
+       "（0から21までの数）になっていません。\n「平成20年秋播き」の作期の番号は「21」です。"
+       "テキストエディターで1行目を「21」に直して保存し直してください。"},
       {"EmptyFirstLine",
        {.kind = ParseError::Kind::NotWholeNumber, .text = ""},
        "「f.txt」は作付データファイルではありません。\n1行目が空で、作期の番号（0から21までの"

@@ -203,9 +203,9 @@ TEST_P(WrongSeasonPicked, IsRefusedAndTheSameDialogOpensAgain) {
     expected.push_back(prompt("障害チェック", k == 3, k));
     if (k == asked) {
       expected.push_back(open(files[picked]));
-      expected.push_back("message[exclamation] 障害チェック: 選んだファイルは「" +
+      expected.push_back("message[exclamation] 障害チェック: 選んだファイルには「" +
                          std::string(seasonName(picked)) +
-                         "」のデータのため、使いませんでした。\n「" +
+                         "」のデータが入っているため、使いませんでした。\n「" +
                          std::string(seasonName(asked)) + "」のデータを選んでください。");
     }
     expected.push_back(open(files[k]));
@@ -237,8 +237,8 @@ TEST_F(CheckSequence, CancelAfterAWrongSeasonEndsTheCheckWithTheEarlierMarks) {
   EXPECT_EQ(
       ui.takeCalls(),
       (Strings{prompt("畝チェック", true, 4), open(s4), prompt("畝チェック", false, 5), open(s6),
-               "message[exclamation] 畝チェック: 選んだファイルは「平成13年春播き」のデータのため、"
-               "使いませんでした。\n"
+               "message[exclamation] 畝チェック: 選んだファイルには「平成13年春播き」のデータが"
+               "入っているため、使いませんでした。\n"
                "「平成12年秋播き」のデータを選んでください。",
                open("")}));
   EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{2, "なす"}}));
@@ -264,12 +264,14 @@ TEST_F(CheckSequence, EachMarkSaysWhichSeasonsAndCropsMadeItRed) {
 }
 
 const std::string kUncomparedIntro = std::string(texts::kSpellingIntro) + "\n";
-const std::string kUncomparedAdvice = "\n\n" + std::string(texts::kSpellingAdvice);
+const std::string kScreenAdvice(texts::kSpellingAdviceScreen);
+const std::string kFilesAdvice(texts::kSpellingAdviceFiles);
 
 // Without a mark, a check that met texts it could not compare does not say
-// "clean" alone: one box, a warning with the verdict's title, says the names
-// it compared are clean and lists the others; texts that look like no listed
-// crop are not listed.
+// "clean" alone: one box, a warning with the verdict's title, leads with how
+// many planting windows went unchecked, then says the others are clean and
+// lists them with the advice for the screen and for the files; texts that
+// look like no listed crop are not listed.
 TEST_F(CheckSequence, NoCleanVerdictAloneOverOtherSpellings) {
   plan(7, {{0, "ナス"}, {4, "トマト "}, {5, "オクラ"}});
   const std::string s3 = seasonFile(3, {{0, "なす"}, {2, "じゃがいも"}});
@@ -282,14 +284,14 @@ TEST_F(CheckSequence, NoCleanVerdictAloneOverOtherSpellings) {
   ASSERT_EQ(calls.size(), 9u);
   EXPECT_EQ(calls[8],
             "message[exclamation] チェック結果: "
-            "チェックできた野菜名の範囲では、連作障害はありません。\n"
-            "ただし、" +
-                kUncomparedIntro +
-                "・平成13年秋播き（画面）　作付窓1「ナス」（一覧では「なす」）\n"
-                "・平成13年秋播き（画面）　作付窓5「トマト 」（一覧では「トマト」）\n"
-                "・平成11年秋播き　作付窓3「じゃがいも」（一覧では「馬鈴薯」）\n"
-                "・平成12年春播き　作付窓5「ﾄﾏﾄ」（一覧では「トマト」）" +
-                kUncomparedAdvice);
+            "一覧の名前と書き方や呼び名が違う野菜名が4か所あり、"
+            "その作付窓はチェックできていません。"
+            "それ以外の作付窓には、連作障害はありません。\n\n"
+            "・平成13年秋播き（画面）　作付窓1「ナス」（一覧では「なす」）\n"
+            "・平成13年秋播き（画面）　作付窓5「トマト 」（一覧では「トマト」）\n"
+            "・平成11年秋播き　作付窓3「じゃがいも」（一覧では「馬鈴薯」）\n"
+            "・平成12年春播き　作付窓5「ﾄﾏﾄ」（一覧では「トマト」）\n\n" +
+                kScreenAdvice + "\n" + kFilesAdvice);
   EXPECT_TRUE(marks().empty());
 }
 
@@ -330,31 +332,31 @@ TEST_P(UncomparedNames, GiveOneHonestVerdict) {
                          : (std::map<PlotIndex, std::string>{}));
 }
 
-const std::string kPotatoLine = "・平成13年春播き　作付窓1「じゃがいも」（一覧では「馬鈴薯」）";
+const std::string kPotatoLine =
+    "・平成13年春播き　作付窓1「じゃがいも」（一覧では「馬鈴薯」）\n\n" + kFilesAdvice;
+const std::string kOneUnchecked =
+    "一覧の名前と書き方や呼び名が違う野菜名が1か所あり、その作付窓はチェックできていません。";
 
 const UncomparedCase kUncomparedCases[] = {
     {"CheckClean",
      false,
      false,
-     {"message[exclamation] チェック結果: チェックできた野菜名の範囲では、連作障害はありません。\n"
-      "ただし、" +
-      kUncomparedIntro + kPotatoLine + kUncomparedAdvice}},
+     {"message[exclamation] チェック結果: " + kOneUnchecked +
+      "それ以外の作付窓には、連作障害はありません。\n\n" + kPotatoLine}},
     {"CheckInjured",
      false,
      true,
-     {kInjuryVerdict,
-      "message[information] 野菜名の確認: " + kUncomparedIntro + kPotatoLine + kUncomparedAdvice}},
+     {kInjuryVerdict, "message[information] 野菜名の確認: " + kUncomparedIntro + kPotatoLine}},
     {"BedsClean",
      true,
      false,
-     {"message[exclamation] チェック結果: チェックできた野菜名の範囲では、障害畝はありません。\n"
-      "ただし、" +
-      kUncomparedIntro + kPotatoLine + kUncomparedAdvice}},
+     {"message[exclamation] チェック結果: " + kOneUnchecked +
+      "それ以外の作付窓には、障害畝はありません。\n\n" + kPotatoLine}},
     {"BedsInjured",
      true,
      true,
      {"beep", "message[error] 障害メッセージ: 赤字のところが障害畝です。",
-      "message[information] 野菜名の確認: " + kUncomparedIntro + kPotatoLine + kUncomparedAdvice}},
+      "message[information] 野菜名の確認: " + kUncomparedIntro + kPotatoLine}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Verdicts, UncomparedNames, ::testing::ValuesIn(kUncomparedCases),
@@ -372,6 +374,47 @@ TEST_F(CheckSequence, ManyOtherSpellingsAreCountedAfterTwelve) {
   EXPECT_NE(box.find("\nほかに2か所あります。\n"), std::string::npos) << box;
 }
 
+// The obstacle-bed check lists a past text only where its listed crop would
+// forbid the chosen vegetable; when none would, its verdict is the plain one.
+struct BedsListCase {
+  const char* name;
+  const char* past;  // in plot 3 of the last past season
+  Strings verdict;
+};
+void PrintTo(const BedsListCase& c, std::ostream* out) { *out << c.name; }
+
+class BedsListedTexts : public CheckSequence, public ::testing::WithParamInterface<BedsListCase> {};
+
+TEST_P(BedsListedTexts, AreOnlyThoseThatCouldForbidTheVegetable) {
+  plan(8, {});
+  state.board.setSelectionIndex(SelectionId::Vegetable, 11);  // なす
+  for (SeasonIndex k : {4, 5, 6}) ui.answerOpenFile(seasonFile(k, {}));
+  ui.answerOpenFile(seasonFile(7, {{3, GetParam().past}}));
+  checkObstacleBeds(state);
+  const Strings calls = ui.takeCalls();
+  ASSERT_EQ(calls.size(), 9u);
+  EXPECT_EQ(Strings(calls.begin() + 8, calls.end()), GetParam().verdict);
+}
+
+const BedsListCase kBedsListCases[] = {
+    {"SameCrop",
+     "ナス",
+     {"message[exclamation] チェック結果: " + kOneUnchecked +
+      "それ以外の作付窓には、障害畝はありません。\n\n"
+      "・平成13年秋播き　作付窓4「ナス」（一覧では「なす」）\n\n" +
+      kFilesAdvice}},
+    {"SameGroup",
+     "ﾄﾏﾄ",
+     {"message[exclamation] チェック結果: " + kOneUnchecked +
+      "それ以外の作付窓には、障害畝はありません。\n\n"
+      "・平成13年秋播き　作付窓4「ﾄﾏﾄ」（一覧では「トマト」）\n\n" +
+      kFilesAdvice}},
+    {"OtherCrop", "キュウリ", {"message[information] チェック結果: 障害畝はありません。"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Verdicts, BedsListedTexts, ::testing::ValuesIn(kBedsListCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(CheckSequence, ObstacleBedCheckListsOnlyThePastSeasonsItRead) {
   plan(8, {{0, "ナス"}});
   state.board.setSelectionIndex(SelectionId::Vegetable, 11);  // なす
@@ -387,6 +430,7 @@ TEST_F(CheckSequence, ObstacleBedCheckListsOnlyThePastSeasonsItRead) {
             std::string::npos)
       << calls[8];
   EXPECT_EQ(calls[8].find("ナス"), std::string::npos) << calls[8];
+  EXPECT_EQ(calls[8].find(texts::kSpellingAdviceScreen), std::string::npos) << calls[8];
 }
 
 TEST_F(CheckSequence, AFileThatCannotBeReadEndsTheCheckAfterSayingWhy) {
@@ -400,18 +444,32 @@ TEST_F(CheckSequence, AFileThatCannotBeReadEndsTheCheckAfterSayingWhy) {
   Strings calls = ui.takeCalls();
   ASSERT_EQ(calls.size(), 5u);
   EXPECT_EQ(calls[4].rfind("message[error] 読込みエラー: 「" + broken + "」", 0), 0u) << calls[4];
-  // The same box says the check stopped and the earlier marks stay.
+  // The same box says the check stopped, the earlier marks stay, and which
+  // button starts it again.
   const std::string stopped(texts::kCheckStopped);
   EXPECT_TRUE(calls[4].ends_with(stopped)) << calls[4];
   EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{0, "なす"}}));
 
-  // Loading a season to show it is no check: its read errors say nothing of one.
+  state.board.setSelectionIndex(SelectionId::Vegetable, 11);  // なす
+  ui.answerOpenFile(s3);
+  ui.answerOpenFile(broken);
+  checkObstacleBeds(state);
+  calls = ui.takeCalls();
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_TRUE(calls[4].ends_with(texts::kBedCheckStopped)) << calls[4];
+  EXPECT_EQ(calls[4].find("「連作障害チェック」"), std::string::npos) << calls[4];
+  state.board.setSelectionIndex(SelectionId::Vegetable, Selection::kNone);
+
+  // Loading a season to show it is no check: its read errors say nothing of
+  // one. The plan checked was never saved, so the load asks first.
+  ui.answerYesNo(true);
   ui.answerOpenFile(broken);
   loadSeason(state);
   calls = ui.takeCalls();
-  ASSERT_EQ(calls.size(), 2u);
-  EXPECT_FALSE(calls[1].ends_with(stopped)) << calls[1];
-  EXPECT_TRUE(calls[1].ends_with(texts::kLoadStopped)) << calls[1];
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].rfind("yesno[no] 読込み確認: ", 0), 0u) << calls[0];
+  EXPECT_FALSE(calls[2].ends_with(stopped)) << calls[2];
+  EXPECT_TRUE(calls[2].ends_with(texts::kLoadStopped)) << calls[2];
 }
 
 // Refusals: no file is asked for, the labels are cleared first, and only the

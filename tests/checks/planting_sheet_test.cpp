@@ -1,15 +1,18 @@
 // The planting sheet against the obstacle-bed check run for each of the 18
-// vegetables over the same files, its refusals, and its text form.
+// vegetables over the same files, spelled as the list spells them and not,
+// the files it sets aside or refuses, and its text form.
 #include "checks/planting_sheet.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "board/season_messages.h"
 #include "checks/check_sequence.h"
 #include "domain/crops.h"
+#include "domain/spellings.h"
 #include "domain/texts.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/season_bytes.h"
@@ -19,6 +22,7 @@ namespace unenowa {
 namespace {
 
 using test::column;
+using test::readBytes;
 using test::ScriptedUiServices;
 using test::TempDir;
 using test::writeBytes;
@@ -68,6 +72,40 @@ History carryOver() {
   return h;
 }
 
+// Every injury-prone vegetable written another way in one past season or
+// another, and windows where other spellings meet list names, in every season.
+History otherSpellings() {
+  History h{"other spellings", {}};
+  const char* spelled[] = {"インゲン", "エンドウ",   "胡瓜",  "牛蒡",         "ササゲ", "さといも",
+                           "ししとう", "スイカ",     "ｽﾅｯｸ",  "空豆",         "とまと", "ナス",
+                           "はくさい", "じゃがいも", "ﾋﾟｰﾏﾝ", "ほうれんそう", "めろん", "レタス "};
+  for (std::size_t i = 0; i < std::size(spelled); ++i) {
+    h.seasons[i % 4].push_back({static_cast<PlotIndex>(i), spelled[i]});
+  }
+  for (std::size_t m = 0; m < 4; ++m) h.seasons[m].push_back({18, "ナス"});
+  h.seasons[0].push_back({19, "トマト"});
+  h.seasons[3].push_back({19, "ナス"});
+  h.seasons[1].push_back({20, "じゃがいも"});
+  h.seasons[2].push_back({20, "きゅうり"});
+  h.seasons[0].push_back({21, "えだまめ"});
+  h.seasons[3].push_back({21, "北の端は日陰"});
+  h.seasons[0].push_back({22, "ﾄﾏﾄ"});
+  h.seasons[3].push_back({22, "インゲン"});
+  h.seasons[3].push_back({23, "ゴボウ"});  // a carry-over crop of both plans
+  h.seasons[3].push_back({24, "だいこん"});
+  h.seasons[2].push_back({25, "ピーマン\t"});
+  return h;
+}
+
+// The same history with every other spelling mended to the list's name.
+History mended(History h) {
+  h.name = "the same, mended";
+  for (auto& season : h.seasons) {
+    for (auto& [p, crop] : season) crop = std::string(lookalikeCrop(crop).value_or(crop));
+  }
+  return h;
+}
+
 class PlantingSheetTest : public ::testing::Test {
  protected:
   std::string seasonFile(const std::string& name, SeasonIndex season,
@@ -81,12 +119,12 @@ class PlantingSheetTest : public ::testing::Test {
   }
   // The four files of `history` for the seasons before `planned`, oldest
   // first, named after nothing in particular: only their first lines count.
-  std::vector<std::string> files(const History& history, SeasonIndex planned) {
+  std::vector<std::string> files(const History& history, SeasonIndex planned,
+                                 const std::string& tag = "file") {
     std::vector<std::string> paths;
     for (std::size_t i = 0; i < 4; ++i) {
-      paths.push_back(
-          seasonFile("file" + std::to_string(planned) + "_" + std::to_string(i) + ".txt",
-                     pastSeasons(planned)[i], history.seasons[i]));
+      paths.push_back(seasonFile(tag + std::to_string(planned) + "_" + std::to_string(i) + ".txt",
+                                 pastSeasons(planned)[i], history.seasons[i]));
     }
     return paths;
   }
@@ -114,39 +152,116 @@ std::map<PlotIndex, std::string> obstacleBeds(SeasonIndex planned, int v,
   return marks;
 }
 
-TEST_F(PlantingSheetTest, ForbidsExactlyWhatTheObstacleBedCheckMarks) {
-  for (const History& history : {everyRule(), carryOver()}) {
+// Where the sheet puts vegetable `crop` at each window: x forbidden, ? undecided,
+// o allowed, with the tip 障害畝のチェック would give a forbidden one.
+struct Placed {
+  std::map<PlotIndex, std::string> forbidden;  // plot -> the tip of its mark
+  std::set<PlotIndex> undecided;
+};
+
+Placed placed(const PlantingSheet& sheet, std::string_view crop) {
+  Placed result;
+  for (const SheetRow& window : sheet.rows) {
+    int places = 0;
+    places += std::count(window.allowed.begin(), window.allowed.end(), crop);
+    for (const UndecidedCrop& undecided : window.undecided) {
+      if (undecided.crop != crop) continue;
+      ++places;
+      EXPECT_FALSE(undecided.reasons.empty());
+      result.undecided.insert(window.plot);
+    }
+    for (const ForbiddenCrop& forbidden : window.forbidden) {
+      if (forbidden.crop != crop) continue;
+      ++places;
+      // A mark's tip names its planting window first.
+      std::string tip = plotName(window.plot);
+      for (const SheetReason& reason : forbidden.reasons) {
+        tip += "\n" + std::string(seasonName(reason.season)) + "：" + reason.pastCrop;
+      }
+      result.forbidden[window.plot] = tip;
+    }
+    EXPECT_EQ(places, 1) << window.plot;
+  }
+  return result;
+}
+
+TEST_F(PlantingSheetTest, AgreesWithTheObstacleBedCheckSpelledEitherWay) {
+  for (const History& history : {everyRule(), carryOver(), otherSpellings()}) {
     for (SeasonIndex planned : {7, 8}) {
       SCOPED_TRACE(std::string(history.name) + " for " + std::string(seasonName(planned)));
-      const std::vector<std::string> paths = files(history, planned);
+      const std::vector<std::string> asWritten = files(history, planned);
+      const std::vector<std::string> asMended = files(mended(history), planned, "mended");
       ScriptedUiServices ui;
       PlannerState state(ui);
-      const auto sheet = makePlantingSheet(state, planned, paths);
+      const auto sheet = makePlantingSheet(state, planned, asWritten);
       ASSERT_TRUE(sheet);
       EXPECT_TRUE(ui.calls().empty());
+      PlannerState mendedState(ui);
+      const auto mendedSheet = makePlantingSheet(mendedState, planned, asMended);
+      ASSERT_TRUE(mendedSheet);
       for (std::size_t v = 0; v < injuryCrops().size(); ++v) {
         const std::string_view crop = injuryCrops()[v];
         SCOPED_TRACE(std::string(crop));
-        std::map<PlotIndex, std::string> onSheet;
-        for (const SheetRow& window : sheet->rows) {
-          const bool allowed =
-              std::find(window.allowed.begin(), window.allowed.end(), crop) != window.allowed.end();
-          std::string tip;
-          for (const ForbiddenCrop& forbidden : window.forbidden) {
-            if (forbidden.crop != crop) continue;
-            for (const SheetReason& reason : forbidden.reasons) {
-              if (!tip.empty()) tip += '\n';
-              tip += std::string(seasonName(reason.season)) + "：" + reason.pastCrop;
-            }
-          }
-          EXPECT_NE(allowed, !tip.empty()) << window.plot;
-          // A mark's tip names its planting window first.
-          if (!tip.empty()) onSheet[window.plot] = plotName(window.plot) + "\n" + tip;
+        const auto marked = obstacleBeds(planned, static_cast<int>(v), asWritten);
+        const auto markedOnceMended = obstacleBeds(planned, static_cast<int>(v), asMended);
+        const Placed onSheet = placed(*sheet, crop);
+        // What the check marks is forbidden, with the same reasons.
+        EXPECT_EQ(onSheet.forbidden, marked);
+        // What it would mark once the files are mended is never allowed: it is
+        // forbidden already, or undecided; and nothing else is undecided.
+        std::set<PlotIndex> expectUndecided;
+        for (const auto& [p, tip] : markedOnceMended) {
+          if (!marked.contains(p)) expectUndecided.insert(p);
         }
-        EXPECT_EQ(onSheet, obstacleBeds(planned, static_cast<int>(v), paths));
+        EXPECT_EQ(onSheet.undecided, expectUndecided);
+        // Mended, the sheet decides everything and still agrees.
+        const Placed mendedOnSheet = placed(*mendedSheet, crop);
+        EXPECT_EQ(mendedOnSheet.forbidden, markedOnceMended);
+        EXPECT_TRUE(mendedOnSheet.undecided.empty());
       }
     }
   }
+}
+
+TEST_F(PlantingSheetTest, NamesTheTextsThatKeepAVegetableUndecided) {
+  const std::vector<std::string> paths = files(otherSpellings(), 7);
+  ScriptedUiServices ui;
+  PlannerState state(ui);
+  const auto sheet = makePlantingSheet(state, 7, paths);
+  ASSERT_TRUE(sheet);
+  const SheetRow& w1 = sheet->rows[0];
+  EXPECT_TRUE(w1.forbidden.empty());
+  ASSERT_EQ(w1.undecided.size(), 1u);
+  EXPECT_EQ(undecidedText(w1.undecided[0]), "いんげん（平成11年秋播き：インゲン）");
+  EXPECT_EQ(w1.undecided[0].reasons[0].listName, "いんげん");
+  EXPECT_EQ(w1.allowed.size(), 17u);
+  // ナス in all four seasons keeps the whole mutual group undecided, each
+  // with all four texts.
+  const SheetRow& w19 = sheet->rows[18];
+  ASSERT_EQ(w19.undecided.size(), 5u);
+  EXPECT_EQ(undecidedText(w19.undecided[0]),
+            "ごぼう（平成11年秋播き：ナス／平成12年春播き：ナス／平成12年秋播き：ナス／"
+            "平成13年春播き：ナス）");
+  // Forbidden by トマト as written, the group is not undecided as well.
+  EXPECT_EQ(sheet->rows[19].forbidden.size(), 5u);
+  EXPECT_TRUE(sheet->rows[19].undecided.empty());
+  // えだまめ and a note spell no listed crop: they forbid nothing and leave nothing undecided.
+  EXPECT_TRUE(sheet->rows[21].forbidden.empty());
+  EXPECT_TRUE(sheet->rows[21].undecided.empty());
+  EXPECT_TRUE(sheet->rows[21].otherSpellings.empty());
+  // In the text form: forbidden, then undecided, each with its reasons; a
+  // tab in a text is shown, not written, so that each line keeps three fields.
+  const std::string text = sheetText(*sheet);
+  EXPECT_NE(text.find("\n作付窓21\tきゅうり（平成12年秋播き：きゅうり）\t"
+                      "ごぼう（平成12年春播き：じゃがいも）、しし唐（平成12年春播き：じゃがいも）、"
+                      "トマト（平成12年春播き：じゃがいも）、なす（平成12年春播き：じゃがいも）、"
+                      "馬鈴薯（平成12年春播き：じゃがいも）\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\n作付窓26\t\tピーマン（平成12年秋播き：ピーマン⇥）\n"), std::string::npos);
+  // だいこん is no injury-prone crop: named as not compared, deciding nothing.
+  EXPECT_EQ(sheet->rows[24].otherSpellings.size(), 1u);
+  EXPECT_TRUE(sheet->rows[24].undecided.empty());
 }
 
 TEST_F(PlantingSheetTest, ShowsThePastOldestFirstAndTheOtherSpellings) {
@@ -200,23 +315,108 @@ TEST_F(PlantingSheetTest, TextHasOneLinePerWindowInOrder) {
         << windowLines[static_cast<std::size_t>(p)];
   }
   // ごぼう grew in the oldest season: the mutual group, each with its reason.
+  // Three fields each: the window, the forbidden vegetables, the undecided ones.
   EXPECT_EQ(windowLines[3],
             "作付窓4\tごぼう（平成11年秋播き：ごぼう）、しし唐（平成11年秋播き：ごぼう）、"
             "トマト（平成11年秋播き：ごぼう）、なす（平成11年秋播き：ごぼう）、"
-            "馬鈴薯（平成11年秋播き：ごぼう）");
-  EXPECT_EQ(windowLines[0], "作付窓1\tいんげん（平成11年秋播き：いんげん）");
-  EXPECT_EQ(windowLines[22], "作付窓23\t");
+            "馬鈴薯（平成11年秋播き：ごぼう）\t");
+  EXPECT_EQ(windowLines[0], "作付窓1\tいんげん（平成11年秋播き：いんげん）\t");
+  EXPECT_EQ(windowLines[22], "作付窓23\t\t");
+  // ナス and じゃがいも leave the mutual group undecided, in the list's order.
+  EXPECT_EQ(windowLines[20],
+            "作付窓21\t\tごぼう（平成13年春播き：ナス）、しし唐（平成13年春播き：ナス）、"
+            "トマト（平成13年春播き：ナス）、なす（平成13年春播き：ナス）、"
+            "馬鈴薯（平成13年春播き：ナス）");
+  EXPECT_EQ(windowLines[23],
+            "作付窓24\t\tごぼう（平成13年春播き：なす ）、しし唐（平成13年春播き：なす ）、"
+            "トマト（平成13年春播き：なす ）、なす（平成13年春播き：なす ）、"
+            "馬鈴薯（平成13年春播き：なす ）");
+  for (const std::string& line : windowLines) {
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 2) << line;
+  }
   EXPECT_NE(text.find("平成13年秋播きの作付表\n"), std::string::npos);
-  EXPECT_NE(text.find("使わなかったファイル（ほかの作期）：平成16年春播き　" + other),
+  EXPECT_NE(text.find("使わなかったファイル：ほかの作期（平成16年春播き）　" + other + "\n"),
             std::string::npos);
-  EXPECT_NE(text.find("・平成13年春播き　作付窓21「ナス」（一覧では「なす」）"), std::string::npos);
+  EXPECT_NE(
+      text.find("チェックしていません：\n・平成13年春播き　作付窓21「ナス」（一覧では「なす」）"),
+      std::string::npos);
+}
+
+// A season file written as an editor saves it in UTF-8.
+std::string utf8SeasonBytes(SeasonIndex season, const std::string& crop) {
+  std::string bytes = std::to_string(season) + "\r\n\"" + crop + "\"\r\n";
+  for (PlotIndex p = 1; p < kPlotCount; ++p) bytes += "\"\"\r\n";
+  return bytes;
+}
+
+TEST_F(PlantingSheetTest, TakesAWholeFolderAndSetsAsideWhatItDoesNotUse) {
+  const std::vector<std::string> paths = files(everyRule(), 7);
+  auto write = [&](const std::string& name, const std::string& bytes) {
+    const std::string path = dir.file(name);
+    writeBytes(path, bytes);
+    return path;
+  };
+  const std::string memo = write("メモ.txt", "種を買う：トマト、なす\n土を耕す\n");
+  const std::string sjisMemo = write("古いメモ.txt", "\x8E\xED\x82\xF0\x94\x83\x82\xA4\r\n");
+  const std::string utf8Other = write("utf8.txt", utf8SeasonBytes(12, "なす"));
+  const std::string empty = write("空.txt", "");
+  const std::string picture = write("写真.jpg", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF", 10));
+  const std::string large = write("大きい.txt", std::string(kMaxSeasonFileSize + 1, 'a'));
+  const std::string damagedOther = write("壊れた別の作期.txt", "12\r\n\"なす\r\n");
+  const std::string copy = write("写し.txt", readBytes(paths[1]));
+  const std::string other = seasonFile("other.txt", 2, {{0, "なす"}});
+  const std::string gone = dir.file("消えた.txt");
+
+  const Strings chosen{memo,         paths[0], sjisMemo, utf8Other, paths[1],
+                       empty,        copy,     picture,  paths[2],  large,
+                       damagedOther, other,    paths[3], gone,      dir.path().string()};
+  ScriptedUiServices ui;
+  PlannerState state(ui);
+  const auto sheet = makePlantingSheet(state, 7, chosen);
+  ASSERT_TRUE(sheet);
+  EXPECT_TRUE(ui.calls().empty());
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(sheet->used[i].path, paths[i]);
+  const std::pair<std::string, std::string> expected[] = {
+      {memo, "作付データファイルではありません"},
+      {sjisMemo, "作付データファイルではありません"},
+      {utf8Other, "ほかの作期（平成16年春播き）"},
+      {empty, "作付データファイルではありません"},
+      {copy, "同じ内容の写し（平成12年春播き）"},
+      {picture, "作付データファイルではありません"},
+      {large, "作付データファイルではありません"},
+      {damagedOther, "ほかの作期（平成16年春播き）"},
+      {other, "ほかの作期（平成11年春播き）"},
+      {gone, "読み込めませんでした"},
+      {dir.path().string(), "作付データファイルではありません"},
+  };
+  ASSERT_EQ(sheet->unused.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(sheet->unused[i].path, expected[i].first);
+    EXPECT_EQ(unusedReason(sheet->unused[i]), expected[i].second) << expected[i].first;
+  }
+  // The text form lists them in its header, and the sheet is the one made
+  // from the four files alone.
+  const std::string text = sheetText(*sheet);
+  EXPECT_NE(text.find("使わなかったファイル：同じ内容の写し（平成12年春播き）　" + copy + "\n"),
+            std::string::npos);
+  ScriptedUiServices alone;
+  PlannerState fresh(alone);
+  const auto fromFour = makePlantingSheet(fresh, 7, paths);
+  ASSERT_TRUE(fromFour);
+  EXPECT_EQ(text.substr(text.find("作付窓1\t")),
+            sheetText(*fromFour).substr(sheetText(*fromFour).find("作付窓1\t")));
 }
 
 TEST_F(PlantingSheetTest, RefusesWhatItCannotUse) {
   const std::vector<std::string> paths = files(everyRule(), 7);
-  const std::string again = seasonFile("again.txt", 4, {});
+  const std::string differs = seasonFile("again.txt", 4, {{5, "なす"}});
   const std::string broken = dir.file("broken.txt");
   writeBytes(broken, "7\r\n\"なす\r\n");
+  const std::string brokenPast = dir.file("broken-past.txt");
+  writeBytes(brokenPast, "5\r\n\"なす\r\n");
+  const std::string utf8Past = dir.file("utf8-past.txt");
+  writeBytes(utf8Past, utf8SeasonBytes(5, "なす"));
+  const std::string gone = dir.file("none.txt");
   struct Case {
     const char* name;
     SeasonIndex season;
@@ -224,25 +424,44 @@ TEST_F(PlantingSheetTest, RefusesWhatItCannotUse) {
     std::vector<std::string> inMessage;
   };
   const Case cases[] = {
-      {"a season missing", 7, {paths[0], paths[2], paths[3]}, {"・平成12年春播き"}},
+      {"a season missing",
+       7,
+       {paths[0], paths[2], paths[3]},
+       {"・平成12年春播き", "すべて選び直して"}},
       {"nothing chosen", 7, {}, {"・平成11年秋播き", "・平成13年春播き"}},
-      {"two files of one season",
+      {"a season missing, a file unreadable",
        7,
-       {paths[0], paths[1], again, paths[2], paths[3]},
-       {"「平成12年春播き」のファイルが2つ以上", "・" + paths[1], "・" + again}},
-      {"a file the reader refuses",
+       {paths[0], gone, paths[2], paths[3]},
+       {"・平成12年春播き", "読み込めなかった",
+        "・" + gone + "　ファイルまたはフォルダーが見つかりません"}},
+      {"two files of one season that differ",
        7,
-       {paths[0], broken},
+       {paths[0], paths[1], differs, paths[2], paths[3]},
+       {"「平成12年春播き」のファイルが2つあり、中身が違います。\n・" + paths[1] + "\n・" +
+            differs + "\n作付窓6が空欄と「なす」で違います。",
+        "作期ごとにファイルを1つだけ選び直してください"}},
+      {"a damaged file of a past season",
+       7,
+       {paths[0], paths[1], paths[2], brokenPast, paths[3]},
+       {"「" + brokenPast + "」", "作付表は作れませんでした"}},
+      {"a past season saved as UTF-8",
+       7,
+       {paths[0], paths[1], utf8Past, paths[3]},
+       {"「" + utf8Past + "」は、文字コード「UTF-8」で保存されている"}},
+      {"a damaged file of the planned season itself: the plan, not to be passed over",
+       7,
+       {paths[0], paths[1], paths[2], paths[3], broken},
        {"「" + broken + "」", "作付表は作れませんでした"}},
-      {"a file that is not there", 7, {paths[0], dir.file("none.txt")}, {dir.file("none.txt")}},
       {"too early a season", 3, paths, {"「平成11年秋播き」の前の4作期"}},
+      {"no season", kNoSeason, paths, {"「計画する作期」を選んでください。"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptedUiServices ui;
     PlannerState state(ui);
-    EXPECT_FALSE(makePlantingSheet(state, c.season, c.chosen));
+    const bool made = makePlantingSheet(state, c.season, c.chosen).has_value();
     const Strings calls = ui.takeCalls();
+    EXPECT_FALSE(made);
     ASSERT_EQ(calls.size(), 1u);
     for (const std::string& part : c.inMessage) {
       EXPECT_NE(calls[0].find(part), std::string::npos) << calls[0];
@@ -278,8 +497,8 @@ MainWindowCheck continuousCroppingCheck(SeasonIndex planned, const SeasonColumn&
   bool verdictSeen = false;
   for (const std::string& call : ui.calls()) {
     const bool list = call.find(texts::kSpellingIntro) != std::string::npos;
-    if (call.find(texts::kNoInjuryAmongCompared) != std::string::npos) {
-      check.verdict = PlanVerdict::NoInjuryAmongCompared;
+    if (call.find(texts::kNoInjuryElsewhere) != std::string::npos) {
+      check.verdict = PlanVerdict::NoInjuryElsewhere;
     } else if (call.find(texts::kInjuryFound) != std::string::npos) {
       check.verdict = PlanVerdict::Injury;
     } else if (call.find(texts::kNoInjury) == std::string::npos && !list) {
@@ -414,10 +633,10 @@ TEST_F(PlantingSheetTest, PlanVerdictNamesTheWindowsConcerned) {
        "・平成11年秋播き　作付窓22「じゃがいも」（一覧では「馬鈴薯」）\n"
        "・平成13年春播き　作付窓21「ナス」（一覧では「なす」）\n"
        "・平成13年春播き　作付窓24「なす 」（一覧では「なす」）"},
-      {"clean only among the names compared",
+      {"clean but for the names not compared",
        {{5, "大根"}},
-       "チェックできた野菜名の範囲では、連作障害はありません。\nただし、"
-       "次の野菜名は一覧の名前と書き方や呼び名が違うため、チェックしていません。\n"
+       "一覧の名前と書き方や呼び名が違う野菜名が3か所あり、その作付窓はチェックできていません。"
+       "それ以外の作付窓には、連作障害はありません。\n"
        "・平成11年秋播き　作付窓22「じゃがいも」（一覧では「馬鈴薯」）\n"
        "・平成13年春播き　作付窓21「ナス」（一覧では「なす」）\n"
        "・平成13年春播き　作付窓24「なす 」（一覧では「なす」）"},
@@ -442,13 +661,22 @@ TEST_F(PlantingSheetTest, PlanVerdictNamesTheWindowsConcerned) {
   EXPECT_EQ(planVerdictText(*sheet), "連作障害はありません。");
   EXPECT_EQ(planLines(sheetText(*sheet)),
             (Strings{"計画\t作付窓1\tごぼう\t", "計画\t作付窓12\t大根\t"}));
-  // Two plans: which one was meant cannot be told.
+  // A copy of the plan is set aside; two plans that differ cannot both be meant.
+  clean.push_back(seasonFile("copy.txt", 8, {{0, "ごぼう"}, {11, "大根"}}));
+  ScriptedUiServices copied;
+  PlannerState withCopy(copied);
+  const auto copy = makePlantingSheet(withCopy, 8, clean);
+  ASSERT_TRUE(copy && copy->plan);
+  ASSERT_EQ(copy->unused.size(), 1u);
+  EXPECT_EQ(copy->unused[0].why, UnusedFile::Why::Copy);
   clean.push_back(seasonFile("clean2.txt", 8, {}));
   ScriptedUiServices twice;
   PlannerState again(twice);
   EXPECT_FALSE(makePlantingSheet(again, 8, clean));
   ASSERT_EQ(twice.calls().size(), 1u);
-  EXPECT_NE(twice.calls()[0].find("「平成14年春播き」のファイルが2つ以上"), std::string::npos);
+  EXPECT_NE(twice.calls()[0].find("「平成14年春播き」のファイルが2つあり、中身が違います"),
+            std::string::npos)
+      << twice.calls()[0];
   // Without a plan file the sheet is as before.
   ScriptedUiServices none;
   PlannerState plain(none);
@@ -495,6 +723,12 @@ TEST_F(PlantingSheetTest, MadeAgainFromItsFilesAsTheyAreNow) {
        {},
        {},
        {"「" + planPath + "」", "作付表は前に作ったときのままです"}},
+      {"the plan gone",
+       {{planPath, ""}},
+       {},
+       {},
+       {},
+       {"「" + planPath + "」は計画として読めなくなりました（作付データファイルではありません）"}},
       {"the plan now of another season",
        {{planPath, std::get<std::string>(formatSeasonFile(8, {}))}},
        {},

@@ -1,6 +1,6 @@
-// One word for each thing in every text the gardener reads: the messages,
-// the help, the README's Japanese part, the manual page and the package's
-// menu entry and description.
+// One word for each thing in every text the gardener reads: both programs'
+// messages and window texts, the help, the README's Japanese part, the four
+// manual pages and the package's two menu entries and its description.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -38,7 +38,11 @@ std::vector<GardenerText> gardenerTexts() {
       {"help", readSource("ui/help_guide.cpp")},
       {"README", readme.substr(0, readme.find("# For developers"))},
       {"manual page", readSource("packaging/unenowa.ja.1.in")},
+      {"sheet's manual page", readSource("packaging/unenowa-sheet.ja.1.in")},
+      {"English manual page", readSource("packaging/unenowa.1.in")},
+      {"sheet's English manual page", readSource("packaging/unenowa-sheet.1.in")},
       {"desktop entry", readSource("packaging/jp.example.unenowa.desktop")},
+      {"sheet's desktop entry", readSource("packaging/jp.example.unenowa.sheet.desktop")},
       {"AppStream", readSource("packaging/jp.example.unenowa.metainfo.xml.in")},
   };
 }
@@ -80,7 +84,8 @@ TEST(Terms, EachThingHasOneName) {
       "書き方が違う",        // 書き方や呼び名が違う
       "（一覧の",            // （一覧では「なす」）
       "と入っている作付窓",  // 「なす」（作付窓5）
-      "のデータです。",      // …のデータのため、使いませんでした。
+      "のデータです。",
+      "のデータのため",  // …のデータが入っているため、使いませんでした。
       "エラー番号",
       "2KB",
       "長さが長すぎ",
@@ -93,6 +98,12 @@ TEST(Terms, EachThingHasOneName) {
       "「印刷」を押",  // a menu command is chosen: 「印刷」を選んで
       "作付窓に野菜を入れると",
       "読み込めないファイルは書きません",
+      "ソフト",                // プログラム
+      "前の2年",               // 過去2年分
+      "別の場所か",            // 別のフォルダーか別の名前
+      "（ほかの作期）",        // （ほかの作期のため）
+      "チェックできた野菜名",  // …か所あり、その作付窓はチェックできていません。
+      "同じチェックのボタン",  // the button of the check that ran
   };
   for (const GardenerText& source : gardenerTexts()) {
     for (const char* word : retired) {
@@ -103,6 +114,11 @@ TEST(Terms, EachThingHasOneName) {
         << source.name;
     // フォルダー, as the planner writes it, never Qt's フォルダ.
     EXPECT_EQ(count(source.text, "フォルダ"), count(source.text, "フォルダー")) << source.name;
+    // The past two years are 過去2年分, whatever follows.
+    EXPECT_EQ(count(source.text, "過去2年"), count(source.text, "過去2年分")) << source.name;
+    // "When" is written とき: 時 only inside words such as 時間 and 同時.
+    EXPECT_EQ(count(source.text, "時"), count(source.text, "時間") + count(source.text, "同時"))
+        << source.name;
     // 年度 only in the selection's caption 実行年度 and the fixed title 年度確認.
     EXPECT_EQ(count(source.text, "年度"),
               count(source.text, "実行年度") + count(source.text, "年度確認"))

@@ -94,8 +94,9 @@ std::string describe(const std::variant<SeasonRecord, ParseError>& reading) {
   if (const auto* record = std::get_if<SeasonRecord>(&reading)) {
     std::string text = "season " + std::to_string(record->season) + ":";
     for (const auto& crop : record->crops) text += " [" + crop + "]";
-    for (const auto& place : record->droppedAfterQuote) {
-      text += " dropped " + std::to_string(place.field) + "/" + std::to_string(place.line);
+    for (const auto& dropped : record->droppedAfterQuote) {
+      text += " dropped " + std::to_string(dropped.at.field) + "/" +
+              std::to_string(dropped.at.line) + " [" + dropped.bytes + "]";
     }
     return text;
   }

@@ -9,10 +9,11 @@
 namespace unenowa::test {
 
 inline constexpr std::string_view kOwnMessageEnds[] = {
-    texts::kLoadStopped,    texts::kCheckStopped,     texts::kSaveFailedOldKept,
-    texts::kSaveFailed,     texts::kSaveRefused,      texts::kWrongSeasonEnd,
-    texts::kSpellingAdvice, texts::kDroppedTextAfter, texts::kSheetChooseAgain,
-    texts::kSheetStopped,
+    texts::kLoadStopped,           texts::kCheckStopped,        texts::kBedCheckStopped,
+    texts::kSaveFailedOldKept,     texts::kSaveFailed,          texts::kSaveRefusedMend,
+    texts::kSaveRefusedDropQuotes, texts::kWrongSeasonEnd,      texts::kSpellingAdviceScreen,
+    texts::kSpellingAdviceFiles,   texts::kSeasonNumberMendEnd, texts::kDroppedTextAfter,
+    texts::kSheetChooseAgain,      texts::kSheetStopped,
 };
 
 }  // namespace unenowa::test

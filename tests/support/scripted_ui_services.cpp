@@ -101,8 +101,10 @@ std::string ScriptedUiServices::chooseOpenFile(std::string_view title, const Fil
 }
 
 std::vector<std::string> ScriptedUiServices::chooseOpenFiles(std::string_view title,
-                                                             const FileFilters& filters) {
+                                                             const FileFilters& filters,
+                                                             std::string_view folder) {
   std::string call = "open several " + std::string(title);
+  if (!folder.empty()) call += " in " + std::string(folder);
   dialogFilters_.push_back(filters);
   Answer answer;
   takeAnswer(AnswerKind::OpenFiles, call, answer);

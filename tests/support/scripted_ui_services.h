@@ -34,7 +34,8 @@ class ScriptedUiServices : public UiServices {
   // Each call and its answer as one line, e.g.
   // "message[exclamation] 年度確認: 実行年度を入れてください。",
   // "open テキストファイルを開く -> /tmp/a.txt",
-  // "open several テキストファイルを開く -> /tmp/a.txt | /tmp/b.txt", "save テキストファイルの保存
+  // "open several テキストファイルを開く -> /tmp/a.txt | /tmp/b.txt" (opened in a
+  // folder: "open several テキストファイルを開く in /tmp -> …"), "save テキストファイルの保存
   // -> ", "yesno 終了確認: 終了しますか？ -> yes" (a question whose Enter answers No: "yesno[no]
   // …"), "beep", "print main", "today", "pdf[main] PDFファイルの保存 -> /tmp/a.pdf"; a document
   // name follows the window where there is one: "print main 平成13年秋播き", "pdf[main
@@ -51,8 +52,8 @@ class ScriptedUiServices : public UiServices {
   using UiServices::askYesNo;
   bool askYesNo(std::string_view text, std::string_view title, YesNoDefault preset) override;
   std::string chooseOpenFile(std::string_view title, const FileFilters& filters) override;
-  std::vector<std::string> chooseOpenFiles(std::string_view title,
-                                           const FileFilters& filters) override;
+  std::vector<std::string> chooseOpenFiles(std::string_view title, const FileFilters& filters,
+                                           std::string_view folder) override;
   std::string chooseSaveFile(std::string_view title, const FileFilters& filters) override;
   std::string choosePdfFile(std::string_view title, const FileFilters& filters,
                             PrintableWindow window, std::string_view documentName) override;

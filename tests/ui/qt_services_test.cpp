@@ -259,7 +259,7 @@ TEST(QtServices, OneOpenDialogTakesSeveralFiles) {
     static_cast<QDialog*>(dialog)->accept();
   });
   std::vector<std::string> chosen =
-      services.chooseOpenFiles("前の4作期のファイルを選ぶ", seasonFileFilters());
+      services.chooseOpenFiles("前の4作期のファイルを選ぶ", seasonFileFilters(), {});
   std::sort(chosen.begin(), chosen.end());
   std::vector<std::string> expected{first, second};
   std::sort(expected.begin(), expected.end());
@@ -269,7 +269,8 @@ TEST(QtServices, OneOpenDialogTakesSeveralFiles) {
 
   DialogSeen seen;
   answerFileDialog(seen, QString());
-  EXPECT_TRUE(services.chooseOpenFiles("前の4作期のファイルを選ぶ", seasonFileFilters()).empty());
+  EXPECT_TRUE(
+      services.chooseOpenFiles("前の4作期のファイルを選ぶ", seasonFileFilters(), {}).empty());
 }
 
 QImage testImage() {

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <cstdio>
 #include <optional>
 
@@ -71,13 +72,25 @@ TEST(SheetWindowTest, ChoosesTheFilesInOneDialogAndShowsEveryWindow) {
   auto* choose = window.findChild<QPushButton*>(QStringLiteral("cmdSheetFiles"));
   auto* season = window.findChild<QComboBox*>(QStringLiteral("cboSheetSeason"));
   ASSERT_TRUE(choose && season);
-  EXPECT_EQ(season->count(), 22);
+  // Only the seasons with four past seasons in the list are offered.
+  EXPECT_EQ(season->count(), 18);
+  EXPECT_EQ(season->itemText(0), QStringLiteral("平成12年春播き"));
+  window.selectSeason(3);
+  EXPECT_EQ(window.selectedSeason(), kNoSeason);
+
+  // Before any sheet, the start text already says what the marks mean.
+  const QString start =
+      window.findChild<QTextBrowser*>(QStringLiteral("txtSheet"))->document()->toPlainText();
+  EXPECT_TRUE(start.contains(QStringLiteral("？ 植えてよいか決められない障害野菜")));
+  EXPECT_TRUE(start.contains(QStringLiteral("× 植えてはいけない障害野菜")));
 
   // No season yet: the gardener is asked for one before any dialog opens.
   choose->click();
-  EXPECT_EQ(ui.takeCalls(), (Strings{"message[exclamation] 作付表: 実行年度を入れてください。"}));
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{"message[exclamation] 作付表: 「計画する作期」を選んでください。"}));
 
-  season->setCurrentIndex(7);
+  window.selectSeason(7);
+  EXPECT_EQ(season->currentText(), QStringLiteral("平成13年秋播き"));
   ui.answerOpenFiles(files.paths);
   choose->click();
   const Strings calls = ui.takeCalls();
@@ -94,10 +107,18 @@ TEST(SheetWindowTest, ChoosesTheFilesInOneDialogAndShowsEveryWindow) {
   EXPECT_TRUE(
       text.contains(QStringLiteral("前の作期から残っている野菜も、ここでは除外していません")));
   EXPECT_TRUE(text.contains(QString::fromStdString(files.paths[0])));  // listed as not used
-  EXPECT_TRUE(
-      text.contains(QStringLiteral("一覧の「なす」と書き方や呼び名が違うため、比べていません")));
-  EXPECT_TRUE(text.contains(QStringLiteral("× 馬鈴薯")));
+  EXPECT_TRUE(text.contains(
+      QStringLiteral("一覧の「なす」と書き方や呼び名が違うため、チェックしていません")));
+  // Vegetables forbidden for the same reasons share a line.
+  EXPECT_TRUE(text.contains(QStringLiteral(
+      "× ごぼう、しし唐、トマト、なす、馬鈴薯（平成11年秋播き：なす／平成12年秋播き：トマト）")));
   EXPECT_TRUE(text.contains(QStringLiteral("○ いんげん")));
+  // The marks are explained above the table.
+  for (const char* mark :
+       {"× 植えてはいけない障害野菜（", "○ 植えてよい障害野菜\n",
+        "？ 植えてよいか決められない障害野菜。", "※ 一覧の名前と書き方や呼び名が違うため"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(mark))) << mark;
+  }
 
   // Moving to 作付窓33 scrolls the sheet down to its row.
   auto* view = window.findChild<QTextBrowser*>(QStringLiteral("txtSheet"));
@@ -106,6 +127,101 @@ TEST(SheetWindowTest, ChoosesTheFilesInOneDialogAndShowsEveryWindow) {
   ASSERT_TRUE(view);
   window.goToWindow(32);
   EXPECT_GT(view->verticalScrollBar()->value(), 0);
+}
+
+// The text of the sheet's table cell at `row` (the headings are row 0) and `column`.
+QString cellText(const QTextDocument& document, int row, int column) {
+  for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+    if (auto* table = qobject_cast<QTextTable*>(frame)) {
+      const QTextTableCell cell = table->cellAt(row, column);
+      QTextCursor cursor = cell.firstCursorPosition();
+      cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+      return cursor.selectedText();
+    }
+  }
+  return {};
+}
+
+TEST(SheetWindowTest, AnUndecidedVegetableIsNeitherForbiddenNorAllowed) {
+  SeasonFiles files;
+  ScriptedUiServices ui;
+  SheetWindow window(ui);
+  window.selectSeason(7);
+  ASSERT_TRUE(window.showSheet(files.paths));
+  // 作付窓21 held ナス in 平成12年春播き: the group of なす is undecided there.
+  const QString forbidden = cellText(window.document(), 21, 5);
+  const QString allowed = cellText(window.document(), 21, 6);
+  EXPECT_TRUE(forbidden.contains(
+      QStringLiteral("？ ごぼう、しし唐、トマト、なす、馬鈴薯（平成12年春播き：「ナス」は一覧の"
+                     "「なす」と書き方や呼び名が違うため、チェックしていません）")))
+      << forbidden.toStdString();
+  for (const char* crop : {"なす", "トマト", "ごぼう", "馬鈴薯", "しし唐"}) {
+    EXPECT_FALSE(allowed.contains(QString::fromUtf8(crop))) << crop;
+  }
+  EXPECT_FALSE(forbidden.contains(QStringLiteral("ありません"))) << forbidden.toStdString();
+  EXPECT_FALSE(forbidden.contains(QStringLiteral("すべて植えられます")));
+  EXPECT_TRUE(allowed.contains(QStringLiteral("○ いんげん")));
+  // A window with nothing in its past: the past and the forbidden list are
+  // not both called なし.
+  EXPECT_EQ(cellText(window.document(), 2, 1), QStringLiteral("記録なし"));
+  EXPECT_EQ(cellText(window.document(), 2, 5),
+            QStringLiteral("植えてはいけない障害野菜はありません（18種すべて植えられます）"));
+  // Each season heading keeps its words whole: year, then sowing.
+  EXPECT_EQ(cellText(window.document(), 0, 1), QStringLiteral("平成11年\u2029秋播き"));
+}
+
+TEST(SheetWindowTest, TheColumnHeadingsStayInViewWhileTheRowsScroll) {
+  SeasonFiles files;
+  ScriptedUiServices ui;
+  SheetWindow window(ui);
+  window.resize(900, 500);
+  window.show();
+  window.selectSeason(7);
+  ASSERT_TRUE(window.showSheet(files.paths));
+  auto* view = window.findChild<QTextBrowser*>(QStringLiteral("txtSheet"));
+  ASSERT_TRUE(view);
+  view->verticalScrollBar()->setValue(0);
+  EXPECT_FALSE(window.pinnedHeadings().isVisible());
+  window.goToWindow(20);
+  ASSERT_GT(view->verticalScrollBar()->value(), 0);
+  EXPECT_TRUE(window.pinnedHeadings().isVisible());
+  EXPECT_EQ(window.pinnedHeadings().geometry().top(), 0);
+  EXPECT_EQ(window.pinnedHeadings().width(), view->viewport()->width());
+  EXPECT_GT(window.pinnedHeadings().height(), 20);
+  // 作付窓21 comes to the top, just below the headings, not under them.
+  const QRect row = view->cursorRect(view->document()->find(QStringLiteral("作付窓21")));
+  EXPECT_GE(row.top(), window.pinnedHeadings().height());
+  EXPECT_LT(row.top(), window.pinnedHeadings().height() + 40);
+  view->verticalScrollBar()->setValue(0);
+  EXPECT_FALSE(window.pinnedHeadings().isVisible());
+}
+
+TEST(SheetWindowTest, TheDialogOpensWhereTheFilesWereChosenLast) {
+  SeasonFiles files;
+  const std::string folder = files.dir.path().string();
+  {
+    ScriptedUiServices ui;
+    SheetWindow window(ui);
+    window.selectSeason(7);
+    ui.answerOpenFiles(files.paths);
+    window.findChild<QPushButton*>(QStringLiteral("cmdSheetFiles"))->click();
+    EXPECT_EQ(window.filesFolder(), folder);
+  }
+  // Remembered across runs: a new window starts there.
+  ScriptedUiServices ui;
+  SheetWindow window(ui);
+  window.selectSeason(7);
+  ui.answerOpenFiles({});
+  window.findChild<QPushButton*>(QStringLiteral("cmdSheetFiles"))->click();
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{"open several 前の4作期のファイルを選ぶ（いくつでも選べます） in " + folder +
+                     " ->"}));
+  // Files named on the command line set it too.
+  TempDir other;
+  window.rememberFolderOf(other.file("平成12年春播き.txt"));
+  ui.answerOpenFiles({});
+  window.findChild<QPushButton*>(QStringLiteral("cmdSheetFiles"))->click();
+  EXPECT_NE(ui.takeCalls()[0].find(" in " + other.path().string() + " ->"), std::string::npos);
 }
 
 TEST(SheetWindowTest, ARefusedChoiceLeavesTheSheetUnmade) {
@@ -271,7 +387,7 @@ TEST(SheetWindowTest, FollowsItsFilesAndKeepsThePlace) {
   window.show();
   ASSERT_TRUE(window.showSheet(chosen));
   ASSERT_TRUE(window.sheet()->plan);
-  EXPECT_EQ(window.sheet()->plan->verdict, PlanVerdict::NoInjuryAmongCompared);
+  EXPECT_EQ(window.sheet()->plan->verdict, PlanVerdict::NoInjuryElsewhere);
   auto* view = window.findChild<QTextBrowser*>(QStringLiteral("txtSheet"));
   auto* status = window.findChild<QLabel*>(QStringLiteral("lblSheetStatus"));
   ASSERT_TRUE(view && status);
@@ -301,7 +417,7 @@ TEST(SheetWindowTest, FollowsItsFilesAndKeepsThePlace) {
   // Mended: a sheet again, and no box was ever shown.
   replaceByRename(plan, seasonBytes(7, {{0, "大根"}}));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window.sheetIsOld(); }, 2000));
-  EXPECT_EQ(window.sheet()->plan->verdict, PlanVerdict::NoInjuryAmongCompared);
+  EXPECT_EQ(window.sheet()->plan->verdict, PlanVerdict::NoInjuryElsewhere);
 
   // A new plan saved beside the files is taken up.
   const std::string newPlan = files.dir.file("計画2.txt");
@@ -357,9 +473,13 @@ TEST(SheetProgram, TextFormHasOneLinePerWindow) {
   EXPECT_EQ(lines[0],
             "作付窓1\tごぼう（平成11年秋播き：ごぼう）、しし唐（平成11年秋播き：ごぼう）、"
             "トマト（平成11年秋播き：ごぼう）、なす（平成11年秋播き：ごぼう）、"
-            "馬鈴薯（平成11年秋播き：ごぼう）");
-  EXPECT_EQ(lines[1], "作付窓2\t");
-  EXPECT_EQ(lines[2], "作付窓3\tレタス（平成13年春播き：レタス）");
+            "馬鈴薯（平成11年秋播き：ごぼう）\t");
+  EXPECT_EQ(lines[1], "作付窓2\t\t");
+  EXPECT_EQ(lines[2], "作付窓3\tレタス（平成13年春播き：レタス）\t");
+  EXPECT_EQ(lines[20],
+            "作付窓21\t\tごぼう（平成12年春播き：ナス）、しし唐（平成12年春播き：ナス）、"
+            "トマト（平成12年春播き：ナス）、なす（平成12年春播き：ナス）、"
+            "馬鈴薯（平成12年春播き：ナス）");
   EXPECT_EQ(lines[16],
             "作付窓17\tごぼう（平成11年秋播き：なす／平成12年秋播き：トマト）、"
             "しし唐（平成11年秋播き：なす／平成12年秋播き：トマト）、"
@@ -367,15 +487,37 @@ TEST(SheetProgram, TextFormHasOneLinePerWindow) {
             "なす（平成11年秋播き：なす／平成12年秋播き：トマト）、"
             "白菜（平成12年春播き：白菜）、"
             "馬鈴薯（平成11年秋播き：なす／平成12年秋播き：トマト）、"
-            "ピーマン（平成13年春播き：ピーマン）");
+            "ピーマン（平成13年春播き：ピーマン）\t");
+}
+
+TEST(SheetProgram, AWholeFolderMakesTheSheet) {
+  SeasonFiles files;
+  const std::string memo = files.dir.file("メモ.txt");
+  writeBytes(memo, "トマトの苗を買う\n");
+  const std::string copy = files.dir.file("写し.txt");
+  writeBytes(copy, readBytes(files.paths[1]));
+  Strings all = files.paths;
+  all.push_back(memo);
+  all.push_back(copy);
+  const ProgramRun run = runSheet(withFiles(
+      {QStringLiteral("--season"), QStringLiteral("平成13年秋播き"), QStringLiteral("--text")},
+      all));
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  for (const std::string& line :
+       {"使わなかったファイル：ほかの作期（平成14年秋播き）　" + files.paths[0] + "\n",
+        "使わなかったファイル：作付データファイルではありません　" + memo + "\n",
+        "使わなかったファイル：同じ内容の写し（平成11年秋播き）　" + copy + "\n"}) {
+    EXPECT_NE(run.out.find(line), std::string::npos) << line;
+  }
 }
 
 TEST(SheetProgram, RefusalsGoToStandardErrorOnly) {
   SeasonFiles files;
   const std::string broken = files.dir.file("壊れた.txt");
   writeBytes(broken, "6\r\n");
-  const std::string copy = files.dir.file("写し.txt");
-  writeBytes(copy, readBytes(files.paths[1]));
+  const std::string differs = files.dir.file("違う.txt");
+  writeBytes(differs, seasonBytes(3, {{16, "なす"}, {0, "ごぼう"}, {4, "白菜"}}));
   struct Case {
     const char* name;
     Strings paths;
@@ -383,10 +525,12 @@ TEST(SheetProgram, RefusalsGoToStandardErrorOnly) {
   };
   const Case cases[] = {
       {"a season missing", {files.paths[1], files.paths[2], files.paths[3]}, "平成13年春播き"},
-      {"a season doubled",
-       {files.paths[1], copy, files.paths[2], files.paths[3], files.paths[4]},
-       "「平成11年秋播き」のファイルが2つ以上"},
-      {"an unreadable file", {files.paths[1], broken}, "「" + broken + "」"},
+      {"a season twice, differing",
+       {files.paths[1], differs, files.paths[2], files.paths[3], files.paths[4]},
+       "「平成11年秋播き」のファイルが2つあり、中身が違います。"},
+      {"a damaged file of a past season",
+       {files.paths[1], broken, files.paths[2], files.paths[3], files.paths[4]},
+       "「" + broken + "」"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -402,6 +546,19 @@ TEST(SheetProgram, RefusalsGoToStandardErrorOnly) {
   EXPECT_NE(unknown.exitCode, 0);
   EXPECT_EQ(unknown.out, "");
   EXPECT_NE(unknown.err.find("「平成13年」は作期の一覧にありません。"), std::string::npos);
+  // A season without four past seasons is refused before anything is read.
+  for (const QString& mode : {QStringLiteral("--text"), QStringLiteral("--season")}) {
+    const QStringList arguments =
+        mode == QStringLiteral("--text")
+            ? QStringList{QStringLiteral("--season"), QStringLiteral("平成11年秋播き"), mode}
+            : QStringList{QStringLiteral("--season"), QStringLiteral("平成11年秋播き")};
+    const ProgramRun early = runSheet(withFiles(arguments, files.paths));
+    EXPECT_NE(early.exitCode, 0);
+    EXPECT_EQ(early.out, "");
+    EXPECT_NE(early.err.find("「平成11年秋播き」の前の4作期は作期の一覧にないため"),
+              std::string::npos)
+        << early.err;
+  }
 }
 
 TEST(SheetProgram, PdfAndHelp) {

@@ -1,6 +1,7 @@
 // The help and version windows, and how the windows open, close and end the program.
 #include <QAction>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -9,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "tests/support/season_bytes.h"
+#include "tests/support/temp_dir.h"
 #include "tests/ui/main_window_fixture.h"
 #include "ui/app_icon.h"
 #include "ui/help_window.h"
@@ -160,6 +163,18 @@ TEST_F(WindowsTest, AltWithTheUnderlinedLetterRunsTheMenuCommand) {
   EXPECT_TRUE(child<QComboBox>(window->centralWidget(), "cbojikkou")->currentText().isEmpty());
 }
 
+// The exit question over a plan that is not saved: what is not saved, what
+// would be lost, what No keeps; Enter alone answers No.
+const std::string kNotSavedNoSeason =
+    "yesno[no] 終了確認: 画面の作付は、保存されていません（「実行年度」は選ばれていません）。\n"
+    "終了すると、今の作付はなくなります。\n「いいえ」を押すと、終了せず、画面はそのままです（先"
+    "に「データの保存」で保存できます）。\n終了しますか？";
+const std::string kNotSavedAutumn =
+    "yesno[no] 終了確認: 画面の「平成13年秋播き」の作付は、保存されていません。\n"
+    "終了すると、今の作付はなくなります。\n「いいえ」を押すと、終了せず、画面はそのままです（先"
+    "に「データの保存」で保存できます）。\n終了しますか？";
+const std::string kSaved = "yesno 終了確認: 終了しますか？";
+
 // The close box asks as the exit command does. No keeps the window and the
 // plan; Yes closes the main window only, the others stay open.
 TEST_F(WindowsTest, ClosingTheMainWindowAsksAndLeavesTheOthersOpen) {
@@ -177,9 +192,115 @@ TEST_F(WindowsTest, ClosingTheMainWindowAsksAndLeavesTheOthersOpen) {
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(openWindows("frmHelp").size(), 1);
   EXPECT_EQ(withoutClock(services.takeCalls()),
-            (std::vector<std::string>{"beep", "yesno 終了確認: 終了しますか？ -> no", "beep",
-                                      "yesno 終了確認: 終了しますか？ -> yes"}));
+            (std::vector<std::string>{"beep", kNotSavedNoSeason + " -> no", "beep",
+                                      kNotSavedNoSeason + " -> yes"}));
 }
+
+TEST_F(WindowsTest, ExitOverAPlanNotSavedNamesItAndEndsOnlyOnYes) {
+  chooseEntry(child<QComboBox>(client(), "cbojikkou"), 7);  // 平成13年秋播き
+  services.answerYesNo(false);
+  menuCommand(window.get(), "mnuExit")->trigger();
+  flushDeletes();
+  EXPECT_TRUE(window->isVisible());
+  services.answerYesNo(true);
+  menuCommand(window.get(), "mnuExit")->trigger();
+  flushDeletes();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(withoutClock(services.takeCalls()),
+            (std::vector<std::string>{"beep", kNotSavedAutumn + " -> no", "beep",
+                                      kNotSavedAutumn + " -> yes"}));
+}
+
+// How the gardener brought the window to its state, through its controls,
+// and the question its close box then asks.
+struct CloseRow {
+  const char* name;
+  std::function<void(ScriptedUiServices&, QWidget* client, const TempDir&)> reach;
+  const std::string* question;
+};
+void PrintTo(const CloseRow& row, std::ostream* out) { *out << row.name; }
+
+// Answers the four open dialogs of a check of 平成13年秋播き and presses its button.
+void checkAutumn(ScriptedUiServices& services, QWidget* client, const TempDir& dir) {
+  for (SeasonIndex k = 3; k <= 6; ++k) {
+    const std::string path = dir.file("past" + std::to_string(k) + ".txt");
+    writeBytes(path, seasonBytes(k, {{0, "トマト"}}));
+    services.answerOpenFile(path);
+  }
+  click(child(client, "cmdrensaku"));
+}
+
+void loadAutumn(ScriptedUiServices& services, QWidget* client, const TempDir& dir) {
+  const std::string path = dir.file("平成13年秋播き.txt");
+  writeBytes(path, seasonBytes(7, {{0, "なす"}, {5, "大根"}}));
+  services.answerOpenFile(path);
+  click(child(client, "cmdinput"));
+}
+
+const CloseRow kCloseRows[] = {
+    {"StartUp", [](ScriptedUiServices&, QWidget*, const TempDir&) {}, &kSaved},
+    {"Typed",
+     [](ScriptedUiServices&, QWidget* client, const TempDir&) {
+       typeInto(plotCombo(client, 5), q("大根"));
+     },
+     &kNotSavedNoSeason},
+    {"TypedThenErased",
+     [](ScriptedUiServices&, QWidget* client, const TempDir&) {
+       typeInto(plotCombo(client, 5), q("大根"));
+       QTest::keyClick(plotCombo(client, 5)->lineEdit(), Qt::Key_Backspace);
+       QTest::keyClick(plotCombo(client, 5)->lineEdit(), Qt::Key_Backspace);
+     },
+     &kSaved},
+    {"Loaded", loadAutumn, &kSaved},
+    {"LoadedThenChanged",
+     [](ScriptedUiServices& services, QWidget* client, const TempDir& dir) {
+       loadAutumn(services, client, dir);
+       typeInto(plotCombo(client, 5), q("白菜"));
+     },
+     &kNotSavedAutumn},
+    {"LoadedThenChecked",
+     [](ScriptedUiServices& services, QWidget* client, const TempDir& dir) {
+       loadAutumn(services, client, dir);
+       checkAutumn(services, client, dir);
+     },
+     &kSaved},
+    {"ChosenThenChecked",
+     [](ScriptedUiServices& services, QWidget* client, const TempDir& dir) {
+       chooseEntry(child<QComboBox>(client, "cbojikkou"), 7);
+       checkAutumn(services, client, dir);
+     },
+     &kNotSavedAutumn},
+    {"TypedThenCleared",
+     [](ScriptedUiServices& services, QWidget* client, const TempDir&) {
+       typeInto(plotCombo(client, 5), q("大根"));
+       services.answerYesNo(true);
+       click(child(client, "cmdcls"));
+     },
+     &kSaved},
+};
+
+class ClosingInEveryState : public WindowsTest, public ::testing::WithParamInterface<CloseRow> {};
+
+// The close box over each state: the question it calls for, and No keeps the
+// window and everything on it.
+TEST_P(ClosingInEveryState, AsksAsThePlanCallsForAndNoKeepsIt) {
+  TempDir dir;
+  GetParam().reach(services, client(), dir);
+  ASSERT_EQ(services.pendingAnswers(), 0u);
+  services.takeCalls();
+  const Plan plan = board().plan();
+  const bool saved = board().planSaved();
+  services.answerYesNo(false);
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(withoutClock(services.takeCalls()),
+            (std::vector<std::string>{"beep", *GetParam().question + " -> no"}));
+  EXPECT_EQ(board().plan(), plan);
+  EXPECT_EQ(board().planSaved(), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ClosingInEveryState, ::testing::ValuesIn(kCloseRows),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WindowsTest, PrintMenuPrintsTheMainWindowsClientArea) {
   menuCommand(window.get(), "mnuPrint")->trigger();

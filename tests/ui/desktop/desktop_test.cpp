@@ -202,25 +202,6 @@ TEST_F(DesktopTest, TypedTextStaysTypedWhenTheFocusMoves) {
   }
 }
 
-// The window manager's close request asks first; No keeps the planner, Yes ends it.
-TEST_F(DesktopTest, CloseBoxAsksBeforeTheProgramEnds) {
-  auto planner = start();
-  ASSERT_TRUE(planner->mainWindow());
-  const xcb_window_t main = *planner->mainWindow();
-  clickGarden(main, kPlantingWindow20);
-  desktop_->type(QStringLiteral("なす"));
-
-  desktop_->requestClose(main);
-  EXPECT_EQ(answerBox("終了確認", "Escape"), QStringLiteral("終了確認"));
-  EXPECT_EQ(desktop_->caption(main), QStringLiteral("ウネノワ"));
-
-  // Still running: the second request asks again.
-  desktop_->requestClose(main);
-  EXPECT_EQ(answerBox("終了確認", "Return"), QStringLiteral("終了確認"));
-  EXPECT_TRUE(planner->waitForExit(10s));
-  EXPECT_EQ(planner->exitCode(), 0) << planner->output().toStdString();
-}
-
 QColor at(const QImage& image, QPoint point) { return QColor::fromRgb(image.pixel(point)); }
 
 // Pixels of the garden that differ between two pictures, the season list
@@ -487,6 +468,43 @@ int iconPixels(const QImage& box, int hueFrom, int hueTo) {
   return count;
 }
 
+QString fromText(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The window manager's close request asks first. Over a plan that is not
+// saved, the question says so and Enter alone answers No, keeping the
+// planner; with the typed text erased again the plan is saved, and the plain
+// question's Enter ends the planner.
+TEST_F(DesktopTest, CloseBoxAsksBeforeTheProgramEnds) {
+  auto planner = start();
+  ASSERT_TRUE(planner->mainWindow());
+  const xcb_window_t main = *planner->mainWindow();
+  clickGarden(main, kPlantingWindow20);
+  desktop_->type(QStringLiteral("なす"));
+
+  desktop_->requestClose(main);
+  auto box = desktop_->waitForWindow(QStringLiteral("終了確認"), 10s);
+  ASSERT_TRUE(box) << desktop_->captions().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(readBox(*desktop_, *box).text,
+            fromText(texts::kUnsavedPlanNoSeason) + fromText(texts::kAskExitUnsaved));
+  desktop_->key(QStringLiteral("Return"));
+  EXPECT_TRUE(desktop_->waitUntilGone(*box, 10s));
+  EXPECT_FALSE(planner->waitForExit(0ms));
+  EXPECT_EQ(desktop_->caption(main), QStringLiteral("ウネノワ"));
+
+  // Still running, the plan as it was: erased, the text leaves the plan saved.
+  clickGarden(main, kPlantingWindow20);
+  desktop_->key(QStringLiteral("ctrl+a BackSpace"));
+  desktop_->requestClose(main);
+  box = desktop_->waitForWindow(QStringLiteral("終了確認"), 10s);
+  ASSERT_TRUE(box) << desktop_->captions().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(readBox(*desktop_, *box).text, QStringLiteral("終了しますか？"));
+  desktop_->key(QStringLiteral("Return"));
+  EXPECT_TRUE(planner->waitForExit(10s));
+  EXPECT_EQ(planner->exitCode(), 0) << planner->output().toStdString();
+}
+
 // The gardener's case: 馬鈴薯 planned where じゃがいも grew the season before.
 // The check cannot compare them, so it does not say "連作障害はありません。"
 // alone: one warning box with the verdict's title says what it could and
@@ -528,12 +546,11 @@ TEST_F(DesktopTest, ACheckOverNamesItCouldNotCompareWarnsInOneBox) {
   QDir().mkpath(artifacts);
   shown.picture.save(artifacts + QStringLiteral("/desktop_uncompared_box.png"));
   EXPECT_EQ(shown.text,
-            QStringLiteral("チェックできた野菜名の範囲では、連作障害はありません。\n"
-                           "ただし、次の野菜名は一覧の名前と書き方や呼び名が違うため、"
-                           "チェックしていません。\n"
+            QStringLiteral("一覧の名前と書き方や呼び名が違う野菜名が1か所あり、"
+                           "その作付窓はチェックできていません。"
+                           "それ以外の作付窓には、連作障害はありません。\n\n"
                            "・平成11年秋播き　作付窓21「じゃがいも」（一覧では「馬鈴薯」）\n\n") +
-                QString::fromUtf8(texts::kSpellingAdvice.data(),
-                                  static_cast<qsizetype>(texts::kSpellingAdvice.size())));
+                fromText(texts::kSpellingAdviceFiles));
   EXPECT_GT(iconPixels(shown.picture, 35, 65), 100) << "no yellow warning sign";
   EXPECT_LT(iconPixels(shown.picture, 180, 260), 20) << "an information sign";
 

@@ -31,6 +31,18 @@ int redPixels(const QImage& image) {
   return count;
 }
 
+// Pixels of the amber of undecided vegetables and other spellings in `image`.
+int amberPixels(const QImage& image) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      count += c.red() > 130 && c.green() > 50 && c.green() < 110 && c.blue() < 40;
+    }
+  }
+  return count;
+}
+
 // Pixels of the sheet's light paper in `image`: none before the window is drawn.
 int lightPixels(const QImage& image) {
   int count = 0;
@@ -65,7 +77,8 @@ class SheetDesktopTest : public ::testing::Test {
     ASSERT_TRUE(folder_.isValid());
   }
 
-  // The four seasons before 平成13年秋播き; only 作付窓17 grew injury-prone crops.
+  // The four seasons before 平成13年秋播き; only 作付窓17 grew injury-prone
+  // crops under their listed names, and 作付窓2 ナス, which is not compared.
   QStringList seasonFiles() {
     QStringList paths;
     const char* crops[] = {"なす", "白菜", "トマト", "ピーマン"};
@@ -73,6 +86,7 @@ class SheetDesktopTest : public ::testing::Test {
       SeasonColumn column;
       column[16] = crops[m - 3];
       column[0] = "大根";
+      if (m == 4) column[1] = "ナス";
       const auto bytes = std::get<std::string>(formatSeasonFile(m, column));
       const QString path = folder_.filePath(QStringLiteral("season%1.txt").arg(m));
       QFile file(path);
@@ -122,8 +136,9 @@ TEST_F(SheetDesktopTest, ShowsTheSheetAndMovesToAWindowByItsNumber) {
   EXPECT_EQ(desktop_->windowClass(window), QStringLiteral("unenowa-sheet,unenowa-sheet"));
   ASSERT_TRUE(desktop_->activate(window));
 
-  // The top of the sheet, drawn and settled: heading, files, the first
-  // windows, none forbidding anything.
+  // The top of the sheet, drawn and settled: heading, the marks explained,
+  // files, the first windows, none forbidding anything; 作付窓2's vegetables
+  // undecided in amber. Only the × of the explanation is red.
   QImage top;
   ASSERT_TRUE(waitFor(10s, [&] {
     const QImage now = desktop_->grab(window);
@@ -132,7 +147,8 @@ TEST_F(SheetDesktopTest, ShowsTheSheetAndMovesToAWindowByItsNumber) {
     top = now;
     return settled;
   }));
-  EXPECT_EQ(redPixels(top), 0);
+  EXPECT_LT(redPixels(top), 200);
+  EXPECT_GT(amberPixels(top), 200);
 
   // Alt+W goes to the list of planting windows; sixteen steps down is 作付窓17,
   // whose forbidden vegetables come into view in red.
@@ -169,7 +185,7 @@ TEST_F(SheetDesktopTest, FollowsThePlanAsItIsSavedAgain) {
   ASSERT_TRUE(sheet.mainWindow()) << sheet.output().toStdString();
   const xcb_window_t window = *sheet.mainWindow();
   ASSERT_TRUE(desktop_->activate(window));
-  // The top of the sheet: the plan's clean verdict, no red anywhere.
+  // The top of the sheet: the plan's clean verdict, no red but the key's ×.
   QImage top;
   ASSERT_TRUE(waitFor(10s, [&] {
     const QImage now = desktop_->grab(window);
@@ -178,14 +194,15 @@ TEST_F(SheetDesktopTest, FollowsThePlanAsItIsSavedAgain) {
     top = now;
     return settled;
   }));
-  EXPECT_EQ(redPixels(top), 0);
+  const int keyRed = redPixels(top);
+  EXPECT_LT(keyRed, 200);
 
   // Saved again with なす in 作付窓17, where なす grew: the verdict turns red in time.
   replace(plan, planBytes("なす"));
   QImage injured;
   EXPECT_TRUE(waitFor(2s, [&] {
     injured = desktop_->grab(window);
-    return redPixels(injured) > 200;
+    return redPixels(injured) > keyRed + 200;
   })) << "the plan saved again did not show within two seconds";
   EXPECT_EQ(warningPixels(injured), 0);
 
@@ -201,7 +218,7 @@ TEST_F(SheetDesktopTest, FollowsThePlanAsItIsSavedAgain) {
   QImage mended;
   EXPECT_TRUE(waitFor(2s, [&] {
     mended = desktop_->grab(window);
-    return warningPixels(mended) == 0 && redPixels(mended) > 200;
+    return warningPixels(mended) == 0 && redPixels(mended) > keyRed + 200;
   })) << "the sheet did not come back once the plan was mended";
 
   const QString artifacts = QStringLiteral(UNENOWA_UI_ARTIFACTS);
