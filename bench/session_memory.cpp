@@ -155,6 +155,12 @@ int runCycles(int argc, char** argv, int warm, int cycles, const std::string& ki
   if (kind == "check") {
     load->click();
     round = [&] { check->click(); };
+  } else if (kind == "load-check") {
+    // As a gardener goes back to a season and checks it again.
+    round = [&] {
+      load->click();
+      check->click();
+    };
   }
   long before = 0, after = 0;
   int done = 0;

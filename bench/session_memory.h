@@ -1,6 +1,7 @@
 // Memory over a session: the real window, with its real dialogs answered once
 // they have painted, loads and saves a season ("load-save"), or checks a plan
-// against four seasons ("check"), `warm` times and then `cycles` times more.
+// against four seasons ("check"), or loads the plan and then checks it
+// ("load-check"), `warm` times and then `cycles` times more.
 // Prints the resident memory in KiB before and after the second run.
 #pragma once
 

@@ -11,12 +11,13 @@
 // empty timer in the floor; "--cycles WARM CYCLES load-save" loads and saves a
 // season through the real dialogs and reports the resident memory before and
 // after the last CYCLES rounds; "--cycles WARM CYCLES check" checks a plan
-// against four season files instead; "--sheet FOLDER" opens the planting
-// sheet's window with the four season files and the plan in FOLDER and
-// reports its first frame; "--sheet-redraw FOLDER" opens it the same way,
-// then saves the plan again as the planner does and reports how long the
-// window takes from starting to read the files to its redrawn frame, and a
-// bare read of the five files.
+// against four season files instead, and "--cycles WARM CYCLES load-check"
+// loads the plan and then checks it each round; "--sheet FOLDER" opens the
+// planting sheet's window with the four season files and the plan in FOLDER
+// and reports its first frame; "--sheet-redraw FOLDER" opens it the same
+// way, then saves the plan again as the planner does and reports how long
+// the window takes from starting to read the files to its redrawn frame, and
+// a bare read of the five files.
 #include <fcntl.h>
 #include <malloc.h>
 #include <poll.h>
@@ -558,6 +559,7 @@ int runDriver(const char* self, int runs, int idleSeconds) {
   };
   const Session loadSave = session("load-save");
   const Session checks = session("check");
+  const Session loadChecks = session("load-check");
 
   std::printf("| %-34s | %12s | %12s | %6s | %8s | %-7s |\n", "measure", "planner", "floor",
               "ratio", "target", "verdict");
@@ -607,12 +609,14 @@ int runDriver(const char* self, int runs, int idleSeconds) {
   };
   sessionRow("load+save", loadSave);
   sessionRow("checks", checks);
+  sessionRow("load+check", loadChecks);
   row("idle CPU, plain 100 ms sleeps, no Qt", "-", format("%.3f %%", idleSleepPercent), "-", "-",
       "-");
   std::printf(
       "\nstart-up: %d runs of each, alternating, offscreen; idle: median of 3 runs of %d s "
-      "each after 3 s to settle; growth: median of 3 runs of %d rounds (a load and a save, or a "
-      "check of four files) through the real dialogs, each answered once painted, after %d to "
+      "each after 3 s to settle; growth: median of 3 runs of %d rounds (a load and a save, a "
+      "check of four files, or a load then that check) through the real dialogs, each answered "
+      "once painted, after %d to "
       "warm up; core: median CPU times of 7 repetitions (Google Benchmark).\n",
       runs, idleSeconds, kCycles, kWarmCycles);
   std::printf(

@@ -26,8 +26,7 @@ void FileOpen(PlannerState& s) {
 
 bool FileNewSave(PlannerState& s, const std::string& bytes) {
   s.tables.fname = s.ui.chooseSaveFile(texts::kSaveTitle, seasonFileFilters());
-  const bool written = !s.tables.fname.empty() && mayReplace(s, s.tables.fname) &&
-                       FileSave(s, s.tables.fname, bytes);
+  const bool written = saveAsking(s, s.tables.fname, bytes);
   s.tables.fname.clear();
   return written;
 }

@@ -12,10 +12,8 @@ const FileFilters& seasonFileFilters();
 
 // fname = the path the open dialog returns; empty when cancelled.
 void FileOpen(PlannerState& s);
-// Asks for a path and writes `bytes`, season datanendo's file, there through
-// FileSave, unless it would replace another season's file, or a file that is
-// none, against the gardener's No; fname is empty afterwards. True when the
-// file was written.
+// Asks for a path and writes `bytes`, season datanendo's file, there (see
+// saveAsking); fname is empty afterwards. True when the file was written.
 bool FileNewSave(PlannerState& s, const std::string& bytes);
 // Shows season datanendo on the board.
 void GetData(PlannerState& s);

@@ -1,6 +1,7 @@
 // Saving and reading season files, with the gardener told of every failure.
 #include "board/season_file.h"
 
+#include "board/file_replace.h"
 #include "board/season_messages.h"
 #include "domain/texts.h"
 #include "files/atomic_write.h"
@@ -41,27 +42,17 @@ bool FileSave(PlannerState& s, const std::string& path, const std::string& bytes
   return true;
 }
 
-bool mayReplace(PlannerState& s, const std::string& path) {
-  if (path.empty()) return true;
-  // The file a save would replace; a link the save refuses is not followed
-  // here either, and the save says why.
-  std::string target;
-  if (saveTarget(path, target)) return true;
-  std::string bytes;
-  const std::error_code error = readWholeFile(target, kMaxSeasonFileSize, bytes);
-  // No file there; or one the save refuses itself, saying why.
-  if (error == std::errc::no_such_file_or_directory || error == std::errc::is_a_directory ||
-      error == FileFault::NotRegularFile) {
-    return true;
+bool saveAsking(PlannerState& s, const std::string& path, const std::string& bytes) {
+  if (path.empty()) return false;
+  const ReplaceOutcome outcome = replaceAsking(&s.ui, path, bytes, NewFile{s.tables.datanendo, {}});
+  if (outcome.kind == ReplaceOutcome::Kind::Failed) {
+    tellSaveError(s, saveFailureMessage(path, outcome.file.error, outcome.file.oldFileKept));
   }
-  std::optional<SeasonIndex> held;
-  if (!error) {
-    const auto parsed = parseSeasonFile(bytes);
-    if (const auto* record = std::get_if<SeasonRecord>(&parsed)) held = record->season;
+  if (outcome.kind != ReplaceOutcome::Kind::Written) return false;
+  if (outcome.file.ownerLost) {
+    s.ui.message(ownerLostMessage(path), texts::kOwnerLostTitle, MessageIcon::Information);
   }
-  if (held == s.tables.datanendo) return true;
-  return s.ui.askYesNo(replaceQuestion(path, held, s.tables.datanendo), texts::kReplaceTitle,
-                       YesNoDefault::No);
+  return true;
 }
 
 std::optional<SeasonRecord> readSeasonFile(PlannerState& s, const std::string& path,

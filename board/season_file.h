@@ -23,13 +23,12 @@ std::optional<std::string> seasonFileBytes(PlannerState& s);
 // path writes nothing. Reports any failure to the gardener and returns false.
 bool FileSave(PlannerState& s, const std::string& path, const std::string& bytes);
 
-// Before a save of season datanendo replaces the file at `path`: a file that
-// holds another season, or that the reader does not take as a season file,
-// is replaced only after the gardener says Yes to a question that says what
-// would be lost; Enter alone answers No. True when the save may go on: an empty path, no file
-// there, a file of the same season, a folder or special file (which the save refuses itself), or a
-// Yes.
-bool mayReplace(PlannerState& s, const std::string& path);
+// The save command's write of `bytes`, season datanendo's file, to `path`:
+// a file already there is replaced only after the gardener says Yes to a
+// question that says what would be lost (see replaceAsking), and whatever
+// fails is told as FileSave tells it. An empty path writes nothing. A file
+// that now belongs to the saver is said to after the save. True when written.
+bool saveAsking(PlannerState& s, const std::string& path, const std::string& bytes);
 
 // Reads the file at `path` into a season, or tells the gardener why it cannot,
 // followed by `closing` in the same box: what was kept and what to do next.

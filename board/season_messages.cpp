@@ -79,6 +79,8 @@ std::string_view reason(FileFault fault) {
       return texts::kReadOnlyFile;
     case FileFault::UnsafeLink:
       return texts::kUnsafeLink;
+    case FileFault::ChangedMeanwhile:
+      return texts::kChangedMeanwhile;
   }
   return texts::kNotRegularFile;
 }
@@ -89,12 +91,30 @@ struct SystemReason {
   std::string_view text;
 };
 constexpr SystemReason kSystemReasons[] = {
-    {ELOOP, texts::kLinkLoop},           {ENOENT, texts::kNotFound},
-    {EACCES, texts::kNoAccess},          {EPERM, texts::kNoAccess},
-    {EISDIR, texts::kIsFolder},          {ENOTDIR, texts::kNotAFolderOnThePath},
-    {ENOSPC, texts::kDiskFull},          {EDQUOT, texts::kQuotaReached},
-    {EFBIG, texts::kFileSizeLimit},      {EROFS, texts::kReadOnlyPlace},
-    {ENAMETOOLONG, texts::kPathTooLong}, {EIO, texts::kDiskError},
+    {ELOOP, texts::kLinkLoop},
+    {ENOENT, texts::kNotFound},
+    {EACCES, texts::kNoAccess},
+    {EPERM, texts::kNoAccess},
+    {EISDIR, texts::kIsFolder},
+    {ENOTDIR, texts::kNotAFolderOnThePath},
+    {ENOSPC, texts::kDiskFull},
+    {EDQUOT, texts::kQuotaReached},
+    {EFBIG, texts::kFileSizeLimit},
+    {EROFS, texts::kReadOnlyPlace},
+    {ENAMETOOLONG, texts::kPathTooLong},
+    {EIO, texts::kDiskError},
+    {EOPNOTSUPP, texts::kNotSupportedHere},
+    {ENOSYS, texts::kNotSupportedHere},
+    {EINVAL, texts::kNotSupportedHere},
+    {ENOLCK, texts::kNotSupportedHere},
+    {EXDEV, texts::kNotSupportedHere},
+    {EBUSY, texts::kFileBusy},
+    {ETXTBSY, texts::kFileBusy},
+    {ESTALE, texts::kNetworkGone},
+    {ETIMEDOUT, texts::kNetworkGone},
+    {EHOSTDOWN, texts::kNetworkGone},
+    {ENOTCONN, texts::kNetworkGone},
+    {ENOMEM, texts::kOutOfMemory},
 };
 
 std::string reason(std::error_code error) {
@@ -159,6 +179,8 @@ std::string parseErrorMessage(const std::string& path, const ParseError& e) {
       return place + texts::kStrayQuote;
     case ParseError::Kind::LineBreakInQuotes:
       return place + texts::kLineBreakInQuotes;
+    case ParseError::Kind::TwoFieldsOnALine:
+      return place + texts::kTwoFieldsOnALine;
     case ParseError::Kind::Utf8:
       return file + texts::kUtf8File;
     case ParseError::Kind::MixedLineEnds:
@@ -201,9 +223,14 @@ std::string formatErrorMessage(const FormatError& error, const SeasonColumn& cro
          (quote ? texts::kSaveRefusedDropQuotes : texts::kSaveRefusedMend);
 }
 
+std::string moreFilesLine(std::size_t count) {
+  return std::string(texts::kMoreFilesBefore) + std::to_string(count) +
+         std::string(texts::kMoreFilesAfter);
+}
+
 std::string droppedTextMessage(const std::string& path, const std::vector<DroppedText>& dropped) {
   std::string message = quoted(path) + texts::kDroppedTextBefore;
-  for (std::size_t i = 0; i < dropped.size(); ++i) {
+  for (std::size_t i = 0; i < dropped.size() && i < kListedAtMost; ++i) {
     if (i > 0) message += texts::kDroppedTextSeparator;
     message += placeName(dropped[i].at);
     // Text that is no CP932 either is only placed, not quoted.
@@ -211,6 +238,12 @@ std::string droppedTextMessage(const std::string& path, const std::vector<Droppe
       message += texts::kPlaceIn;
       message += cropQuoted(*text);
     }
+  }
+  if (dropped.size() > kListedAtMost) {
+    message += '\n';
+    message += texts::kSpellingMoreBefore;
+    message += std::to_string(dropped.size() - kListedAtMost);
+    message += texts::kSpellingMoreAfter;
   }
   return message + texts::kDroppedTextAfter;
 }
@@ -228,11 +261,39 @@ std::string readFailureMessage(const std::string& path, std::error_code error) {
 
 std::string replaceQuestion(const std::string& path, std::optional<SeasonIndex> held,
                             SeasonIndex saving) {
+  if (held == saving) return quoted(path) + texts::kAlreadyThere + texts::kNoKeepsFile;
   const std::string replacing = quoted(seasonName(saving)) + texts::kReplaceWith;
-  if (!held) return quoted(path) + texts::kHoldsNoSeason + replacing + texts::kContentsGone;
+  if (!held) {
+    return quoted(path) + texts::kHoldsNoSeason + replacing + texts::kContentsGone +
+           texts::kNoKeepsFile;
+  }
   const std::string other = quoted(seasonName(*held));
   return quoted(path) + texts::kHoldsSeasonBefore + other + texts::kHoldsSeasonAfter + replacing +
-         other + texts::kSeasonGone;
+         other + texts::kSeasonGone + texts::kNoKeepsFile;
+}
+
+std::string pdfReplaceQuestion(const std::string& path, std::optional<SeasonIndex> held,
+                               bool source) {
+  if (held) {
+    const std::string season = quoted(seasonName(*held));
+    return quoted(path) + texts::kHoldsSeasonBefore + season + texts::kHoldsSeasonAfter +
+           texts::kPdfReplaceWith + season + texts::kSeasonGone + texts::kNoKeepsPdf;
+  }
+  if (source) {
+    return quoted(path) + texts::kPdfSource + texts::kPdfReplaceWith + texts::kContentsGone +
+           texts::kNoKeepsPdf;
+  }
+  return quoted(path) + texts::kAlreadyThere + texts::kNoKeepsPdf;
+}
+
+std::string pdfRefusal(const std::string& path, std::optional<SeasonIndex> held) {
+  if (!held) return quoted(path) + texts::kPdfRefusedSource + texts::kPdfRefusedAfter;
+  return quoted(path) + texts::kHoldsSeasonBefore + quoted(seasonName(*held)) +
+         texts::kPdfRefusedSeason + texts::kPdfRefusedAfter;
+}
+
+std::string ownerLostMessage(const std::string& path) {
+  return quoted(path) + texts::kSavedTo + texts::kOwnerLost;
 }
 
 std::string saveFailureMessage(const std::string& path, std::error_code error, bool oldFileKept) {

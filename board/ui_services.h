@@ -44,9 +44,12 @@ class UiServices {
   virtual std::vector<std::string> chooseOpenFiles(std::string_view title,
                                                    const FileFilters& filters,
                                                    std::string_view folder) = 0;
-  // A save dialog that confirms overwriting, takes a name only in a folder
-  // that exists, and starts from the last path chosen in either dialog (an
-  // open dialog forgets it first); the full path, or empty when cancelled.
+  // A save dialog that takes a name only in a folder that exists, and starts
+  // from the last path chosen in either dialog (an open dialog forgets it
+  // first); the full path, or empty when cancelled. It does not ask about a
+  // file already there: the planner asks before it replaces one (see
+  // board/file_replace.h), so that the promise to ask before overwriting holds
+  // with one question, not two.
   virtual std::string chooseSaveFile(std::string_view title, const FileFilters& filters) = 0;
   // A save dialog for a PDF file of `window`'s picture. It keeps its own last
   // path for each window, apart from the season dialogs' and without changing

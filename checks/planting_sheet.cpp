@@ -11,6 +11,7 @@
 #include "domain/crops.h"
 #include "domain/spellings.h"
 #include "domain/texts.h"
+#include "domain/utf8.h"
 #include "files/file_error.h"
 #include "files/file_read.h"
 
@@ -162,7 +163,7 @@ void appendFileLine(std::string& text, const SheetFile& file) {
   text += texts::kSheetUsedFile;
   text += seasonName(file.season);
   text += texts::kSheetFileSeparator;
-  text += file.path;
+  text += escapedForLine(file.path);
   text += '\n';
 }
 
@@ -170,7 +171,7 @@ void appendFileLine(std::string& text, const UnusedFile& file) {
   text += texts::kSheetUnusedFile;
   text += unusedReason(file);
   text += texts::kSheetFileSeparator;
-  text += file.path;
+  text += escapedForLine(file.path);
   text += '\n';
 }
 
@@ -234,19 +235,6 @@ class QuietUiServices final : public UiServices {
 
   std::string told;
 };
-
-// A text as one field of the text form: a tab in it shown as ⇥.
-std::string oneField(std::string_view text) {
-  std::string field;
-  for (char c : text) {
-    if (c == '\t') {
-      field += texts::kSheetTabMark;
-    } else {
-      field += c;
-    }
-  }
-  return field;
-}
 
 }  // namespace
 
@@ -337,12 +325,18 @@ std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex seas
     if (!sorted.unreadable.empty()) {
       message += "\n\n";
       message += texts::kSheetUnreadableIntro;
-      for (const Unreadable& file : sorted.unreadable) {
+      // A dozen, then how many more: the box stays on the screen.
+      for (std::size_t i = 0; i < sorted.unreadable.size() && i < kListedAtMost; ++i) {
         message += '\n';
         message += texts::kSheetBullet;
-        message += file.path;
+        message += sorted.unreadable[i].path;
         message += texts::kSheetFileSeparator;
-        message += file.reason;
+        message += sorted.unreadable[i].reason;
+      }
+      if (sorted.unreadable.size() > kListedAtMost) {
+        message += '\n';
+        message += texts::kSheetBullet;
+        message += moreFilesLine(sorted.unreadable.size() - kListedAtMost);
       }
     }
     refuse(s, message + std::string(texts::kSheetChooseAgain));
@@ -462,22 +456,13 @@ SheetRemake remakePlantingSheet(const PlantingSheet& last, std::span<const std::
 }
 
 std::string forbiddenText(const ForbiddenCrop& crop) {
-  return withReasons(crop, [](const SheetReason& reason) { return reason.pastCrop; });
+  return withReasons(crop,
+                     [](const SheetReason& reason) { return escapedForLine(reason.pastCrop); });
 }
 
 std::string undecidedText(const UndecidedCrop& crop) {
-  return withReasons(crop, [](const SheetSpelling& spelling) {
-    // As the file holds it, but for a tab, which would end the field.
-    std::string text;
-    for (char c : spelling.text) {
-      if (c == '\t') {
-        text += texts::kSheetTabMark;
-      } else {
-        text += c;
-      }
-    }
-    return text;
-  });
+  return withReasons(crop,
+                     [](const SheetSpelling& spelling) { return escapedForLine(spelling.text); });
 }
 
 std::string unusedReason(const UnusedFile& file) {
@@ -580,10 +565,19 @@ std::string sheetText(const PlantingSheet& sheet) {
     text += texts::kSheetPlanFile;
     text += seasonName(sheet.plan->file.season);
     text += texts::kSheetFileSeparator;
-    text += sheet.plan->file.path;
+    text += escapedForLine(sheet.plan->file.path);
     text += '\n';
-    text += texts::kSheetPlanCheck;
-    text += planVerdictText(sheet);
+    // Line by line, so that a crop text in the list cannot start a line.
+    const std::string all = planVerdictText(sheet);
+    std::string lines(texts::kSheetPlanCheck);
+    std::size_t start = 0;
+    while (start <= all.size()) {
+      const std::size_t end = std::min(all.find('\n', start), all.size());
+      if (start > 0) lines += '\n';
+      lines += escapedForLine(std::string_view(all).substr(start, end - start));
+      start = end + 1;
+    }
+    text += lines;
     text += '\n';
   }
   std::string spellings;
@@ -595,8 +589,8 @@ std::string sheetText(const PlantingSheet& sheet) {
     appendCrops(text, window.undecided, &undecidedText);
     text += '\n';
     for (const SheetSpelling& spelling : window.otherSpellings) {
-      spellings +=
-          uncomparedLine(spelling.season, false, window.plot, spelling.text, spelling.listName);
+      spellings += uncomparedLine(spelling.season, false, window.plot,
+                                  escapedForLine(spelling.text), spelling.listName);
       spellings += '\n';
     }
   }
@@ -607,9 +601,12 @@ std::string sheetText(const PlantingSheet& sheet) {
       text += '\t';
       text += plotName(window.plot);
       text += '\t';
-      text += oneField(window.planned);
+      text += escapedForLine(window.planned);
       text += '\t';
-      text += planReasonsText(window);
+      for (std::size_t i = 0; i < window.reasons.size(); ++i) {
+        if (i > 0) text += texts::kSheetReasonSeparator;
+        text += markReason(window.reasons[i].season, escapedForLine(window.reasons[i].pastCrop));
+      }
       text += '\n';
     }
   }

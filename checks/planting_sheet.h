@@ -141,11 +141,12 @@ SeasonIndex seasonByName(std::string_view name);
 // 上から1番目の横の畝, 左から2番目の縦の畝.
 std::string bedName(PlotIndex p);
 
-// A forbidden vegetable with its reasons:
+// A forbidden vegetable with its reasons, the past crop texts escaped as the
+// text form writes them (escapedForLine):
 // なす（平成12年春播き：トマト／平成13年春播き：なす）.
 std::string forbiddenText(const ForbiddenCrop& crop);
 // An undecided vegetable with the texts that keep it so, as the files hold
-// them but for a tab, shown as ⇥: なす（平成12年春播き：ナス）.
+// them, escaped as the text form writes them: なす（平成12年春播き：ナス）.
 std::string undecidedText(const UndecidedCrop& crop);
 // Why a file was not used, in a few words: ほかの作期（平成16年春播き）.
 std::string unusedReason(const UnusedFile& file);
@@ -163,10 +164,11 @@ std::string planReasonsText(const PlanWindow& window);
 // three fields separated by tabs: the name, the forbidden vegetables and the
 // undecided ones, each list separated by 、 and empty where there are none.
 // With a plan, one line follows per window with a planned text, of four
-// fields: 計画, 作付窓N, the planned text (a tab in it shown as ⇥) and
-// planReasonsText. The heading, the files and the plan's verdict come
-// before; the other spellings last; none of those lines starts with 作付窓 or
-// with 計画 and a tab.
+// fields: 計画, 作付窓N, the planned text and planReasonsText. The heading,
+// the files and the plan's verdict come before; the other spellings last;
+// none of those lines starts with 作付窓 or with 計画 and a tab. File names
+// and crop texts from the files are escaped (escapedForLine), so that none
+// of them can start a line or hold a tab.
 std::string sheetText(const PlantingSheet& sheet);
 
 }  // namespace unenowa

@@ -59,6 +59,9 @@ inline constexpr auto kSpellingListNameBefore = "（一覧では"sv;
 inline constexpr auto kSpellingListNameAfter = "）"sv;
 inline constexpr auto kSpellingMoreBefore = "ほかに"sv;
 inline constexpr auto kSpellingMoreAfter = "か所あります。"sv;
+// After the first dozen files of a list: ほかに288個のファイルがあります。
+inline constexpr auto kMoreFilesBefore = "ほかに"sv;
+inline constexpr auto kMoreFilesAfter = "個のファイルがあります。"sv;
 // What to do about names that were not compared: for the planting windows on
 // the screen when one of them is listed, for the past seasons' files when one
 // of those is.
@@ -182,6 +185,12 @@ inline constexpr auto kStrayQuote =
 inline constexpr auto kLineBreakInQuotes =
     "で、野菜名を囲む二重引用符（\"）が閉じないまま、次の行に続いています。\n"
     "テキストエディターで、野菜名の後ろに二重引用符を付けて保存し直してください。"sv;
+// A comma between fields: 「file」の2行目（作付窓1）に、…
+inline constexpr auto kTwoFieldsOnALine =
+    "に、項目を区切るコンマ（,）があります。1行に書けるのは1つだけです。\n"
+    "このまま読むと、後ろの作付窓の野菜名がすべて1つずつずれてしまいます。\n"
+    "テキストエディターで、1行に1つだけになるように直して保存し直してください"
+    "（野菜名の中のコンマは、二重引用符（\"）の内側なら使えます）。"sv;
 
 // A file read whole but for text after the closing quotes of some lines,
 // named with the text as
@@ -241,6 +250,32 @@ inline constexpr auto kHoldsNoSeason = "は、作付データファイルとし�
 inline constexpr auto kReplaceWith = "のデータで置き換えると、"sv;
 inline constexpr auto kSeasonGone = "のデータはなくなります。置き換えますか？"sv;
 inline constexpr auto kContentsGone = "このファイルの今の中身はなくなります。置き換えますか？"sv;
+// A file there of the season saved, and what No does after every question.
+inline constexpr auto kAlreadyThere = "は既にあります。\n置き換えますか？"sv;
+inline constexpr auto kNoKeepsFile =
+    "\n\n「いいえ」を選ぶと、このファイルはそのままで、保存しません。"sv;
+
+// Before a PDF file replaces a file: a season file, one the planting sheet
+// was made from, or any other file; and, on the sheet's command line, which
+// asks no one, the refusal.
+inline constexpr auto kPdfReplaceWith = "PDFファイルで置き換えると、"sv;
+inline constexpr auto kPdfSource = "は、作付表を作るときに読み込んだファイルです。\n"sv;
+inline constexpr auto kNoKeepsPdf =
+    "\n\n「いいえ」を選ぶと、このファイルはそのままで、PDFファイルは作りません。"sv;
+inline constexpr auto kPdfRefusedSeason =
+    "のデータが入っているため、PDFファイルで置き換えませんでした。"sv;
+inline constexpr auto kPdfRefusedSource =
+    "は作付表を作るときに読み込んだファイルのため、PDFファイルで置き換えませんでした。"sv;
+inline constexpr auto kPdfRefusedAfter = "\n--pdf には別のファイル名を指定してください。"sv;
+
+// A save that could not give the file it replaced its group (or, for root,
+// its owner) back: said after the file is written.
+inline constexpr auto kOwnerLostTitle = "保存の確認"sv;
+inline constexpr auto kSavedTo = "に保存しました。\n"sv;
+inline constexpr auto kOwnerLost =
+    "ただし、このファイルの持ち主とグループを元のままにできなかったため、今は保存した利用者の"
+    "ファイルになっています。ほかの利用者もこのファイルに保存するときは、持ち主かグループを"
+    "元に戻してください。"sv;
 
 // Saves that fail: the file is named first.
 inline constexpr auto kCannotSave = "に保存できませんでした。\n"sv;
@@ -267,6 +302,16 @@ inline constexpr auto kNoAccess =
     "このファイルかフォルダーを使う権限がありません（ほかの利用者のものか、"
     "読み書きが禁止されています）。"sv;
 inline constexpr auto kIsFolder = "選んだのはファイルではなくフォルダーです。"sv;
+inline constexpr auto kChangedMeanwhile =
+    "確認している間に、ほかのプログラムがこのファイルを書き換えたり置き換えたりしました。"sv;
+inline constexpr auto kNotSupportedHere =
+    "保存先のファイルシステム（ネットワークや外付けのディスクなど）が、保存に必要な操作に"
+    "対応していません。"sv;
+inline constexpr auto kFileBusy = "ファイルがほかのプログラムに使われています。"sv;
+inline constexpr auto kOutOfMemory =
+    "コンピューターのメモリーが足りなくなりました。ほかのプログラムを閉じてから試してください。"sv;
+inline constexpr auto kNetworkGone =
+    "ネットワーク上の保存先との接続が切れたか、保存先が応答しません。"sv;
 inline constexpr auto kNotAFolderOnThePath =
     "ファイルの場所の途中に、フォルダーではなくファイルになっているところがあります。"sv;
 inline constexpr auto kDiskFull = "保存先のディスクに空きがありません。"sv;
@@ -360,8 +405,6 @@ inline constexpr auto kSheetReasonOpen = "（"sv;
 inline constexpr auto kSheetReasonClose = "）"sv;
 inline constexpr auto kSheetReasonSeparator = "／"sv;
 inline constexpr auto kSheetCropSeparator = "、"sv;
-// A tab inside a crop text, which the text form's fields cannot hold.
-inline constexpr auto kSheetTabMark = "⇥"sv;
 inline constexpr auto kSheetSpellingIntro =
     "次の名前は一覧の野菜名と書き方や呼び名が違うため、チェックしていません："sv;
 // The plan, a file of the planned season itself, checked as 連作障害チェック

@@ -6,6 +6,22 @@ namespace {
 
 bool continues(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
+// How many bytes the UTF-8 sequence that starts with `lead` should hold; 1
+// for a byte that starts none.
+std::size_t sequenceLength(unsigned char lead) {
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  return 1;
+}
+
+void appendHex(std::string& out, std::string_view prefix, unsigned value, int digits) {
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  out += prefix;
+  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+    out += kDigits[(value >> shift) & 0xFu];
+}
+
 }  // namespace
 
 std::optional<std::u32string> decodeUtf8(std::string_view bytes) {
@@ -75,6 +91,47 @@ std::size_t utf8Offset(std::string_view utf8, std::size_t count) {
     if (!continues(static_cast<unsigned char>(utf8[i])) && seen++ == count) return i;
   }
   return utf8.size();
+}
+
+std::string escapedForLine(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      if (byte == '\\') {
+        out += "\\\\";
+      } else if (byte == '\t') {
+        out += "\\t";
+      } else if (byte == '\n') {
+        out += "\\n";
+      } else if (byte == '\r') {
+        out += "\\r";
+      } else if (byte < 0x20 || byte == 0x7F) {
+        appendHex(out, "\\x", byte, 2);
+      } else {
+        out += static_cast<char>(byte);
+      }
+      ++i;
+      continue;
+    }
+    const std::size_t length = sequenceLength(byte);
+    const std::optional<std::u32string> code =
+        length > 1 && text.size() - i >= length ? decodeUtf8(text.substr(i, length)) : std::nullopt;
+    if (!code) {
+      appendHex(out, "\\x", byte, 2);
+      ++i;
+      continue;
+    }
+    const char32_t c = (*code)[0];
+    if (c <= 0x9F || c == 0x2028 || c == 0x2029) {
+      appendHex(out, "\\u", static_cast<unsigned>(c), 4);
+    } else {
+      out += text.substr(i, length);
+    }
+    i += length;
+  }
+  return out;
 }
 
 }  // namespace unenowa

@@ -25,4 +25,12 @@ std::size_t utf8Length(std::string_view utf8);
 // the text when it is no longer than that.
 std::size_t utf8Offset(std::string_view utf8, std::size_t count);
 
+// The text as it may stand inside one line of plain UTF-8 output, so that it
+// can neither end the line, start another, hold a tab nor bring in bytes that
+// are not UTF-8: a backslash is written \\, a tab \t, a line feed \n, a
+// carriage return \r, any other control character and any byte that is not
+// UTF-8 \xHH (two hexadecimal digits), and the Unicode line and paragraph
+// separators and the other C1 controls \uHHHH. Everything else is unchanged.
+std::string escapedForLine(std::string_view text);
+
 }  // namespace unenowa

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <vector>
 
 #include "files/file_error.h"
 #include "files/season_format.h"
@@ -68,8 +69,36 @@ bool sameUnchangedFile(const struct stat& a, const struct stat& b) {
 }
 
 // A file system without a lock service (NFS without one) answers ENOLCK;
-// some others do not do flock at all.
-bool locksUnavailable(int error) { return error == ENOLCK || error == EOPNOTSUPP; }
+// others, and FUSE file systems, say in their own ways that they do not do
+// flock at all.
+bool locksUnavailable(int error) {
+  return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL;
+}
+
+// A file system without owners and rights (FAT, some FUSE and network file
+// systems) refuses to set them; the new file then has what it can have.
+bool rightsUnavailable(int error) {
+  return error == EPERM || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+FileIdentity identityOf(const struct stat& st) {
+  FileIdentity id;
+  id.exists = true;
+  id.device = static_cast<unsigned long long>(st.st_dev);
+  id.inode = static_cast<unsigned long long>(st.st_ino);
+  id.size = static_cast<long long>(st.st_size);
+  id.modifiedSec = st.st_mtim.tv_sec;
+  id.modifiedNsec = st.st_mtim.tv_nsec;
+  id.changedSec = st.st_ctim.tv_sec;
+  id.changedNsec = st.st_ctim.tv_nsec;
+  return id;
+}
+
+FileIdentity identityAt(int dirFd, const char* name) {
+  struct stat st {};
+  if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return {};
+  return identityOf(st);
+}
 
 int lockFile(int fd, int operation) {
   int result = 0;
@@ -191,10 +220,28 @@ int createTemporary(int dirFd, std::string_view base, std::string& name) {
   return -1;
 }
 
+// Gives the new file `fd` the owner and group of the file it replaces, `old`,
+// as far as this process may: root gives both, anyone else the group where
+// it is a member of it. True when the group (and, for root, the owner) could
+// not be kept.
+bool giveOwner(int fd, const struct stat& old) {
+  const bool root = ::geteuid() == 0;
+  struct stat made {};
+  if (::fstat(fd, &made) != 0) return false;
+  if (made.st_gid == old.st_gid && (!root || made.st_uid == old.st_uid)) return false;
+  // Refused where the saver is no member of the group, or where the file
+  // system has no owners; what the file then has is said after the save.
+  if (::fchown(fd, root ? old.st_uid : static_cast<uid_t>(-1), old.st_gid) == 0) return false;
+  return ::fstat(fd, &made) != 0 || made.st_gid != old.st_gid ||
+         (root && made.st_uid != old.st_uid);
+}
+
 // Writes `bytes` to a new file beside `target` and renames it over `target`,
-// with the old file's rights if given. The old file is untouched on failure.
+// with the old file's rights, owner and group if given (see giveOwner), and,
+// with `expected`, only while `target` is still that file. The old file is
+// untouched on failure.
 std::error_code renameOver(const std::string& target, std::string_view bytes,
-                           const mode_t* keepMode) {
+                           const struct stat* old, const FileIdentity* expected, bool& ownerLost) {
   std::size_t slash = target.rfind('/');
   std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
   std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -210,8 +257,16 @@ std::error_code renameOver(const std::string& target, std::string_view bytes,
   std::error_code error;
   struct stat made {};
   if (::fstat(fd, &made) == 0) removeLeftovers(dirFd, base, temp, made.st_mtim);
-  if ((keepMode && ::fchmod(fd, *keepMode) != 0) || !writeAll(fd, bytes) || ::fsync(fd) != 0) {
+  // The owner first: a new owner or group takes the set-id bits away.
+  if (old != nullptr) ownerLost = giveOwner(fd, *old);
+  if (old != nullptr && ::fchmod(fd, old->st_mode & 07777) != 0 && !rightsUnavailable(errno)) {
     error = lastSystemError();
+  }
+  if (!error && (!writeAll(fd, bytes) || ::fsync(fd) != 0)) error = lastSystemError();
+  // The last look before the new file takes the old one's place: the file
+  // the gardener was asked about must still be the one there.
+  if (!error && expected != nullptr && identityAt(dirFd, base.c_str()) != *expected) {
+    error = FileFault::ChangedMeanwhile;
   }
   // The temporary stays open, and so locked, until it has its final name:
   // closed any sooner, another save could take it for a leftover. Its bytes
@@ -241,26 +296,73 @@ std::error_code mayFollowLink(const struct stat& st, const std::string& folder) 
   return FileFault::UnsafeLink;
 }
 
-}  // namespace
-
-std::error_code saveTarget(const std::string& path, std::string& target) {
-  target = path;
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat st {};
-    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
-    std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    if (std::error_code refused = mayFollowLink(st, folder)) return refused;
-    std::string link(static_cast<std::size_t>(PATH_MAX), '\0');
-    ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
-    if (length < 0) return lastSystemError();
-    link.resize(static_cast<std::size_t>(length));
-    target = link.starts_with('/') || slash == std::string::npos ? link : folder + link;
+// Puts the names of `path`, split at its slashes, on `rest` so that the first
+// is at the back.
+void pushNames(std::string_view path, std::vector<std::string>& rest) {
+  std::size_t end = path.size();
+  while (end > 0) {
+    const std::size_t slash = path.rfind('/', end - 1);
+    const std::size_t begin = slash == std::string_view::npos ? 0 : slash + 1;
+    if (end > begin) rest.emplace_back(path.substr(begin, end - begin));
+    if (slash == std::string_view::npos) break;
+    end = slash;
   }
-  return errnoCode(ELOOP);
 }
 
-ReplaceResult replaceFileWhole(const std::string& path, std::string_view bytes) {
+std::string inFolder(const std::string& folder, const std::string& name) {
+  std::string path = folder;
+  if (!path.empty() && !path.ends_with('/')) path += '/';
+  path.append(name);
+  return path;
+}
+
+}  // namespace
+
+FileIdentity identifyFile(const std::string& target) {
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) != 0) return {};
+  return identityOf(st);
+}
+
+// The path is walked name by name, as the kernel walks it, so that a link
+// in place of a folder on the way is judged as a link in place of the file:
+// the kernel itself applies its rule for shared folders to the last name only.
+std::error_code saveTarget(const std::string& path, std::string& target) {
+  target = path;
+  if (path.empty()) return {};
+  std::vector<std::string> rest;
+  pushNames(path, rest);
+  // Walked so far, with no link left in it.
+  std::string walked = path.starts_with('/') ? "/" : "";
+  int hops = 0;
+  while (!rest.empty()) {
+    const std::string name = std::move(rest.back());
+    rest.pop_back();
+    if (name == ".") continue;
+    const std::string here = inFolder(walked, name);
+    struct stat st {};
+    // A name that is missing or out of reach ends in a save that says why.
+    if (::lstat(here.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+      walked = here;
+      continue;
+    }
+    if (++hops > 40) return errnoCode(ELOOP);
+    if (std::error_code refused = mayFollowLink(st, walked.empty() ? "." : walked)) {
+      return refused;
+    }
+    std::string link(static_cast<std::size_t>(PATH_MAX), '\0');
+    const ssize_t length = ::readlink(here.c_str(), link.data(), link.size());
+    if (length < 0) return lastSystemError();
+    link.resize(static_cast<std::size_t>(length));
+    if (link.starts_with('/')) walked.assign(1, '/');
+    pushNames(link, rest);
+  }
+  target = walked.empty() ? "." : walked;
+  return {};
+}
+
+ReplaceResult replaceFileWhole(const std::string& path, std::string_view bytes,
+                               const FileIdentity* expected) {
   // Through a link, the file it points to is written and the link kept, as
   // when the gardener's editor saves through it; a link to a file not yet
   // made makes it.
@@ -270,6 +372,9 @@ ReplaceResult replaceFileWhole(const std::string& path, std::string_view bytes) 
   }
   struct stat st {};
   const bool exists = ::lstat(target.c_str(), &st) == 0;
+  if (expected != nullptr && (exists ? identityOf(st) : FileIdentity{}) != *expected) {
+    return {make_error_code(FileFault::ChangedMeanwhile), exists};
+  }
   // Only a regular file is replaced: never a folder, and never a device or
   // other special file that the rename would put a plain file in place of.
   if (exists && !S_ISREG(st.st_mode)) {
@@ -285,13 +390,13 @@ ReplaceResult replaceFileWhole(const std::string& path, std::string_view bytes) 
                                                         : lastSystemError(),
             true};
   }
-  const mode_t oldRights = st.st_mode & 07777;
-  std::error_code error = renameOver(target, bytes, exists ? &oldRights : nullptr);
+  bool ownerLost = false;
+  std::error_code error = renameOver(target, bytes, exists ? &st : nullptr, expected, ownerLost);
   // Kept is said only of a file that is still there as it was.
   struct stat after {};
   const bool kept =
       exists && error && ::lstat(target.c_str(), &after) == 0 && sameUnchangedFile(st, after);
-  return {error, kept};
+  return {error, kept, !error && ownerLost};
 }
 
 // The name of the file a temporary was for stands between the dot and the

@@ -14,26 +14,53 @@ namespace unenowa {
 struct ReplaceResult {
   std::error_code error;     // empty on success
   bool oldFileKept = false;  // a file was there before, and is unchanged
+  // Written over a file whose group (and owner, for root) could not be given
+  // to the new file: it now belongs to the saver.
+  bool ownerLost = false;
 };
+
+// Which file stands at a path, and in which state: the file a question was
+// about. Two looks that agree on all of it saw the same, unchanged file; the
+// change time moves with every write and cannot be set back.
+struct FileIdentity {
+  bool exists = false;
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  long long size = 0;
+  long long modifiedSec = 0, modifiedNsec = 0;
+  long long changedSec = 0, changedNsec = 0;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// The identity of what stands at `target` itself (a link is not followed).
+FileIdentity identifyFile(const std::string& target);
 
 // Writes `bytes` as the file at `path`. Only a regular file is replaced (a
 // folder is EISDIR, anything else FileFault::NotRegularFile), and one that
 // nobody may write, or that this process may not write, is refused
 // (FileFault::ReadOnly) rather than replaced, also for root. A replaced file
-// keeps its rights; a new one gets those a new file gets in this process.
+// keeps its rights, its group where the saver is a member of it, and its
+// owner and group where the saver is root; a new one gets what a new file
+// gets in this process. Where the file system refuses to set rights at all
+// (EPERM, EOPNOTSUPP), the file gets those it can have.
 // Through a symbolic link, the file the link points to is written, and
 // created if its folder exists; the link stays. In a shared folder (sticky
-// and writable by all) a link is followed only when it belongs to this user
-// or to the folder's owner, else FileFault::UnsafeLink. Where the file
-// system has no locks (ENOLCK), the file is written without one. Leftovers
-// of earlier saves cut short are removed from the folder first (see
+// and writable by all) a link, as the file or as any folder on the way, is
+// followed only when it belongs to this user or to the folder's owner, else
+// FileFault::UnsafeLink. Where the file system has no locks (ENOLCK,
+// EOPNOTSUPP, ENOSYS, EINVAL), the file is written without one. Leftovers of
+// earlier saves cut short are removed from the folder first (see
 // kLeftoverAgeSeconds).
-ReplaceResult replaceFileWhole(const std::string& path, std::string_view bytes);
+// With `expected`, the file is replaced only while it is still that file
+// (identifyFile of the save's target), checked as the new file takes its
+// place; else FileFault::ChangedMeanwhile, and nothing is written.
+ReplaceResult replaceFileWhole(const std::string& path, std::string_view bytes,
+                               const FileIdentity* expected = nullptr);
 
-// The path a save through `path` writes: the end of its chain of symbolic
-// links, which need not exist yet, or FileFault::UnsafeLink where
-// replaceFileWhole would refuse a link on the way. Folders on the way are the
-// system's to follow.
+// The path a save through `path` writes: `path` with every symbolic link on
+// the way followed, folders and file alike, ending in a name that need not
+// exist yet; or FileFault::UnsafeLink where replaceFileWhole would refuse a
+// link on the way.
 std::error_code saveTarget(const std::string& path, std::string& target);
 
 // Whether `name` is one of the temporaries replaceFileWhole makes: hidden,

@@ -20,6 +20,8 @@ class FileFaultCategory final : public std::error_category {
         return "file is read-only";
       case FileFault::UnsafeLink:
         return "another user's link in a shared folder";
+      case FileFault::ChangedMeanwhile:
+        return "file changed while being asked about";
     }
     return "unknown file fault";
   }

@@ -11,6 +11,7 @@ enum class FileFault {
   TooLarge,            // larger than any file the planner writes
   ReadOnly,            // protected against writing, on purpose
   UnsafeLink,          // another user's link in a shared folder, not followed
+  ChangedMeanwhile,    // not the file it was when the gardener was asked
 };
 
 const std::error_category& fileFaultCategory();

@@ -34,6 +34,9 @@ struct Fields {
   // The first field ended by a different kind of line end than the fields
   // before it; -1 while they all agree.
   int mixedLineEnd = -1;
+  // The first field ended by a comma, which would put the next field on the
+  // same line; -1 while every field has a line of its own.
+  int comma = -1;
   // The text after a closing quote that was dropped, the first field's of each line.
   std::vector<DroppedText> dropped;
 };
@@ -123,6 +126,7 @@ std::variant<Fields, ParseError> splitFields(std::string_view b) {
         ++i;
       }
       ++i;
+      if (kind == LineEnd::None && fields.comma < 0) fields.comma = fields.count;
       if (kind != LineEnd::None) {
         ++line;
         if (seen == LineEnd::None) seen = kind;
@@ -169,6 +173,12 @@ std::variant<SeasonRecord, ParseError> parseFields(std::string_view bytes) {
       kept += '\n';
     }
     if (looksLikeUtf8(kept)) return utf8;
+  }
+  // A second field on a line moves every later text one planting window on.
+  if (fields.comma >= 0) {
+    return ParseError{.kind = ParseError::Kind::TwoFieldsOnALine,
+                      .faultyField = fields.comma,
+                      .line = fields.line[static_cast<std::size_t>(fields.comma)]};
   }
   if (fields.mixedLineEnd >= 0) {
     return ParseError{.kind = ParseError::Kind::MixedLineEnds,

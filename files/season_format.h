@@ -59,6 +59,7 @@ struct ParseError {
     StrayQuote,         // a quote in an unquoted `faultyField`, or after its closing
                         // quote on a line that goes on with another field
     LineBreakInQuotes,  // a line end between the quotes of `faultyField`
+    TwoFieldsOnALine,   // a comma ends `faultyField`: its line holds another field
     Utf8,               // an editor saved the file as UTF-8
     MixedLineEnds,      // `faultyField` is the first whose line end differs
     NotText,            // NUL bytes: a picture or another program's file

@@ -95,7 +95,11 @@ void BoardBinding::showPlot(PlotIndex p) {
   QComboBox* combo = widgets_.crops[slot(p)];
   const QString crop = toQString(plot.crop);
   if (combo->currentText() != crop) combo->setEditText(crop);
-  setTextColour(combo, QPalette::Text, toQColor(plot.cropColour));
+  // The text's colour goes to the edit field that shows it, not to the list
+  // around it: the style caches its drawings of a list under the list's
+  // palette, and a palette set anew for every load and check made it cache
+  // another set each round, about 70 KiB a round up to the cache's limit.
+  setTextColour(combo->lineEdit(), QPalette::Text, toQColor(plot.cropColour));
 
   QLabel* label = widgets_.labels[slot(p)];
   label->setText(toQString(plot.label));

@@ -18,6 +18,7 @@
 #include <QPixmapCache>
 #include <QTimer>
 
+#include "board/season_messages.h"
 #include "ui/old_file_names.h"
 #include "ui/qt_text.h"
 #include "ui/ui_texts.h"
@@ -217,6 +218,9 @@ void configureFileDialog(QFileDialog& dialog, FileDialogKind kind, const QString
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The planner asks itself before it replaces a file, naming what the
+    // file holds, at the moment it replaces it: one question, not two.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
   }
   dialog.setDefaultSuffix(QString());
   const QStringList names = nameFilters(filters);
@@ -353,9 +357,17 @@ void PlannerFileDialog::offerToRenameOldNames(const QString& folder) {
   askedFolders_->insert(key);
   if (answer != QMessageBox::Yes) return;
   QStringList failed;
+  qsizetype notListed = 0;
   for (const OldFileName& name : names) {
-    if (!renameToUtf8(where, name)) failed << toQString(name.utf8);
+    if (renameToUtf8(where, name)) continue;
+    // A dozen names, then how many more: the box fits the screen.
+    if (failed.size() < static_cast<qsizetype>(kListedAtMost)) {
+      failed << toQString(name.utf8);
+    } else {
+      ++notListed;
+    }
   }
+  if (notListed > 0) failed << toQString(ui_texts::kOldNamesMore).arg(notListed);
   if (!failed.isEmpty()) {
     QMessageBox::warning(this, windowTitle(),
                          toQString(ui_texts::kOldNamesFailed).arg(failed.join(QLatin1Char('\n'))));

@@ -17,8 +17,9 @@ enum class FileDialogKind { Open, OpenSeveral, Save };
 // Qt name filters whose shown label is each filter's label, character for character.
 QStringList nameFilters(const FileFilters& filters);
 
-// Open: an existing file must be chosen; OpenSeveral: one or more. Save: overwriting is confirmed,
-// no extension is added. Both show Qt's own dialog, whose filter labels can be shown verbatim.
+// Open: an existing file must be chosen; OpenSeveral: one or more. Save: an existing file is
+// chosen without the dialog's own question (the planner asks before it replaces it), no
+// extension is added. Both show Qt's own dialog, whose filter labels can be shown verbatim.
 void configureFileDialog(QFileDialog& dialog, FileDialogKind kind, const QString& title,
                          const FileFilters& filters, const QString& startPath);
 

@@ -38,6 +38,38 @@ bool looksJapanese(std::string_view bytes) {
   return common;
 }
 
+// Whether the bytes are EUC-JP text that is not plain ASCII: two-byte
+// characters from 0xA1 up, half-width katakana behind the single shift 0x8E
+// and the supplementary kanji behind 0x8F. ナス in half-width kana, 8E C5 8E
+// BD, reads as two common kanji in code page 932; a name that reads as
+// EUC-JP is never taken for an old Windows one.
+bool readsAsEucJp(std::string_view bytes) {
+  auto in = [&](std::size_t i, unsigned char low, unsigned char high) {
+    if (i >= bytes.size()) return false;
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    return c >= low && c <= high;
+  };
+  bool high = false;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    high = true;
+    if (c == 0x8E && in(i + 1, 0xA1, 0xDF)) {
+      i += 2;
+    } else if (c == 0x8F && in(i + 1, 0xA1, 0xFE) && in(i + 2, 0xA1, 0xFE)) {
+      i += 3;
+    } else if (c >= 0xA1 && c <= 0xFE && in(i + 1, 0xA1, 0xFE)) {
+      i += 2;
+    } else {
+      return false;
+    }
+  }
+  return high;
+}
+
 // Whether `name` in the folder open as `dir` is a visible regular file, not a
 // link, whose contents read as a season file.
 bool isSeasonFile(int dir, const std::string& folder, const std::string& name) {
@@ -56,7 +88,7 @@ using Folder = std::unique_ptr<DIR, int (*)(DIR*)>;
 }  // namespace
 
 std::optional<std::string> oldWindowsName(std::string_view bytes) {
-  if (isUtf8(bytes) || !looksJapanese(bytes)) return std::nullopt;
+  if (isUtf8(bytes) || readsAsEucJp(bytes) || !looksJapanese(bytes)) return std::nullopt;
   std::optional<std::string> utf8 = fromCp932(bytes);
   if (!utf8 || toCp932(*utf8) != bytes || utf8->find('/') != std::string::npos) {
     return std::nullopt;

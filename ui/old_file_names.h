@@ -22,7 +22,9 @@ struct OldFileName {
 // first byte is 0x81 to 0x9F (kana, full-width signs and letters, the common
 // kanji): a Latin-1 or EUC-JP name misread as code page 932 has none, since
 // those encodings use only bytes from 0xA0 up for their letters, and reads as
-// half-width katakana or rare kanji instead.
+// half-width katakana or rare kanji instead. EUC-JP's half-width katakana,
+// each behind the byte 0x8E, do read as common kanji: a name that is whole
+// EUC-JP is never taken.
 std::optional<std::string> oldWindowsName(std::string_view bytes);
 
 // The regular, visible files in `folder` whose names oldWindowsName reads and

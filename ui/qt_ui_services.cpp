@@ -131,7 +131,8 @@ void QtUiServices::beep() { QApplication::beep(); }
 void QtUiServices::printWindow(PrintableWindow window, std::string_view documentName) {
   if (window == PrintableWindow::Sheet) {
     if (printableSheet_) {
-      printOrOfferPdf(printableSheet_, QPrinterInfo::defaultPrinter(), window, documentName, *this);
+      printOrOfferPdf(printableSheet_, QPrinterInfo::defaultPrinter(), window, documentName, *this,
+                      sheetSources_ ? sheetSources_() : std::vector<std::string>{});
     }
     return;
   }

@@ -41,7 +41,13 @@ class QtUiServices final : public UiServices {
   // Draws the planting sheet as a document on a printer's or a PDF's pages;
   // empty while there is no sheet to print.
   using DocumentDrawing = std::function<bool(QPagedPaintDevice&, int dpi)>;
-  void setPrintableSheet(DocumentDrawing drawing) { printableSheet_ = std::move(drawing); }
+  // `sources` gives the files the sheet shown was made from, which its PDF
+  // file does not replace without asking.
+  using SourceFiles = std::function<std::vector<std::string>()>;
+  void setPrintableSheet(DocumentDrawing drawing, SourceFiles sources = {}) {
+    printableSheet_ = std::move(drawing);
+    sheetSources_ = std::move(sources);
+  }
 
   // The name the next save dialog starts from.
   const QString& lastChosenPath() const { return lastChosenPath_; }
@@ -62,6 +68,7 @@ class QtUiServices final : public UiServices {
  private:
   WindowLookup printableWindows_;
   DocumentDrawing printableSheet_;
+  SourceFiles sheetSources_;
   QString lastChosenPath_;
   // The PDF dialogs' own memory, one per printable window.
   QString lastPdfPath_[3];

@@ -15,6 +15,7 @@
 #include "domain/crops.h"
 #include "domain/injury_rules.h"
 #include "domain/texts.h"
+#include "domain/utf8.h"
 #include "ui/layout_tables.h"
 #include "ui/qt_text.h"
 #include "ui/ui_texts.h"
@@ -23,6 +24,9 @@ namespace unenowa {
 namespace {
 
 QString escaped(std::string_view text) { return toQString(text).toHtmlEscaped(); }
+
+// The characters of a past crop text a cell shows before it shortens it.
+constexpr std::size_t kSheetCropShown = 40;
 
 QString fileLines(const std::vector<SheetFile>& files) {
   QString html;
@@ -56,16 +60,26 @@ QString coloured(const char* colour, const QString& html) {
          QStringLiteral("</span>");
 }
 
+// A past crop text as a cell shows it: a long one shortened, with its length
+// said. Laid out whole, a text of thousands of characters in a table cell
+// takes the document minutes; the file and the planner keep it whole.
+QString shownCrop(const std::string& crop) {
+  const std::size_t length = utf8Length(crop);
+  if (length <= kSheetCropShown) return escaped(quoted(crop));
+  const std::string head = crop.substr(0, utf8Offset(crop, kSheetCropShown));
+  return escaped(quoted(std::string(head) + std::string(texts::kCutShort))) +
+         toQString(ui_texts::kSheetLongText).arg(length).toHtmlEscaped();
+}
+
 // A past season's crop, marked where it spells a listed crop another way.
 QString pastCell(const SheetRow& window, std::size_t i, SeasonIndex season) {
   const std::string& crop = window.past[i];
   if (crop.empty()) return whole(escaped(ui_texts::kSheetNothing), colourStyle(kBlankColour));
   // A name as short as the list's stays on one line; a long note wraps.
-  const QString text = toQString(quoted(crop));
-  QString html = text.size() <= kWholeCropLength
-                     ? whole(text.toHtmlEscaped())
-                     : QStringLiteral("<p style=\"margin:0\">") + text.toHtmlEscaped() +
-                           QStringLiteral("</p>");
+  const QString text = shownCrop(crop);
+  QString html = utf8Length(crop) + 2 <= static_cast<std::size_t>(kWholeCropLength)
+                     ? whole(text)
+                     : QStringLiteral("<p style=\"margin:0\">") + text + QStringLiteral("</p>");
   for (const SheetSpelling& spelling : window.otherSpellings) {
     if (spelling.season != season) continue;
     // ※一覧では / 「馬鈴薯」: two short lines, each whole.

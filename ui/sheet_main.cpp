@@ -2,6 +2,7 @@
 // the sheet without a display; otherwise it opens the sheet's window.
 #include <QApplication>
 #include <QPagedPaintDevice>
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@
 namespace unenowa {
 namespace {
 
+// The exit statuses, the same in both modes: the files refused or the
+// output not written; a mistake on the command line, an unknown season too.
 constexpr int kRefused = 1;
 constexpr int kUsageError = 2;
 
@@ -40,6 +43,13 @@ void printError(std::string_view text) {
   std::fputc('\n', stderr);
 }
 
+// The toolkit's own notes, in English and about the session it runs in (no
+// XDG_RUNTIME_DIR, no display), say nothing to someone who asked for a sheet
+// on standard output or in a PDF; only a fatal one, before the end, is shown.
+void quietToolkit(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg) printError(message.toStdString());
+}
+
 // The options as given, or a message on standard error and nothing.
 std::optional<Options> parseOptions(int argc, char* argv[]) {
   Options options;
@@ -53,13 +63,23 @@ std::optional<Options> parseOptions(int argc, char* argv[]) {
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--text") {
-      options.text = true;
-    } else if (arg == "--season" || arg == "--pdf") {
-      if (i + 1 >= argc) {
-        printError(std::string(arg) + std::string(ui_texts::kSheetMissingValue));
+      if (options.text) {
+        printError(std::string(arg) + ' ' + std::string(ui_texts::kSheetOptionTwice));
         return std::nullopt;
       }
-      (arg == "--season" ? options.season : options.pdf) = argv[++i];
+      options.text = true;
+    } else if (arg == "--season" || arg == "--pdf") {
+      std::optional<std::string>& value = arg == "--season" ? options.season : options.pdf;
+      // The last of two would be taken without a word.
+      if (value) {
+        printError(std::string(arg) + ' ' + std::string(ui_texts::kSheetOptionTwice));
+        return std::nullopt;
+      }
+      if (i + 1 >= argc) {
+        printError(std::string(arg) + ' ' + std::string(ui_texts::kSheetMissingValue));
+        return std::nullopt;
+      }
+      value = argv[++i];
     } else {
       printError(std::string(ui_texts::kSheetUnknownOption) + std::string(arg));
       return std::nullopt;
@@ -73,7 +93,8 @@ std::optional<Options> parseOptions(int argc, char* argv[]) {
 SeasonIndex seasonOption(const std::string& name) {
   const SeasonIndex season = seasonByName(name);
   if (season == kNoSeason) {
-    printError(quoted(name) + std::string(texts::kSheetUnknownSeason));
+    printError(quoted(name) + std::string(texts::kSheetUnknownSeason) +
+               std::string(ui_texts::kSheetSeasonExample));
   } else if (!isCheckable(season)) {
     printError(quoted(name) + std::string(texts::kSheetNoPast));
     return kNoSeason;
@@ -83,20 +104,26 @@ SeasonIndex seasonOption(const std::string& name) {
 
 // --text and --pdf: the sheet without a display, or the reason on standard error.
 int writeSheet(const Options& options, int argc, char* argv[]) {
+  qInstallMessageHandler(quietToolkit);
   if (!options.season) {
     printError(ui_texts::kSheetNeedsSeason);
     return kUsageError;
   }
   const SeasonIndex season = seasonOption(*options.season);
-  if (season == kNoSeason) return kRefused;
+  if (season == kNoSeason) return kUsageError;
   ConsoleUiServices console;
   PlannerState state(console);
   const std::optional<PlantingSheet> sheet = makePlantingSheet(state, season, options.files);
   if (!sheet) return kRefused;
   if (options.text) {
     const std::string text = sheetText(*sheet);
+    errno = 0;
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
         std::fflush(stdout) != 0) {
+      // A full disk or a closed pipe: said, since nothing else shows it.
+      const int error = errno != 0 ? errno : EIO;
+      printError(std::string(ui_texts::kSheetStdoutFailed) +
+                 fileErrorReason(std::error_code(error, std::generic_category())));
       return kRefused;
     }
     return 0;
@@ -107,21 +134,28 @@ int writeSheet(const Options& options, int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   configureApplication(app);
+  // Never over a season file, nor over the files the sheet is made from;
+  // there is no one here to ask.
   const PdfResult written =
       writePdf([&sheet](QPagedPaintDevice& device, int) { return printSheet(*sheet, device); },
-               toQString(*options.pdf));
+               toQString(*options.pdf), nullptr, NewFile{std::nullopt, options.files});
+  if (written.written.kind == ReplaceOutcome::Kind::Refused) {
+    printError(pdfRefusal(*options.pdf, written.written.held));
+    return kRefused;
+  }
   if (!written) {
     // Why, as the window says it; a file there before is left as it was.
     // The window's own words, with its line break only where a reason follows.
     std::string message = quoted(*options.pdf) + std::string(ui_texts::kPdfCannotSave);
     if (written.drawn) {
-      message += fileErrorReason(written.file.error);
+      message += fileErrorReason(written.written.file.error);
     } else {
       message.pop_back();
     }
     printError(message);
     return kRefused;
   }
+  if (written.written.file.ownerLost) printError(ownerLostMessage(*options.pdf));
   return 0;
 }
 
@@ -140,7 +174,16 @@ int openWindow(const Options& options, int argc, char* argv[]) {
   QtUiServices services;
   SheetWindow window(services);
   services.setPrintableSheet(
-      [&window](QPagedPaintDevice& device, int) { return window.drawSheet(device); });
+      [&window](QPagedPaintDevice& device, int) { return window.drawSheet(device); },
+      [&window] {
+        std::vector<std::string> sources;
+        if (const auto& sheet = window.sheet()) {
+          for (const SheetFile& file : sheet->used) sources.push_back(file.path);
+          if (sheet->plan) sources.push_back(sheet->plan->file.path);
+          for (const UnusedFile& file : sheet->unused) sources.push_back(file.path);
+        }
+        return sources;
+      });
   if (season != kNoSeason) window.selectSeason(season);
   if (!options.files.empty()) window.rememberFolderOf(options.files.front());
   window.show();

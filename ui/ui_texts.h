@@ -51,6 +51,10 @@ inline constexpr auto kPdfFilterPatterns = "*.pdf"sv;
 // a PDF there before is kept, and what to do next.
 inline constexpr auto kPdfCannotSave = "にPDFファイルを保存できませんでした。\n"sv;
 inline constexpr auto kPdfOldKept = "元のファイルは変更されていません。"sv;
+// A PDF file made instead of a printout: where it went.
+inline constexpr auto kPdfSaved = "印刷の代わりに、PDFファイルを保存しました。\n"sv;
+inline constexpr auto kPdfSavedFolder = "フォルダー："sv;
+inline constexpr auto kPdfSavedName = "ファイル名："sv;
 inline constexpr auto kPdfTryAgain =
     "画面はそのままです。もう一度メニューの「印刷」を選んで、別のフォルダーか別の名前で"
     "保存してください。"sv;
@@ -130,6 +134,8 @@ inline constexpr auto kSheetColumnAllowed = "○ 植えてよい障害野菜"sv;
 // An empty planting window of a past season, and a row with nothing
 // forbidden and nothing undecided.
 inline constexpr auto kSheetNothing = "記録なし"sv;
+// After a long past crop text cut short in the sheet; %1 is its whole length.
+inline constexpr auto kSheetLongText = "（全%1文字）"sv;
 inline constexpr auto kSheetNoneForbidden =
     "植えてはいけない障害野菜はありません（18種すべて植えられます）"sv;
 inline constexpr auto kSheetNoneAllowed = "ありません"sv;
@@ -157,7 +163,7 @@ inline constexpr auto kSheetUsage =
     "計画する作期のファイル（保存した計画）もあれば、「連作障害チェック」と同じ決まりで調べます。\n"
     "\n"
     "  --season 作期名  計画する作期（例: 平成13年秋播き）。平成12年春播きから後の作期です。\n"
-    "  --text           作付表を画面を使わずに、UTF-8の文字で標準出力に書きます。\n"
+    "  --text           画面を使わずに、作付表をUTF-8の文字で標準出力に書きます。\n"
     "                   作付窓ごとに1行、作付窓1から作付窓33の順に、「作付窓N」、タブ、\n"
     "                   植えてはいけない障害野菜、タブ、植えてよいか決められない障害野菜を\n"
     "                   書きます。どちらも一覧の順に「、」で区切り、ないときは空です。\n"
@@ -165,8 +171,7 @@ inline constexpr auto kSheetUsage =
     "                   「作期：そのとき育てた野菜」の形で書きます。\n"
     "                   決められない野菜は、過去の野菜名が一覧の名前と書き方や呼び名が\n"
     "                   違うため、チェックしていない野菜です。全角の（）には、その名前を\n"
-    "                   「作期：ファイルに書かれたとおりの野菜名」の形で書きます\n"
-    "                   （野菜名の中のタブは「⇥」にします）。\n"
+    "                   「作期：ファイルに書かれたとおりの野菜名」の形で書きます。\n"
     "                   理由が2つ以上のときは「／」で区切ります。\n"
     "                   例: 作付窓1<タブ>きゅうり（平成12年春播き：きゅうり）<タブ>"
     "いんげん（平成13年春播き：インゲン）\n"
@@ -178,17 +183,31 @@ inline constexpr auto kSheetUsage =
     "                   （赤字にならない作付窓では空です）。\n"
     "                   見出し、使ったファイル、使わなかったファイル、判定、ほかの書き方の\n"
     "                   野菜名の行は「作付窓」でも「計画」とタブでも始まりません。\n"
+    "                   ファイル名と野菜名の中の「\\」は \\\\、タブは \\t、改行は \\n と \\r、\n"
+    "                   ほかの制御文字とUTF-8として読めないバイトは \\xHH（16進数2桁）、\n"
+    "                   U+0080～U+009F、U+2028、U+2029 は \\uHHHH と書きます。\n"
     "  --pdf 出力.pdf   作付表をA4のPDFファイルにします（画面は使いません）。\n"
-    "  --help           この説明を表示します。\n"
+    "  --help, -h       この説明を表示します。\n"
     "\n"
     "--text も --pdf もないときは、作付表の画面を開きます。ファイルを渡すと、画面で\n"
-    "ファイルを選ぶときも、そのフォルダーから始まります。\n"sv;
-inline constexpr auto kSheetUnknownOption = "知らないオプションです："sv;
-inline constexpr auto kSheetMissingValue = "のあとに値がありません。"sv;
+    "ファイルを選ぶときも、そのフォルダーから始まります。\n"
+    "\n"
+    "終了状態: 作付表を書いたとき、または画面を閉じたときは0、ファイルを断ったときや\n"
+    "出力を書けなかったときは1、オプションの誤り（作期の一覧にない作期名も）は2です。\n"sv;
+inline constexpr auto kSheetUnknownOption = "不明なオプションです："sv;
+// After the option's name and a space: --season のあとに値が指定されていません。
+inline constexpr auto kSheetMissingValue = "のあとに値が指定されていません。"sv;
+inline constexpr auto kSheetOptionTwice =
+    "が2回以上指定されています。1回だけにして指定し直してください。"sv;
 inline constexpr auto kSheetNeedsSeason =
-    "--text と --pdf には --season で作期を指定してください。"sv;
+    "作期が指定されていません。--text と --pdf には、--season で作期を指定してください。"sv;
+inline constexpr auto kSheetSeasonExample =
+    "「平成12年春播き」から「平成20年秋播き」までの作期名で指定し直してください"
+    "（例: --season 平成13年秋播き）。"sv;
 inline constexpr auto kSheetTextAndPdf = "--text と --pdf は一緒には使えません。"sv;
 inline constexpr auto kSheetSeeHelp = "くわしくは unenowa-sheet --help を見てください。"sv;
+// A failed write of --text; the reason follows on the next line.
+inline constexpr auto kSheetStdoutFailed = "作付表を標準出力に書けませんでした。\n"sv;
 
 // A save dialog's answer in a folder that does not exist; %1 is the folder.
 inline constexpr auto kFolderMissing =

@@ -2,6 +2,8 @@
 #include "ui/window_printer.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -11,6 +13,7 @@
 #include <algorithm>
 
 #include "board/season_messages.h"
+#include "domain/texts.h"
 #include "ui/qt_text.h"
 #include "ui/ui_texts.h"
 
@@ -40,19 +43,31 @@ bool drawOnPage(QWidget& client, QPagedPaintDevice& device, int dpi) {
 }
 
 void savePdf(const PageDrawing& draw, PrintableWindow window, std::string_view documentName,
-             UiServices& ui) {
+             UiServices& ui, const std::vector<std::string>& sources) {
   const FileFilters filters{
       {std::string(ui_texts::kPdfFilterLabel), std::string(ui_texts::kPdfFilterPatterns)}};
   const std::string path = ui.choosePdfFile(ui_texts::kPdfSaveTitle, filters, window, documentName);
   if (path.empty()) return;
-  const PdfResult result = writePdf(draw, toQString(path));
-  if (result) return;
+  const PdfResult result = writePdf(draw, toQString(path), &ui, NewFile{std::nullopt, sources});
+  if (result.written.kind == ReplaceOutcome::Kind::Declined) return;
+  if (result) {
+    // Made instead of a printout, the file is not where the gardener looks
+    // for paper: where it went, in one box.
+    const QFileInfo file(toQString(path));
+    std::string told = std::string(ui_texts::kPdfSaved) + std::string(ui_texts::kPdfSavedFolder) +
+                       toStdString(QDir::toNativeSeparators(file.absolutePath())) + "\n" +
+                       std::string(ui_texts::kPdfSavedName) + toStdString(file.fileName());
+    if (result.written.file.ownerLost) told += "\n\n" + std::string(texts::kOwnerLost);
+    ui.message(told, ui_texts::kPrintTitle, MessageIcon::Information);
+    return;
+  }
   // Why the file could not be written, as for a season file; a window that
   // could not be drawn has no reason the gardener could act on.
-  std::string message = quoted(path) + std::string(ui_texts::kPdfCannotSave);
-  if (result.drawn) message += fileErrorReason(result.file.error) + "\n";
+  const ReplaceResult& file = result.written.file;
+  std::string message = unenowa::quoted(path) + std::string(ui_texts::kPdfCannotSave);
+  if (result.drawn) message += fileErrorReason(file.error) + "\n";
   message += "\n";
-  if (result.drawn && result.file.oldFileKept) message += ui_texts::kPdfOldKept;
+  if (result.drawn && file.oldFileKept) message += ui_texts::kPdfOldKept;
   message += ui_texts::kPdfTryAgain;
   ui.message(message, ui_texts::kPrintTitle, MessageIcon::Error);
 }
@@ -67,10 +82,11 @@ bool printWidget(QWidget& client, QPrinter& printer) {
 PdfResult writePdf(QWidget& client, const QString& path) {
   return writePdf(
       [&client](QPagedPaintDevice& device, int dpi) { return drawOnPage(client, device, dpi); },
-      path);
+      path, nullptr, NewFile{});
 }
 
-PdfResult writePdf(const PageDrawing& draw, const QString& path) {
+PdfResult writePdf(const PageDrawing& draw, const QString& path, UiServices* ui,
+                   const NewFile& what) {
   // The whole document is made first: the PDF writer does not look at what
   // its device answers, so every byte goes to the file in one write whose
   // outcome is checked.
@@ -82,20 +98,22 @@ PdfResult writePdf(const PageDrawing& draw, const QString& path) {
     pdf.setResolution(kPdfDpi);
     if (!draw(pdf, kPdfDpi)) return {};
   }
-  return {true, replaceFileWhole(toStdString(path),
-                                 std::string_view(document.constData(),
-                                                  static_cast<std::size_t>(document.size())))};
+  return {true, replaceAsking(ui, toStdString(path),
+                              std::string_view(document.constData(),
+                                               static_cast<std::size_t>(document.size())),
+                              what)};
 }
 
 void printOrOfferPdf(QWidget& client, const QPrinterInfo& printerInfo, PrintableWindow window,
                      std::string_view documentName, UiServices& ui) {
   printOrOfferPdf(
       [&client](QPagedPaintDevice& device, int dpi) { return drawOnPage(client, device, dpi); },
-      printerInfo, window, documentName, ui);
+      printerInfo, window, documentName, ui, {});
 }
 
 void printOrOfferPdf(const PageDrawing& draw, const QPrinterInfo& printerInfo,
-                     PrintableWindow window, std::string_view documentName, UiServices& ui) {
+                     PrintableWindow window, std::string_view documentName, UiServices& ui,
+                     const std::vector<std::string>& sources) {
   // The sheet is a document, not a picture of the screen.
   const bool sheet = window == PrintableWindow::Sheet;
   std::string_view question = sheet ? ui_texts::kNoPrinterSheet : ui_texts::kNoPrinter;
@@ -106,7 +124,9 @@ void printOrOfferPdf(const PageDrawing& draw, const QPrinterInfo& printerInfo,
     if (draw(printer, printer.resolution()) && printer.printerState() != QPrinter::Error) return;
     question = sheet ? ui_texts::kPrintFailedSheet : ui_texts::kPrintFailed;
   }
-  if (ui.askYesNo(question, ui_texts::kPrintTitle)) savePdf(draw, window, documentName, ui);
+  if (ui.askYesNo(question, ui_texts::kPrintTitle)) {
+    savePdf(draw, window, documentName, ui, sources);
+  }
 }
 
 }  // namespace unenowa

@@ -7,9 +7,10 @@
 #include <QString>
 #include <functional>
 #include <string_view>
+#include <vector>
 
+#include "board/file_replace.h"
 #include "board/ui_services.h"
-#include "files/atomic_write.h"
 
 class QPagedPaintDevice;
 class QPrinter;
@@ -30,16 +31,19 @@ bool printWidget(QWidget& client, QPrinter& printer);
 // writing the file went.
 struct PdfResult {
   bool drawn = false;
-  ReplaceResult file;
-  explicit operator bool() const { return drawn && !file.error; }
+  ReplaceOutcome written;
+  explicit operator bool() const { return drawn && written.kind == ReplaceOutcome::Kind::Written; }
 };
 
 // Writes `client` as a one-page PDF file at `path`, replaced whole as a
-// season file is (replaceFileWhole), with the same refusals: a file already
-// there stays whole unless the new one was written completely.
+// season file is (replaceAsking with no one to ask), with the same refusals:
+// a file already there stays whole unless the new one was written completely.
 PdfResult writePdf(QWidget& client, const QString& path);
-// The same for any printout: made whole first, then written as above.
-PdfResult writePdf(const PageDrawing& draw, const QString& path);
+// Any printout, made whole first, then written through replaceAsking: with
+// `ui`, a file already there is replaced only after the gardener's Yes;
+// without, never a season file or one of `what`'s sources.
+PdfResult writePdf(const PageDrawing& draw, const QString& path, UiServices* ui,
+                   const NewFile& what);
 
 // Prints `client`, the client area of `window`, on `printer`. Where there is
 // no printer or printing fails, asks the gardener through `ui` whether to
@@ -47,8 +51,10 @@ PdfResult writePdf(const PageDrawing& draw, const QString& path);
 // `documentName` names the print job and the PDF offered; empty for the usual.
 void printOrOfferPdf(QWidget& client, const QPrinterInfo& printer, PrintableWindow window,
                      std::string_view documentName, UiServices& ui);
-// The same for any printout, such as the planting sheet's document.
+// The same for any printout, such as the planting sheet's document, made
+// from the files `sources`, which its PDF file replaces only after asking.
 void printOrOfferPdf(const PageDrawing& draw, const QPrinterInfo& printer, PrintableWindow window,
-                     std::string_view documentName, UiServices& ui);
+                     std::string_view documentName, UiServices& ui,
+                     const std::vector<std::string>& sources = {});
 
 }  // namespace unenowa

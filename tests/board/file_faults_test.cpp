@@ -52,17 +52,20 @@ std::string expectSame(const std::string& what, const std::string& got,
   return got == expected ? "" : what + ":\n got      " + got + "\n expected " + expected + "\n";
 }
 
-// The gardener saves season 10 with "新しい" in plot 0 to `path`; the
-// message that follows the save dialog, or "" when there is none.
-std::string saveNewSeasonTo(const std::string& path) {
+// The gardener saves season 10 with "新しい" in plot 0 to `path`, saying Yes
+// where the save is `asked` about the file there; the message that follows
+// the dialog and the question, or "" when there is none.
+std::string saveNewSeasonTo(const std::string& path, bool asked = true) {
   ScriptedUiServices ui;
   PlannerState state{ui};
   state.board.setSelectionIndex(SelectionId::Season, 10);
   state.board.setCrop(0, "新しい");
   ui.answerSaveFile(path);
+  if (asked) ui.answerYesNo(true);
   saveSeason(state);
   Strings calls = ui.takeCalls();
-  return calls.size() == 2 ? calls[1] : "";
+  const std::size_t before = asked ? 2 : 1;
+  return calls.size() == before + 1 ? calls[before] : "";
 }
 
 class FileFaults : public ::testing::Test {
@@ -113,10 +116,13 @@ TEST_P(ProtectedFile, IsRefusedAndStaysByteForByte) {
   const std::string old = seasonBytes(10, {{0, "古い"}});
   writeBytes(path, old);
   ASSERT_EQ(::chmod(path.c_str(), c.fileMode), 0);
+  // Replaced by another user, root's file becomes that user's: said after the save.
   const std::string expected =
       c.refused ? "message[error] 保存エラー: 「" + path + "」に保存できませんでした。\n" +
                       std::string(texts::kReadOnlyFile) + std::string(texts::kSaveFailedOldKept)
-                : "";
+      : c.asUnprivileged ? "message[information] 保存の確認: 「" + path + "」" +
+                               std::string(texts::kSavedTo) + std::string(texts::kOwnerLost)
+                         : "";
   auto body = [&] {
     const std::string message = saveNewSeasonTo(path);
     return expectSame("message", message, expected) +
@@ -288,12 +294,18 @@ struct SharedFolderLinkCase {
   uid_t folderOwner;  // kSaver: the user who saves
   uid_t linkOwner;
   bool followed;
+  // The link stands for a folder on the way (shared/garden -> the victim's
+  // folder), not for the file itself.
+  bool toFolder = false;
+  // Saved by an ordinary user (nobody) rather than by the test's own user.
+  bool asNobody = false;
 };
 void PrintTo(const SharedFolderLinkCase& c, std::ostream* out) { *out << c.name; }
 
 constexpr uid_t kSaver = static_cast<uid_t>(-1);
 constexpr uid_t kSomeone = 65533;
 constexpr uid_t kSomeoneElse = 65532;
+constexpr uid_t kNobody = 65534;
 
 class SharedFolderLink : public ::testing::TestWithParam<SharedFolderLinkCase> {
  protected:
@@ -302,15 +314,19 @@ class SharedFolderLink : public ::testing::TestWithParam<SharedFolderLinkCase> {
 
 TEST_P(SharedFolderLink, IsFollowedOnlyWhereTheKernelWould) {
   const SharedFolderLinkCase& c = GetParam();
-  const uid_t me = ::geteuid();
+  const uid_t me = c.asNobody ? kNobody : ::geteuid();
   const uid_t folderOwner = c.folderOwner == kSaver ? me : c.folderOwner;
   const uid_t linkOwner = c.linkOwner == kSaver ? me : c.linkOwner;
-  if ((folderOwner != me || linkOwner != me) && me != 0) {
+  if ((folderOwner != ::geteuid() || linkOwner != ::geteuid()) && ::geteuid() != 0) {
     GTEST_SKIP() << "giving a file to another user needs root";
   }
-  // The victim's file, which its owner lets the saver write: a season file
-  // of the season saved, so that no question about its content comes first.
-  const std::string diary = dir.file("diary.txt");
+  // The victim's file, which its owner lets the saver write, in a folder the
+  // saver may write: only the rule for links stands in the way.
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+  const std::filesystem::path victim = dir.path() / "victim";
+  std::filesystem::create_directory(victim);
+  ASSERT_EQ(::chmod(victim.c_str(), 0777), 0);
+  const std::string diary = (victim / "平成14年春播き.txt").string();
   const std::string kept = seasonBytes(10, {{0, "古い"}});
   writeBytes(diary, kept);
   ASSERT_EQ(::chmod(diary.c_str(), 0666), 0);
@@ -318,24 +334,35 @@ TEST_P(SharedFolderLink, IsFollowedOnlyWhereTheKernelWould) {
   std::filesystem::create_directory(shared);
   ASSERT_EQ(::chown(shared.c_str(), folderOwner, static_cast<gid_t>(-1)), 0);
   ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
-  const std::string link = (shared / "平成14年春播き.txt").string();
-  ASSERT_EQ(::symlink(diary.c_str(), link.c_str()), 0);
+  const std::string link = (shared / (c.toFolder ? "garden" : "平成14年春播き.txt")).string();
+  ASSERT_EQ(::symlink(c.toFolder ? victim.c_str() : diary.c_str(), link.c_str()), 0);
   ASSERT_EQ(::lchown(link.c_str(), linkOwner, static_cast<gid_t>(-1)), 0);
+  const std::string path = c.toFolder ? link + "/平成14年春播き.txt" : link;
 
-  const std::string message = saveNewSeasonTo(link);
-
-  if (c.followed) {
-    EXPECT_EQ(message, "");
-    EXPECT_EQ(readBytes(diary), seasonBytes(10, {{0, "新しい"}}));
+  const std::string refused = "message[error] 保存エラー: 「" + path +
+                              "」に保存できませんでした。\n" + std::string(texts::kUnsafeLink) +
+                              std::string(texts::kSaveFailedOldKept);
+  auto body = [&] {
+    // Followed, the save is asked about the file there, of the same season.
+    // An ordinary user's save leaves the test's file to that user, and says so.
+    const std::string saved = c.asNobody && ::geteuid() != 0
+                                  ? "message[information] 保存の確認: 「" + path + "」" +
+                                        std::string(texts::kSavedTo) +
+                                        std::string(texts::kOwnerLost)
+                                  : "";
+    const std::string message = saveNewSeasonTo(path, c.followed);
+    return expectSame("message", message, c.followed ? saved : refused);
+  };
+  if (c.asNobody) {
+    expectAsUnprivileged(body);
   } else {
-    EXPECT_EQ(message, "message[error] 保存エラー: 「" + link + "」に保存できませんでした。\n" +
-                           std::string(texts::kUnsafeLink) +
-                           std::string(texts::kSaveFailedOldKept));
-    EXPECT_EQ(readBytes(diary), kept);
+    EXPECT_EQ(body(), "");
   }
+  EXPECT_EQ(readBytes(diary), c.followed ? seasonBytes(10, {{0, "新しい"}}) : kept);
   std::error_code error;
   EXPECT_TRUE(std::filesystem::is_symlink(link, error));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), {}), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(victim), {}), 1);
 }
 
 const SharedFolderLinkCase kSharedFolderLinks[] = {
@@ -346,6 +373,15 @@ const SharedFolderLinkCase kSharedFolderLinks[] = {
     {"AnotherUsersLinkInAFolderWithoutTheStickyBit", 0777, kSomeoneElse, kSomeone, true},
     {"AnotherUsersLinkInAStickyFolderOthersCannotWrite", 01775, kSomeoneElse, kSomeone, true},
     {"TheSaversLinkInItsOwnStickyFolder", 01777, kSaver, kSaver, true},
+    // /tmp/garden -> /home/A/docs: a folder on the way, as root and as an
+    // ordinary user.
+    {"AnotherUsersFolderLinkInAStickyFolderForAll", 01777, kSomeoneElse, kSomeone, false, true},
+    {"AnotherUsersFolderLinkAsAnOrdinaryUser", 01777, kSomeoneElse, kSomeone, false, true, true},
+    {"AnotherUsersLinkAsAnOrdinaryUser", 01777, kSomeoneElse, kSomeone, false, false, true},
+    {"TheSaversOwnFolderLink", 01777, kSomeoneElse, kSaver, true, true},
+    {"TheSaversOwnFolderLinkAsAnOrdinaryUser", 01777, kSomeoneElse, kSaver, true, true, true},
+    {"TheFolderOwnersFolderLink", 01777, kSomeoneElse, kSomeoneElse, true, true},
+    {"AnotherUsersFolderLinkWithoutTheStickyBit", 0777, kSomeoneElse, kSomeone, true, true},
 };
 INSTANTIATE_TEST_SUITE_P(Owners, SharedFolderLink, ::testing::ValuesIn(kSharedFolderLinks),
                          [](const ::testing::TestParamInfo<SharedFolderLinkCase>& row) {

@@ -1,8 +1,11 @@
 // Loading and saving a season through the dialogs, end to end with real files.
 #include "board/load_save.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "domain/texts.h"
@@ -61,9 +64,8 @@ TEST_F(LoadSave, SaveWritesTheSelectedSeasonAndForgetsTheName) {
   EXPECT_EQ(state.tables.fname, "");
 }
 
-// A save over a file of another season, or over a file that is none, asks
-// first, naming the file and what would be lost; No leaves the file as it was.
-// A file of the same season, or a new name, is saved without a question.
+// A save over any file asks first, naming the file and what would be lost;
+// No leaves the file as it was. A new name is saved without a question.
 struct ReplaceCase {
   const char* name;
   std::optional<std::string> before;  // the file's bytes, or no file
@@ -74,7 +76,7 @@ void PrintTo(const ReplaceCase& c, std::ostream* out) { *out << c.name; }
 
 class Replacing : public LoadSave, public ::testing::WithParamInterface<ReplaceCase> {};
 
-TEST_P(Replacing, AnotherSeasonsFileOnlyAfterAYes) {
+TEST_P(Replacing, AnExistingFileOnlyAfterAYes) {
   const ReplaceCase& c = GetParam();
   const std::string path = dir.file("平成13年春播き.txt");
   if (c.before) writeBytes(path, *c.before);
@@ -86,8 +88,8 @@ TEST_P(Replacing, AnotherSeasonsFileOnlyAfterAYes) {
 
   Strings expected{"save テキストファイルの保存 -> " + path};
   if (c.answer) {
-    expected.push_back("yesno[no] 上書き確認: 「" + path + "」" + c.question + " -> " +
-                       (*c.answer ? "yes" : "no"));
+    expected.push_back("yesno[no] 上書き確認: 「" + path + "」" + c.question +
+                       std::string(texts::kNoKeepsFile) + " -> " + (*c.answer ? "yes" : "no"));
   }
   EXPECT_EQ(ui.takeCalls(), expected);
   const bool written = !c.answer || *c.answer;
@@ -95,6 +97,7 @@ TEST_P(Replacing, AnotherSeasonsFileOnlyAfterAYes) {
   EXPECT_EQ(state.tables.kakodata(0, 7), "白菜");  // stored however the save ends
   EXPECT_EQ(state.tables.datanendo, 7);
   EXPECT_EQ(state.tables.fname, "");
+  EXPECT_EQ(dir.entries(), Strings{"平成13年春播き.txt"});
 }
 
 const char* const kSpringGone =
@@ -103,6 +106,7 @@ const char* const kSpringGone =
 const char* const kContentsGone =
     "は、作付データファイルとして読み込めないファイルです。\n「平成13年秋播き」のデータで置き"
     "換えると、このファイルの今の中身はなくなります。置き換えますか？";
+const char* const kAlreadyThere = "は既にあります。\n置き換えますか？";
 
 const ReplaceCase kReplaceCases[] = {
     {"AnotherSeasonNo", seasonBytes(6, {{0, "じゃがいも"}}), false, kSpringGone},
@@ -110,11 +114,83 @@ const ReplaceCase kReplaceCases[] = {
     {"NoSeasonFileNo", std::string("買い物メモ\r\n"), false, kContentsGone},
     {"NoSeasonFileYes", std::string("買い物メモ\r\n"), true, kContentsGone},
     {"EmptyFileNo", std::string(), false, kContentsGone},
-    {"SameSeason", seasonBytes(7, {{0, "なす"}}), std::nullopt, ""},
+    {"SameSeasonNo", seasonBytes(7, {{0, "なす"}}), false, kAlreadyThere},
+    {"SameSeasonYes", seasonBytes(7, {{0, "なす"}}), true, kAlreadyThere},
     {"NewName", std::nullopt, std::nullopt, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Saves, Replacing, ::testing::ValuesIn(kReplaceCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The file a question was about is the file replaced. Another program changes
+// the file while the question is up; after Yes the save looks again and asks
+// about what is there now, and No to that leaves it byte for byte.
+struct ChangedCase {
+  const char* name;
+  std::optional<std::string> asked;  // the file when the question opens
+  std::optional<std::string> now;    // what the other program leaves there
+  const char* second;                // the second question, after the path; "" for none
+  bool inPlace = false;              // written into the same file, its time set back
+};
+void PrintTo(const ChangedCase& c, std::ostream* out) { *out << c.name; }
+
+class ChangedWhileAsked : public LoadSave, public ::testing::WithParamInterface<ChangedCase> {};
+
+TEST_P(ChangedWhileAsked, IsAskedAboutAnewAndKeptOnNo) {
+  const ChangedCase& c = GetParam();
+  const std::string path = dir.file("平成13年秋播き.txt");
+  if (c.asked) writeBytes(path, *c.asked);
+  state.board.setSelectionIndex(SelectionId::Season, 7);
+  state.board.setCrop(0, "白菜");
+  ui.answerSaveFile(path);
+  const bool second = *c.second != '\0';
+  auto change = [&] {
+    if (c.now && c.inPlace) {
+      struct stat before {};
+      ASSERT_EQ(::stat(path.c_str(), &before), 0);
+      writeBytes(path, *c.now);
+      const struct timespec times[2] = {before.st_atim, before.st_mtim};
+      ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    } else if (c.now) {
+      // Written beside and renamed over, as careful programs save.
+      writeBytes(dir.file("other.tmp"), *c.now);
+      std::filesystem::rename(dir.file("other.tmp"), path);
+    } else {
+      std::filesystem::remove(path);
+    }
+  };
+  if (c.asked) ui.answerYesNo(true, change);
+  if (second) ui.answerYesNo(false);
+  saveSeason(state);
+  const Strings calls = ui.takeCalls();
+  ASSERT_EQ(calls.size(), 1u + (c.asked ? 1 : 0) + (second ? 1 : 0));
+  if (second) {
+    EXPECT_EQ(calls.back(), "yesno[no] 上書き確認: 「" + path + "」" + c.second +
+                                std::string(texts::kNoKeepsFile) + " -> no");
+    EXPECT_EQ(readBytes(path), *c.now);
+  } else {
+    EXPECT_EQ(readBytes(path), seasonBytes(7, {{0, "白菜"}}));
+  }
+  EXPECT_EQ(dir.entries(), Strings{"平成13年秋播き.txt"});
+}
+
+const ChangedCase kChangedCases[] = {
+    {"AnotherSeasonPutInItsPlace", seasonBytes(7, {{0, "なす"}}), seasonBytes(3, {{0, "トマト"}}),
+     "には「平成11年秋播き」のデータが入っています。\n「平成13年秋播き」のデータで置き換える"
+     "と、「平成11年秋播き」のデータはなくなります。置き換えますか？"},
+    {"SameSeasonRewritten", seasonBytes(7, {{0, "なす"}}), seasonBytes(7, {{0, "ごぼう"}}),
+     kAlreadyThere},
+    {"NotASeasonAnyMore", seasonBytes(7, {{0, "なす"}}), std::string("買い物メモ\r\n"),
+     kContentsGone},
+    {"SameSizeInPlaceWithItsTimeSetBack", seasonBytes(7, {{0, "なす"}}),
+     seasonBytes(3, {{0, "なす"}}),
+     "には「平成11年秋播き」のデータが入っています。\n「平成13年秋播き」のデータで置き換える"
+     "と、「平成11年秋播き」のデータはなくなります。置き換えますか？",
+     true},
+    {"RemovedMeanwhile", seasonBytes(7, {{0, "なす"}}), std::nullopt, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Saves, ChangedWhileAsked, ::testing::ValuesIn(kChangedCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(LoadSave, CancelledSaveStillStoresTheColumn) {

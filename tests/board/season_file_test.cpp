@@ -94,21 +94,18 @@ TEST(SeasonFileParse, FieldRules) {
       {"\"なす\"", {"なす"}},
       {"  \t \"なす\"", {"なす"}},  // blanks and tabs before a field
       {"\"なす\"  junk\r\n\"トマト\"",
-       {"なす", "トマト"}},  // the rest of a quoted field is dropped
-      {"\"なす\"junk,\"トマト\"", {"なす", "トマト"}},
+       {"なす", "トマト"}},                         // the rest of a quoted field is dropped
       {"\"a,b\"", {"a,b"}},                         // a comma inside quotes
       {"  なす   \r\nトマト", {"なす", "トマト"}},  // unquoted: trailing blanks go
       {"なす\t", {"なす\t"}},                       // ...but not a trailing tab
       {"　なす", {"　なす"}},                       // a full-width blank is text
-      {"なす,トマト,,ピーマン", {"なす", "トマト", "", "ピーマン"}},
-      {"\r\n\"\"\r\nx", {"", "", "x"}},  // an empty line is an empty text
-      {"a,\r\nb", {"a", "", "b"}},       // a comma at the end of a line
+      {"\r\n\"\"\r\nx", {"", "", "x"}},             // an empty line is an empty text
       // A quoted field runs to the next quote, and the rest of its line is
       // dropped, quotes and all: what the writer once wrote for 大根"青首.
       {"\"大根\"青首\"\"\r\n\"なす\"", {"大根", "なす"}},
       {"\"大根\"青首\"\r\n\"なす\"", {"大根", "なす"}},
+      {"\"a\"b\"x\"\r\nd", {"a", "d"}},  // a quote after a line's only field
       {"\"a\"\"b\"", {"a"}},
-      {"\"a\"b,\"c\"x\"\r\nd", {"a", "c", "d"}},  // a quote after a line's last field
       // No limit on a text's length.
       {"\"" + std::string(41, 'a') + "\"", {std::string(41, 'a')}},
       {"ミニトマト（支柱あり、わき芽かきは週に一度、雨の前に。実が割れたら収穫を早めに）",
@@ -157,7 +154,8 @@ TEST(SeasonFileParse, SeasonLineForms) {
 }
 
 TEST(SeasonFileParse, IgnoresEverythingAfterTheLastPlot) {
-  auto parsed = parseSeasonFile("3\r\n" + emptyPlots(32) + "\"last\",\"extra\"\r\n\x80\x82 junk\"");
+  auto parsed =
+      parseSeasonFile("3\r\n" + emptyPlots(32) + "\"last\"\r\n\"extra\"\r\n\x80\x82 junk\",");
   ASSERT_TRUE(std::holds_alternative<SeasonRecord>(parsed));
   EXPECT_EQ(std::get<SeasonRecord>(parsed).crops[32], "last");
 
@@ -238,9 +236,9 @@ TEST_F(BadSeasonFile, EachProblemIsNamed) {
       // next field begins.
       {"quote_before_comma.txt", "5\r\n" + emptyPlots(4) + "\"a\"b\",\"c\"\r\n" + emptyPlots(28),
        "の6行目（作付窓5）" + std::string(texts::kStrayQuote)},
-      // Two fields on one line: the line an editor shows, not the field.
-      {"comma.txt", "5\r\n\"\",\"\"\r\n" + emptyPlots(1) + "\"a\"\",b\r\n" + emptyPlots(30),
-       "の4行目（作付窓4）" + std::string(texts::kStrayQuote)},
+      // A quote after the closing one, before a comma.
+      {"comma.txt", "5\r\n" + emptyPlots(2) + "\"a\"\",b\r\n" + emptyPlots(31),
+       "の4行目（作付窓3）" + std::string(texts::kStrayQuote)},
       {"no_closing_quote.txt",
        "5\r\n" + emptyPlots(6) + "\"\x82\xC8\x82\xB7\r\n\r\n" + emptyPlots(26),
        "の8行目（作付窓7）" + std::string(texts::kLineBreakInQuotes)},
@@ -261,6 +259,31 @@ TEST_F(BadSeasonFile, EachProblemIsNamed) {
     SCOPED_TRACE(c.name);
     writeBytes(dir.file(c.name), c.bytes);
     expectRefused(dir.file(c.name), "「" + dir.file(c.name) + "」" + c.problem);
+  }
+}
+
+// A line gives one field: a comma outside quotes would move every later text
+// one planting window on, so the file is refused at that line.
+TEST_F(BadSeasonFile, ASecondFieldOnALineIsRefused) {
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::string place;
+  };
+  const std::string tomato = toCp932("\"トマト\"早生,\"すいか\"").value();
+  const Case cases[] = {
+      {"text_between.txt", "5\r\n" + tomato + "\r\n" + emptyPlots(32), "の2行目（作付窓1）"},
+      {"quotes_only.txt", "5\r\n" + emptyPlots(1) + "\"\",\"\"\r\n" + emptyPlots(31),
+       "の3行目（作付窓2）"},
+      {"unquoted.txt", "5\r\n" + emptyPlots(3) + "a,b\r\n" + emptyPlots(29), "の5行目（作付窓4）"},
+      {"trailing.txt", "5\r\n" + emptyPlots(32) + "\"a\",\r\n", "の34行目（作付窓33）"},
+      {"season_line.txt", "5,\"\"\r\n" + emptyPlots(33), "の1行目（作期の番号）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(dir.file(c.name), c.bytes);
+    expectRefused(dir.file(c.name),
+                  "「" + dir.file(c.name) + "」" + c.place + std::string(texts::kTwoFieldsOnALine));
   }
 }
 

@@ -126,5 +126,28 @@ TEST(ReadMessages, ALineIsNamedAsTheEditorAndTheWindowShowIt) {
   }
 }
 
+// The places of dropped text: a dozen, then how many more.
+TEST(ReadMessages, DroppedTextNamesADozenPlacesThenHowManyMore) {
+  const struct {
+    int places;
+    const char* more;
+  } cases[] = {
+      {1, ""}, {12, ""}, {13, "\nほかに1か所あります。"}, {33, "\nほかに21か所あります。"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.places);
+    std::vector<DroppedText> places;
+    std::string named;
+    for (int f = 1; f <= c.places; ++f) {
+      places.push_back({.at = {.field = f, .line = f + 1}, .bytes = "x"});
+      if (f > 12) continue;
+      if (f > 1) named += "、";
+      named += std::to_string(f + 1) + "行目（作付窓" + std::to_string(f) + "）の「x」";
+    }
+    EXPECT_EQ(droppedTextMessage("f.txt", places),
+              "「f.txt」" + std::string(texts::kDroppedTextBefore) + named + c.more +
+                  std::string(texts::kDroppedTextAfter));
+  }
+}
+
 }  // namespace
 }  // namespace unenowa

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "domain/crops.h"
 #include "domain/spellings.h"
 #include "domain/texts.h"
+#include "domain/utf8.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/season_bytes.h"
 #include "tests/support/temp_dir.h"
@@ -258,7 +261,8 @@ TEST_F(PlantingSheetTest, NamesTheTextsThatKeepAVegetableUndecided) {
                       "馬鈴薯（平成12年春播き：じゃがいも）\n"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("\n作付窓26\t\tピーマン（平成12年秋播き：ピーマン⇥）\n"), std::string::npos);
+  EXPECT_NE(text.find("\n作付窓26\t\tピーマン（平成12年秋播き：ピーマン\\t）\n"),
+            std::string::npos);
   // だいこん is no injury-prone crop: named as not compared, deciding nothing.
   EXPECT_EQ(sheet->rows[24].otherSpellings.size(), 1u);
   EXPECT_TRUE(sheet->rows[24].undecided.empty());
@@ -405,6 +409,101 @@ TEST_F(PlantingSheetTest, TakesAWholeFolderAndSetsAsideWhatItDoesNotUse) {
   ASSERT_TRUE(fromFour);
   EXPECT_EQ(text.substr(text.find("作付窓1\t")),
             sheetText(*fromFour).substr(sheetText(*fromFour).find("作付窓1\t")));
+}
+
+// No file name can start a line, hold a tab or bring bytes that are not
+// UTF-8 into the text form: a name made to forge a 作付窓1 line stays on its own.
+TEST_F(PlantingSheetTest, TextEscapesTheFileNames) {
+  Strings paths = files(everyRule(), 7);
+  const struct {
+    std::string name;
+    std::string shown;
+  } renames[] = {
+      {"x\n作付窓1\tなす.txt", "x\\n作付窓1\\tなす.txt"},
+      {"\x82\xB7.txt", "\\x82\\xB7.txt"},  // a Shift_JIS す
+      {"a\\b.txt", "a\\\\b.txt"},
+  };
+  for (std::size_t i = 0; i < std::size(renames); ++i) {
+    const std::string renamed = paths[i].substr(0, paths[i].rfind('/') + 1) + renames[i].name;
+    std::filesystem::rename(paths[i], renamed);
+    paths[i] = renamed;
+  }
+  ScriptedUiServices ui;
+  PlannerState state(ui);
+  const auto sheet = makePlantingSheet(state, 7, paths);
+  ASSERT_TRUE(sheet);
+  const std::string text = sheetText(*sheet);
+  EXPECT_TRUE(isUtf8(text));
+  int windowLines = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    const std::string line = text.substr(start, end - start);
+    if (line.starts_with("作付窓")) {
+      ++windowLines;
+      EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 2) << line;
+    }
+    start = end + 1;
+  }
+  EXPECT_EQ(windowLines, 33);
+  for (const auto& rename : renames) {
+    EXPECT_NE(text.find(rename.shown + "\n"), std::string::npos) << rename.shown;
+  }
+}
+
+// However many files were chosen, a refusal's box fits the screen: differing
+// copies of a season name the first two, and files that could not be read
+// are listed a dozen in all, then how many more.
+TEST_F(PlantingSheetTest, ARefusalListsADozenFilesThenHowManyMore) {
+  const std::vector<std::string> paths = files(everyRule(), 7);
+  {
+    Strings chosen = paths;
+    for (int i = 0; i < 299; ++i) {
+      chosen.push_back(seasonFile("spring" + std::to_string(i) + ".txt", 4, {{0, "なす"}}));
+    }
+    ScriptedUiServices ui;
+    PlannerState state(ui);
+    EXPECT_FALSE(makePlantingSheet(state, 7, chosen));
+    const Strings calls = ui.takeCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    int named = 0;
+    for (std::size_t at = 0;
+         (at = calls[0].find("・" + dir.path().string(), at)) != std::string::npos; ++at) {
+      ++named;
+    }
+    EXPECT_EQ(named, 2) << calls[0];
+  }
+  const struct {
+    const char* name;
+    int unreadable;
+    const char* more;
+  } cases[] = {
+      {"a dozen", 12, nullptr},
+      {"one more", 13, "・ほかに1個のファイルがあります。"},
+      {"three hundred", 300, "・ほかに288個のファイルがあります。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // 平成13年春播き's file is missing; the others could not be read.
+    Strings chosen(paths.begin(), paths.begin() + 3);
+    for (int i = 0; i < c.unreadable; ++i) chosen.push_back(dir.file("gone" + std::to_string(i)));
+    ScriptedUiServices ui;
+    PlannerState state(ui);
+    EXPECT_FALSE(makePlantingSheet(state, 7, chosen));
+    const Strings calls = ui.takeCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    int listed = 0;
+    for (std::size_t at = 0;
+         (at = calls[0].find("・" + dir.path().string(), at)) != std::string::npos; ++at) {
+      ++listed;
+    }
+    EXPECT_EQ(listed, 12) << calls[0];
+    if (c.more != nullptr) {
+      EXPECT_NE(calls[0].find(c.more), std::string::npos) << calls[0];
+    } else {
+      EXPECT_EQ(calls[0].find("ほかに"), std::string::npos) << calls[0];
+    }
+  }
 }
 
 TEST_F(PlantingSheetTest, RefusesWhatItCannotUse) {
@@ -653,16 +752,18 @@ TEST_F(PlantingSheetTest, PlanVerdictNamesTheWindowsConcerned) {
   }
   // Without any other spelling, a clean plan is clean.
   std::vector<std::string> clean = files(carryOver(), 8);
-  clean.push_back(seasonFile("clean.txt", 8, {{0, "ごぼう"}, {11, "大根"}}));
+  clean.push_back(seasonFile("clean.txt", 8, {{0, "ごぼう"}, {11, "大根"}, {12, "大\t根"}}));
   ScriptedUiServices ui;
   PlannerState state(ui);
   const auto sheet = makePlantingSheet(state, 8, clean);
   ASSERT_TRUE(sheet && sheet->plan);
   EXPECT_EQ(planVerdictText(*sheet), "連作障害はありません。");
-  EXPECT_EQ(planLines(sheetText(*sheet)),
-            (Strings{"計画\t作付窓1\tごぼう\t", "計画\t作付窓12\t大根\t"}));
+  // A tab in a planned text is written as \t: the line keeps its four fields.
+  EXPECT_EQ(
+      planLines(sheetText(*sheet)),
+      (Strings{"計画\t作付窓1\tごぼう\t", "計画\t作付窓12\t大根\t", "計画\t作付窓13\t大\\t根\t"}));
   // A copy of the plan is set aside; two plans that differ cannot both be meant.
-  clean.push_back(seasonFile("copy.txt", 8, {{0, "ごぼう"}, {11, "大根"}}));
+  clean.push_back(seasonFile("copy.txt", 8, {{0, "ごぼう"}, {11, "大根"}, {12, "大\t根"}}));
   ScriptedUiServices copied;
   PlannerState withCopy(copied);
   const auto copy = makePlantingSheet(withCopy, 8, clean);

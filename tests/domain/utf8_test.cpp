@@ -46,5 +46,31 @@ TEST(Utf8Counting, CountsCharactersAndFindsWhereTheyStart) {
   EXPECT_EQ(utf8Offset("aなす", 99), std::string("aなす").size());
 }
 
+// One line of output each: nothing in the escaped text ends a line, starts
+// one, holds a tab or is not UTF-8, and the backslash itself is escaped so
+// that the form reads back one way.
+TEST(Utf8Escaping, KeepsEachTextOnItsLine) {
+  const std::pair<std::string_view, std::string_view> rows[] = {
+      {"", ""},
+      {"なす.txt", "なす.txt"},
+      {"x\n作付窓1\tなす.txt", "x\\n作付窓1\\tなす.txt"},
+      {"a\r\nb", "a\\r\\nb"},
+      {"C:\\畑\\s3.txt", "C:\\\\畑\\\\s3.txt"},
+      {"\x01\x1F\x7F", "\\x01\\x1F\\x7F"},
+      // Shift_JIS なす: C8 82 in its middle happens to be UTF-8 (U+0202).
+      {"\x82\xC8\x82\xB7.txt", "\\x82\xC8\x82\\xB7.txt"},
+      {"\xE3\x81"
+       "A",
+       "\\xE3\\x81A"},             // cut short
+      {"\xC0\xAF", "\\xC0\\xAF"},  // overlong
+      {"a\u2028b\u2029c\u0085d", "a\\u2028b\\u2029c\\u0085d"},
+      {"\xF0\x9F\x8D\x85", "\xF0\x9F\x8D\x85"},
+  };
+  for (const auto& [text, escaped] : rows) {
+    EXPECT_EQ(escapedForLine(text), escaped) << text;
+    EXPECT_TRUE(isUtf8(escapedForLine(text))) << text;
+  }
+}
+
 }  // namespace
 }  // namespace unenowa

@@ -7,10 +7,12 @@
 #include "files/atomic_write.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,7 +22,11 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "board/season_messages.h"
+#include "domain/texts.h"
+#include "files/file_error.h"
 #include "tests/support/season_bytes.h"
 #include "tests/support/temp_dir.h"
 
@@ -29,6 +35,8 @@
 // flock defined here, which takes the place of the C library's.
 enum class Locks { Working, Missing, Failing, NotShared };
 std::atomic<Locks> locks{Locks::Working};
+// What a failing flock answers.
+std::atomic<int> lockErrno{EIO};
 
 extern "C" int flock(int fd, int operation) noexcept {
   switch (locks.load()) {
@@ -36,7 +44,7 @@ extern "C" int flock(int fd, int operation) noexcept {
       errno = ENOLCK;
       return -1;
     case Locks::Failing:
-      errno = EIO;
+      errno = lockErrno.load();
       return -1;
     case Locks::NotShared:  // two mounts of one folder, each with its own locks
       return 0;
@@ -44,6 +52,18 @@ extern "C" int flock(int fd, int operation) noexcept {
       break;
   }
   return static_cast<int>(::syscall(SYS_flock, fd, operation));
+}
+
+// What fchmod does in this test program: what the system does, or what it
+// answers on a file system without rights (0 for working).
+std::atomic<int> fchmodErrno{0};
+
+extern "C" int fchmod(int fd, mode_t mode) noexcept {
+  if (const int error = fchmodErrno.load()) {
+    errno = error;
+    return -1;
+  }
+  return static_cast<int>(::syscall(SYS_fchmod, fd, mode));
 }
 
 namespace unenowa {
@@ -288,6 +308,151 @@ TEST(SaveWithoutLocks, AFailingLockFailsTheSaveAndLeavesNothing) {
   EXPECT_EQ(readBytes(dir.file("a.txt")), "old season");
   EXPECT_EQ(namesIn(dir.path()), Names{"a.txt"});
 }
+
+// What a file system answers for locks and rights it does not offer, and
+// whether a save over an existing file goes on. Every answer that says "no
+// locks here" lets the save go on without one; a refused chmod lets it go on
+// with the rights the file can have; anything else fails it, the old file
+// whole, with a reason the gardener can read.
+struct FileSystemCase {
+  const char* name;
+  int lockErrno;   // 0: locks work
+  int chmodErrno;  // 0: rights work
+  int saveErrno;   // 0: the save goes on
+};
+void PrintTo(const FileSystemCase& c, std::ostream* out) { *out << c.name; }
+
+class FileSystemWithout : public ::testing::TestWithParam<FileSystemCase> {
+ protected:
+  void TearDown() override {
+    locks = Locks::Working;
+    lockErrno = EIO;
+    fchmodErrno = 0;
+  }
+};
+
+TEST_P(FileSystemWithout, SavesWhereItCanAndSaysWhyWhereItCannot) {
+  const FileSystemCase& c = GetParam();
+  TempDir dir;
+  const std::string path = dir.file("a.txt");
+  writeBytes(path, "old season");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  if (c.lockErrno != 0) {
+    lockErrno = c.lockErrno;
+    locks = Locks::Failing;
+  }
+  fchmodErrno = c.chmodErrno;
+  const ReplaceResult result = replaceFileWhole(path, "new season");
+  locks = Locks::Working;
+  fchmodErrno = 0;
+  if (c.saveErrno == 0) {
+    EXPECT_FALSE(result.error) << result.error.message();
+    EXPECT_EQ(readBytes(path), "new season");
+  } else {
+    EXPECT_EQ(result.error, std::error_code(c.saveErrno, std::generic_category()))
+        << result.error.message();
+    EXPECT_TRUE(result.oldFileKept);
+    EXPECT_EQ(readBytes(path), "old season");
+    EXPECT_NE(fileErrorReason(result.error), texts::kOtherError);
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  // Where rights could be set, the old file's; else those of a new file.
+  if (c.saveErrno == 0 && c.chmodErrno == 0) {
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+  }
+  EXPECT_EQ(namesIn(dir.path()), Names{"a.txt"});
+}
+
+const FileSystemCase kFileSystems[] = {
+    {"NoLockService", ENOLCK, 0, 0},
+    {"LocksNotSupported", EOPNOTSUPP, 0, 0},
+    {"LocksNotImplemented", ENOSYS, 0, 0},
+    {"LocksInvalidHere", EINVAL, 0, 0},
+    {"LockFailsOnTheDisk", EIO, 0, EIO},
+    {"LockFailsForWantOfMemory", ENOMEM, 0, ENOMEM},
+    {"RightsRefused", 0, EPERM, 0},
+    {"RightsNotSupported", 0, EOPNOTSUPP, 0},
+    {"RightsRefusedWithoutLocks", ENOSYS, EPERM, 0},
+    {"RightsFailOnTheDisk", 0, EIO, EIO},
+};
+INSTANTIATE_TEST_SUITE_P(Answers, FileSystemWithout, ::testing::ValuesIn(kFileSystems),
+                         [](const ::testing::TestParamInfo<FileSystemCase>& row) {
+                           return std::string(row.param.name);
+                         });
+
+// Who owns a replaced file. Root keeps the owner and the group; anyone else
+// keeps the group where it is a member of it (a family folder), else the
+// file becomes the saver's own, and the save says so.
+struct OwnerCase {
+  const char* name;
+  uid_t saver;                     // 0: root
+  std::vector<gid_t> saverGroups;  // the first is the saver's own group
+  uid_t fileOwner;
+  gid_t fileGroup;
+  uid_t ownerAfter;
+  gid_t groupAfter;
+  bool lost;
+};
+void PrintTo(const OwnerCase& c, std::ostream* out) { *out << c.name; }
+
+class ReplacedFileOwner : public ::testing::TestWithParam<OwnerCase> {};
+
+TEST_P(ReplacedFileOwner, IsKeptWhereTheSaverMayKeepIt) {
+  const OwnerCase& c = GetParam();
+  if (::geteuid() != 0) GTEST_SKIP() << "making files of other users needs root";
+  TempDir dir;
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+  const std::string path = dir.file("平成13年秋播き.txt");
+  writeBytes(path, "old season");
+  ASSERT_EQ(::chown(path.c_str(), c.fileOwner, c.fileGroup), 0);
+  // Writable by all, so that the outsider may replace it too.
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+  EXPECT_EXIT(
+      {
+        if (c.saver != 0 && (::setgroups(c.saverGroups.size(), c.saverGroups.data()) != 0 ||
+                             ::setgid(c.saverGroups.front()) != 0 || ::setuid(c.saver) != 0)) {
+          std::_Exit(2);
+        }
+        const ReplaceResult result = replaceFileWhole(path, "new season");
+        std::_Exit(result.error ? 3 : result.ownerLost != c.lost ? 4 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(readBytes(path), "new season");
+  EXPECT_EQ(st.st_uid, c.ownerAfter);
+  EXPECT_EQ(st.st_gid, c.groupAfter);
+  EXPECT_EQ(st.st_mode & 07777, 0666u);
+}
+
+constexpr uid_t kMember = 65532;
+constexpr uid_t kOwner = 65533;
+constexpr gid_t kFamily = 65531;
+const OwnerCase kOwners[] = {
+    {"RootKeepsOwnerAndGroup", 0, {}, kOwner, kFamily, kOwner, kFamily, false},
+    {"AFamilyMemberKeepsTheGroup",
+     kMember,
+     {kMember, kFamily},
+     kOwner,
+     kFamily,
+     kMember,
+     kFamily,
+     false},
+    {"AnOutsiderCannotKeepTheGroup", kMember, {kMember}, kOwner, kFamily, kMember, kMember, true},
+    {"TheOwnerKeepsItsOwnGroup",
+     kOwner,
+     {kOwner, kFamily},
+     kOwner,
+     kFamily,
+     kOwner,
+     kFamily,
+     false},
+};
+INSTANTIATE_TEST_SUITE_P(Savers, ReplacedFileOwner, ::testing::ValuesIn(kOwners),
+                         [](const ::testing::TestParamInfo<OwnerCase>& row) {
+                           return std::string(row.param.name);
+                         });
 
 // Two planners saving into one folder through two mounts whose locks are not
 // shared: neither takes the other's temporary at work for a leftover.

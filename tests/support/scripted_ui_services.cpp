@@ -35,8 +35,8 @@ ScriptedUiServices::~ScriptedUiServices() {
   }
 }
 
-void ScriptedUiServices::answerYesNo(bool yes) {
-  answers_.push_back({AnswerKind::YesNo, yes, {}, {}});
+void ScriptedUiServices::answerYesNo(bool yes, std::function<void()> whileOpen) {
+  answers_.push_back({AnswerKind::YesNo, yes, {}, std::move(whileOpen)});
 }
 
 void ScriptedUiServices::answerOpenFile(std::string path, std::function<void()> whileOpen) {

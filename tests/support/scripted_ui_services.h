@@ -21,7 +21,8 @@ class ScriptedUiServices : public UiServices {
 
   // Queued answers. An empty path is a cancelled dialog. `whileOpen` runs as
   // the dialog is answered, to change the world between dialog and read.
-  void answerYesNo(bool yes);
+  // `whileOpen` runs while the question is up, to change the files it is about.
+  void answerYesNo(bool yes, std::function<void()> whileOpen = {});
   void answerOpenFile(std::string path, std::function<void()> whileOpen = {});
   // Several files at once; none is a cancelled dialog.
   void answerOpenFiles(std::vector<std::string> paths);

@@ -222,7 +222,6 @@ TEST_F(MainWindowTest, EveryChangeOfTheBoardShows) {
   board().setLabel(4, "7～9");
   board().setLabelColour(4, kOrange);
   EXPECT_EQ(plotCombo(client(), 4)->currentText(), q("トマト"));
-  EXPECT_EQ(plotCombo(client(), 4)->palette().color(QPalette::Text), QColor::fromRgb(0x0000FF));
   EXPECT_EQ(plotCombo(client(), 4)->lineEdit()->palette().color(QPalette::Text),
             QColor::fromRgb(0x0000FF));
   EXPECT_EQ(plotLabel(client(), 4)->text(), q("7～9"));
@@ -249,7 +248,7 @@ TEST_F(MainWindowTest, LoadingASeasonFileFillsTheWindowWithBlackCrops) {
   EXPECT_EQ(child<QComboBox>(client(), "cbojikkou")->currentText(), q("平成13年春播き"));
   EXPECT_EQ(plotCombo(client(), 0)->currentText(), q("なす"));
   EXPECT_EQ(plotCombo(client(), 32)->currentText(), q("レタス"));
-  EXPECT_EQ(plotCombo(client(), 0)->palette().color(QPalette::Text), QColor(Qt::black));
+  EXPECT_EQ(plotCombo(client(), 0)->lineEdit()->palette().color(QPalette::Text), QColor(Qt::black));
   EXPECT_TRUE(plotLabel(client(), 3)->text().isEmpty());
 }
 
@@ -278,7 +277,7 @@ TEST_F(MainWindowTest, ClearScreenAsksThenEmptiesPlotsAndSeasonButKeepsTheVegeta
   services.answerYesNo(true);
   click(child(client(), "cmdcls"));
   EXPECT_TRUE(plotCombo(client(), 9)->currentText().isEmpty());
-  EXPECT_EQ(plotCombo(client(), 9)->palette().color(QPalette::Text), QColor(Qt::black));
+  EXPECT_EQ(plotCombo(client(), 9)->lineEdit()->palette().color(QPalette::Text), QColor(Qt::black));
   EXPECT_TRUE(child<QComboBox>(client(), "cbojikkou")->currentText().isEmpty());
   EXPECT_EQ(child<QComboBox>(client(), "cboyasai")->currentIndex(), 2);
   EXPECT_EQ(

@@ -3,6 +3,7 @@
 // the open dialog, and the marks, colours and verdict that follow.
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 
 #include "tests/support/season_bytes.h"
 #include "tests/support/temp_dir.h"
@@ -20,7 +21,7 @@ QColor labelColour(QWidget* root, int p) {
 }
 
 QColor cropColour(QWidget* root, int p) {
-  return plotCombo(root, p)->palette().color(QPalette::Text);
+  return plotCombo(root, p)->lineEdit()->palette().color(QPalette::Text);
 }
 
 class CheckFlowTest : public MainWindowTest {

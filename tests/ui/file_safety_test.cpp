@@ -15,8 +15,10 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QStyle>
 #include <QTest>
@@ -31,6 +33,7 @@
 #include "domain/texts.h"
 #include "files/atomic_write.h"
 #include "tests/support/scripted_ui_services.h"
+#include "tests/support/season_bytes.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/widget_driver.h"
 #include "ui/file_dialogs.h"
@@ -232,12 +235,13 @@ const TypedNameCase kTypedNames[] = {
      ""},
     {"StrayQuoteInASaveName", Dialog::Save, {"uote.txt"}, "q\"uote.txt", "q\"uote.txt", ""},
     {"QuotedNameInASubfolder", Dialog::Save, {}, "sub/\"桃太郎\".txt", "sub/\"桃太郎\".txt", ""},
-    {"QuotedNameAlreadyThereIsReplacedAfterAsking",
+    // The planner asks about it once the dialog is closed, not the dialog.
+    {"QuotedNameAlreadyThereIsChosenWithoutTheDialogsQuestion",
      Dialog::Save,
      {"q\"uote.txt", "uote.txt"},
      "q\"uote.txt",
      "q\"uote.txt",
-     "「q\"uote.txt」は既にあります。\n置き換えますか？"},
+     ""},
     {"QuotedNameInAMissingFolder", Dialog::Save, {}, "no-such/\"a\".txt", "", "@no-such"},
     {"QuotedWordInAnOpenName",
      Dialog::Open,
@@ -281,24 +285,34 @@ std::string pdfFailed(const std::string& path, std::string_view reason, bool old
 
 const std::string kOldPdf = "%PDF-1.4\n% the picture of last spring\n%%EOF\n";
 
-// Prints `picture` without a printer, answers Yes and names `path`; the calls
-// made after the dialog.
-Strings savePictureAsPdf(const QImage& image, const std::string& path) {
+// Prints `picture` without a printer, answers Yes and names `path`, and Yes
+// where the planner `asked` about the file there; the calls made after the
+// dialog and that question.
+Strings savePictureAsPdf(const QImage& image, const std::string& path, bool asked = false) {
   ScriptedUiServices services;
   services.answerYesNo(true);
   services.answerPdfFile(path);
+  if (asked) services.answerYesNo(true);
   PictureWidget picture(image);
   printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Main, {}, services);
   Strings calls = services.takeCalls();
-  calls.erase(calls.begin(), calls.begin() + std::min<std::ptrdiff_t>(2, std::ssize(calls)));
+  const std::ptrdiff_t before = asked ? 3 : 2;
+  calls.erase(calls.begin(), calls.begin() + std::min<std::ptrdiff_t>(before, std::ssize(calls)));
   return calls;
+}
+
+// The box after a PDF file was made at `path`, in the folder `folder`.
+std::string pdfSaved(const std::filesystem::path& folder, const std::string& name) {
+  return "message[information] 印刷: 印刷の代わりに、PDFファイルを保存しました。\nフォルダー：" +
+         folder.string() + "\nファイル名：" + name;
 }
 
 TEST(PdfFile, ReplacesTheOldPdfWholeWithNothingLeftBeside) {
   TempDir dir;
   const std::string path = dir.file("ウネノワ.pdf");
   writeBytes(path, kOldPdf);
-  EXPECT_EQ(savePictureAsPdf(noisyPicture(), path), Strings{});
+  EXPECT_EQ(savePictureAsPdf(noisyPicture(), path, true),
+            Strings{pdfSaved(dir.path(), "ウネノワ.pdf")});
   const std::string written = readBytes(path);
   EXPECT_EQ(written.substr(0, 5), "%PDF-");
   EXPECT_NE(written.find("%%EOF", written.size() - 8), std::string::npos);
@@ -318,7 +332,7 @@ TEST(PdfFile, AWriteThatFailsHalfWayIsReportedAndLeavesTheOldPdfWhole) {
   struct rlimit small = saved;
   small.rlim_cur = 4096;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const Strings calls = savePictureAsPdf(picture, path);
+  const Strings calls = savePictureAsPdf(picture, path, true);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
   EXPECT_EQ(calls, Strings{pdfFailed(path, texts::kFileSizeLimit, true)});
   EXPECT_EQ(readBytes(path), kOldPdf);
@@ -341,7 +355,7 @@ TEST(PdfFile, AReadOnlyPdfIsNotReplacedByAnyone) {
   const std::string path = dir.file("ウネノワ.pdf");
   writeBytes(path, kOldPdf);
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-  EXPECT_EQ(savePictureAsPdf(noisyPicture(), path),
+  EXPECT_EQ(savePictureAsPdf(noisyPicture(), path, true),
             Strings{pdfFailed(path, texts::kReadOnlyFile, true)});
   EXPECT_EQ(readBytes(path), kOldPdf);
   struct stat st {};
@@ -360,6 +374,201 @@ TEST(PdfFile, AFifoNamedLikeAPdfIsNotReplaced) {
   ASSERT_EQ(::lstat(path.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
   EXPECT_EQ(dir.entries(), Strings{"x.pdf"});
+}
+
+// The sheet's PDF file over one of the files the sheet was made from, which
+// an editor has changed since into no season file: asked about as a source.
+TEST(PdfFile, OverOneOfItsSourcesIsAskedAboutAsSuch) {
+  TempDir dir;
+  const std::string source = dir.file("畑.txt");
+  writeBytes(source, "買い物メモ\r\n");
+  ScriptedUiServices services;
+  services.answerYesNo(true);
+  services.answerPdfFile(source);
+  services.answerYesNo(false);
+  PictureWidget picture(noisyPicture());
+  const PageDrawing draw = [&picture](QPagedPaintDevice& device, int) {
+    QPainter painter(&device);
+    picture.render(&painter);
+    return painter.end();
+  };
+  printOrOfferPdf(draw, QPrinterInfo(), PrintableWindow::Sheet, "平成13年秋播き", services,
+                  {source});
+  const Strings calls = services.takeCalls();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[2], "yesno[no] 上書き確認: 「" + source +
+                          "」は、作付表を作るときに読み込んだファイルです。\nPDFファイルで置き"
+                          "換えると、このファイルの今の中身はなくなります。置き換えますか？\n\n"
+                          "「いいえ」を選ぶと、このファイルはそのままで、PDFファイルは作りません。"
+                          " -> no");
+  EXPECT_EQ(readBytes(source), "買い物メモ\r\n");
+}
+
+// Names `path` in every file dialog shown while it lives, until one takes
+// it; `named` tells whether one did.
+std::unique_ptr<QTimer> nameInEveryFileDialog(const std::string& path, bool& named) {
+  auto dialogs = std::make_unique<QTimer>();
+  QObject::connect(dialogs.get(), &QTimer::timeout, [path, &named] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    dialog->selectFile(QString::fromStdString(path));
+    static_cast<QDialog*>(dialog)->accept();
+    named = named || !dialog->isVisible();
+  });
+  dialogs->start(10);
+  return dialogs;
+}
+
+// A PDF file over a file already there only after the planner's own
+// question, which names what the file holds; No, which Enter answers, leaves
+// it byte for byte and makes nothing.
+struct PdfOverCase {
+  const char* name;
+  std::string before;
+  bool yes;
+  const char* question;  // after the quoted path
+};
+void PrintTo(const PdfOverCase& c, std::ostream* out) { *out << c.name; }
+
+class PdfOverAFile : public ::testing::TestWithParam<PdfOverCase> {};
+
+TEST_P(PdfOverAFile, IsMadeOnlyAfterAYes) {
+  const PdfOverCase& c = GetParam();
+  TempDir dir;
+  const std::string path = dir.file("平成10年春播き.txt");
+  writeBytes(path, c.before);
+  ScriptedUiServices services;
+  services.answerYesNo(true);
+  services.answerPdfFile(path);
+  services.answerYesNo(c.yes);
+  PictureWidget picture(noisyPicture());
+  printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Main, {}, services);
+  const Strings calls = services.takeCalls();
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(calls[2], "yesno[no] 上書き確認: 「" + path + "」" + c.question +
+                          "\n\n「いいえ」を選ぶと、このファイルはそのままで、PDFファイルは作りま"
+                          "せん。 -> " +
+                          (c.yes ? "yes" : "no"));
+  if (c.yes) {
+    EXPECT_EQ(calls.size(), 4u);
+    EXPECT_EQ(readBytes(path).substr(0, 5), "%PDF-");
+  } else {
+    EXPECT_EQ(calls.size(), 3u);
+    EXPECT_EQ(readBytes(path), c.before);
+  }
+  EXPECT_EQ(dir.entries(), Strings{"平成10年春播き.txt"});
+}
+
+const PdfOverCase kPdfOver[] = {
+    {"ASeasonFileNo", test::seasonBytes(0, {{0, "なす"}}), false,
+     "には「平成10年春播き」のデータが入っています。\nPDFファイルで置き換えると、「平成10年春播"
+     "き」のデータはなくなります。置き換えますか？"},
+    {"ASeasonFileYes", test::seasonBytes(0, {{0, "なす"}}), true,
+     "には「平成10年春播き」のデータが入っています。\nPDFファイルで置き換えると、「平成10年春播"
+     "き」のデータはなくなります。置き換えますか？"},
+    {"AnOldPdfNo", kOldPdf, false, "は既にあります。\n置き換えますか？"},
+    {"AnOldPdfYes", kOldPdf, true, "は既にあります。\n置き換えますか？"},
+};
+INSTANTIATE_TEST_SUITE_P(Files, PdfOverAFile, ::testing::ValuesIn(kPdfOver),
+                         [](const ::testing::TestParamInfo<PdfOverCase>& row) {
+                           return std::string(row.param.name);
+                         });
+
+// Where the gardener looks: the real save dialog, told to take an existing
+// season file, asks nothing itself; the planner's one question names the
+// season, and Enter (No) keeps the file. Said Yes to, a PDF made instead of
+// a printout says in one box where it went.
+TEST(PdfFile, TheRealDialogsAskOnceAndTellWhereThePdfWent) {
+  TempDir dir;
+  const std::string season = dir.file("平成10年春播き.txt");
+  const std::string kept = test::seasonBytes(0, {{0, "なす"}});
+  writeBytes(season, kept);
+  PictureWidget picture(noisyPicture());
+  QtUiServices services;
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "Yes" : "No");
+    // Every box shown, answered: Yes to the printing question, then the
+    // planner's question by Enter or by its Yes, then OK.
+    std::vector<QString> boxes;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      boxes.push_back(box->text());
+      QAbstractButton* yes = box->button(QMessageBox::Yes);
+      if (boxes.size() == 2) {
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+      }
+      if (boxes.size() == 2 && !replace) {
+        box->defaultButton()->click();  // what Enter presses
+      } else {
+        (yes != nullptr ? yes : box->buttons().first())->click();
+      }
+    });
+    answering.start(10);
+    bool named = false;
+    const auto dialogs = nameInEveryFileDialog(season, named);
+    printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Main, {}, services);
+    EXPECT_TRUE(named);
+    ASSERT_EQ(boxes.size(), replace ? 3u : 2u);
+    EXPECT_TRUE(boxes[1].startsWith(q("「") + QString::fromStdString(season) +
+                                    q("」には「平成10年春播き」のデータが入っています。")))
+        << boxes[1].toStdString();
+    if (replace) {
+      EXPECT_EQ(boxes[2], q("印刷の代わりに、PDFファイルを保存しました。\nフォルダー：") +
+                              QString::fromStdString(dir.path().string()) +
+                              q("\nファイル名：平成10年春播き.txt"));
+      EXPECT_EQ(readBytes(season).substr(0, 5), "%PDF-");
+    } else {
+      EXPECT_EQ(readBytes(season), kept);
+    }
+    EXPECT_EQ(dir.entries(), Strings{"平成10年春播き.txt"});
+  }
+}
+
+// Where the gardener looks: saving a season over a file already there asks
+// one question, the planner's, whatever the file holds; the dialog asks none.
+TEST(SeasonSave, TheRealDialogsAskOnceBeforeReplacingAFile) {
+  struct Case {
+    const char* name;
+    std::string before;
+    const char* question;  // after the quoted path
+  };
+  const Case cases[] = {
+      {"same season", test::seasonBytes(7, {{0, "なす"}}), "は既にあります。\n置き換えますか？"},
+      {"another season", test::seasonBytes(6, {{0, "なす"}}),
+       "には「平成13年春播き」のデータが入っています。\n「平成13年秋播き」のデータで置き換えると"
+       "、「平成13年春播き」のデータはなくなります。置き換えますか？"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string path = dir.file("平成13年秋播き.txt");
+    writeBytes(path, c.before);
+    QtUiServices services;
+    PlannerState state{services};
+    state.board.setSelectionIndex(SelectionId::Season, 7);
+    state.board.setCrop(0, "白菜");
+    std::vector<QString> boxes;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      boxes.push_back(box->text());
+      // What Enter presses: the default button, which must be No.
+      EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+      box->defaultButton()->click();
+    });
+    answering.start(10);
+    bool named = false;
+    const auto dialogs = nameInEveryFileDialog(path, named);
+    saveSeason(state);
+    EXPECT_TRUE(named);
+    EXPECT_EQ(boxes, (std::vector<QString>{
+                         q("「") + QString::fromStdString(path) + q("」") + q(c.question) +
+                         q("\n\n「いいえ」を選ぶと、このファイルはそのままで、保存しません。")}));
+    EXPECT_EQ(readBytes(path), c.before);
+  }
 }
 
 // Another user's link in a shared folder (sticky, writable by all) is not
@@ -428,7 +637,7 @@ TEST(PdfFile, AWriteKilledHalfWayLeavesOnlyAHiddenLeftoverThatALaterSaveClears) 
     if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &small) != 0) {
       std::_Exit(2);
     }
-    savePictureAsPdf(picture, path);
+    savePictureAsPdf(picture, path, true);
     std::_Exit(0);
   };
   EXPECT_EXIT(saveUntilTheLimit(), ::testing::KilledBySignal(SIGXFSZ), "");
@@ -441,7 +650,7 @@ TEST(PdfFile, AWriteKilledHalfWayLeavesOnlyAHiddenLeftoverThatALaterSaveClears) 
   EXPECT_EQ(readBytes(dir.file(leftover)).substr(0, 5), "%PDF-");
 
   makeOlder(dir.file(leftover), kLeftoverAgeSeconds + 60);
-  EXPECT_EQ(savePictureAsPdf(picture, dir.file("q.pdf")), Strings{});
+  EXPECT_EQ(savePictureAsPdf(picture, dir.file("q.pdf")), Strings{pdfSaved(dir.path(), "q.pdf")});
   EXPECT_EQ(dir.entries(), (Strings{"p.pdf", "q.pdf"}));
 }
 

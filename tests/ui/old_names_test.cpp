@@ -76,6 +76,12 @@ const NameCase kNames[] = {
      "\xCA\xBF\xC0\xAE"
      "13\xC7\xAF\xBD\xA9\xC7\xBE\xA4\xAD.txt",
      ""},
+    // EUC-JP's half-width ﾅｽ.txt would be 芝漆.txt, and its 軱軱.txt,
+    // supplementary kanji behind 0x8F, 鐘熄珥.txt.
+    {"EucJpHalfWidthKana", "\x8E\xC5\x8E\xBD.txt", ""},
+    {"EucJpSupplementaryKanji", "\x8F\xE0\xE0\x8F\xE0\xE0.txt", ""},
+    // The same lead byte in a name that is no EUC-JP: 芝.txt, 芝生.txt.
+    {"Cp932KanjiWithTheSameLeadByte", "\x8E\xC5\x90\xB6.txt", "芝生.txt"},
     // Latin-1's Übung.txt would be ﾜbung.txt, its crème.txt cr鐡e.txt.
     {"Latin1Capital",
      "\xDC"

@@ -53,7 +53,9 @@ TEST(FileDialogs, FiltersSelectTheirPatternsAndAllFilesMeansEveryName) {
                          q("HTMLファイル(*.htm) (*.htm)"), q("すべてのファイル(*.*) (*)")}));
 }
 
-TEST(FileDialogs, OpenNeedsAnExistingFileAndSaveConfirmsOverwriting) {
+// The save dialog asks nothing about a file already there: the planner asks
+// once itself, naming what the file holds (tests/board/load_save_test.cpp).
+TEST(FileDialogs, OpenNeedsAnExistingFileAndSaveLeavesTheQuestionToThePlanner) {
   QFileDialog open;
   configureFileDialog(open, FileDialogKind::Open, q("開く"), seasonFileFilters(), QString());
   EXPECT_EQ(open.fileMode(), QFileDialog::ExistingFile);
@@ -63,7 +65,7 @@ TEST(FileDialogs, OpenNeedsAnExistingFileAndSaveConfirmsOverwriting) {
   configureFileDialog(save, FileDialogKind::Save, q("保存"), seasonFileFilters(),
                       q("/tmp/平成12年春播き.txt"));
   EXPECT_EQ(save.acceptMode(), QFileDialog::AcceptSave);
-  EXPECT_FALSE(save.testOption(QFileDialog::DontConfirmOverwrite));
+  EXPECT_TRUE(save.testOption(QFileDialog::DontConfirmOverwrite));
   EXPECT_EQ(save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
             q("平成12年春播き.txt"));
 }
@@ -292,7 +294,10 @@ TEST(Printing, WithoutAPrinterOffersToSaveThePictureAsPdf) {
       services.takeCalls(),
       (std::vector<std::string>{"yesno 印刷: 既定のプリンターが見つからないため印刷できません。\n"
                                 "画面の画像をPDFファイルとして保存しますか？ -> yes",
-                                "pdf[main] PDFファイルの保存 -> " + pdf}));
+                                "pdf[main] PDFファイルの保存 -> " + pdf,
+                                "message[information] 印刷: 印刷の代わりに、PDFファイルを保存"
+                                "しました。\nフォルダー：" +
+                                    dir.path().string() + "\nファイル名：画面.pdf"}));
   EXPECT_EQ(services.dialogFilters().back(), (FileFilters{{"PDFファイル(*.pdf)", "*.pdf"}}));
   EXPECT_EQ(readBytes(pdf).substr(0, 5), "%PDF-");
 }

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -17,12 +18,17 @@
 #include <cstdio>
 #include <optional>
 
+#include "board/season_messages.h"
+#include "checks/planting_sheet.h"
 #include "domain/texts.h"
+#include "files/season_format.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/season_bytes.h"
 #include "tests/support/temp_dir.h"
 #include "ui/qt_text.h"
+#include "ui/sheet_document.h"
 #include "ui/sheet_window.h"
+#include "ui/ui_texts.h"
 #include "ui/window_printer.h"
 
 namespace unenowa {
@@ -268,7 +274,10 @@ TEST(SheetWindowTest, WithoutAPrinterTheSheetGoesToAPdfOfText) {
   EXPECT_EQ(ui.takeCalls(),
             (Strings{"yesno 印刷: 既定のプリンターが見つからないため印刷できません。\n"
                      "作付表をPDFファイルとして保存しますか？ -> yes",
-                     "pdf[sheet 平成13年秋播き] PDFファイルの保存 -> " + pdf}));
+                     "pdf[sheet 平成13年秋播き] PDFファイルの保存 -> " + pdf,
+                     "message[information] 印刷: 印刷の代わりに、PDFファイルを保存しました。\n"
+                     "フォルダー：" +
+                         files.dir.path().string() + "\nファイル名：平成13年秋播き.pdf"}));
   expectTextPdf(readBytes(pdf));
 
   // Written as the main window's PDF is: a failure leaves nothing and says so alike.
@@ -329,7 +338,7 @@ TEST(SheetWindowTest, PaperKeepsEveryRowWholeUnderTheHeadingOnEveryPage) {
     const std::string pdf = files.dir.file(std::string(c.name) + ".pdf");
     ASSERT_TRUE(
         writePdf([&window](QPagedPaintDevice& device, int) { return window.drawSheet(device); },
-                 toQString(pdf)));
+                 toQString(pdf), nullptr, NewFile{std::nullopt, chosen}));
     expectTextPdf(readBytes(pdf));
     const auto pages = pdfPages(pdf);
     ASSERT_TRUE(pages);
@@ -442,6 +451,8 @@ ProgramRun runSheet(const QStringList& arguments) {
   env.remove(QStringLiteral("DISPLAY"));
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
   env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  // As under a plain login on a console, where the toolkit notes its absence.
+  env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
   process.setProcessEnvironment(env);
   process.start(QStringLiteral(UNENOWA_SHEET_PROGRAM), arguments);
   EXPECT_TRUE(process.waitForFinished(60'000));
@@ -537,7 +548,7 @@ TEST(SheetProgram, RefusalsGoToStandardErrorOnly) {
     const ProgramRun run = runSheet(withFiles(
         {QStringLiteral("--season"), QStringLiteral("平成13年秋播き"), QStringLiteral("--text")},
         c.paths));
-    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find(c.inError), std::string::npos) << run.err;
   }
@@ -561,6 +572,112 @@ TEST(SheetProgram, RefusalsGoToStandardErrorOnly) {
   }
 }
 
+// A mistake on the command line: said on standard error in Japanese and
+// nothing else (no note of the toolkit's), the same status 2 in the text form
+// and for the window.
+TEST(SheetProgram, CommandLineMistakesAreStatusTwoInBothModes) {
+  const std::string seeHelp = std::string(ui_texts::kSheetSeeHelp) + "\n";
+  const std::string unknownSeason =
+      "「平成13年」は作期の一覧にありません。" + std::string(ui_texts::kSheetSeasonExample) + "\n";
+  const std::string twice = std::string(ui_texts::kSheetOptionTwice) + "\n" + seeHelp;
+  const struct {
+    Strings arguments;
+    std::string err;
+  } cases[] = {
+      {{"--season", "平成13年", "--text", "a.txt"}, unknownSeason},
+      {{"--season", "平成13年", "a.txt"}, unknownSeason},
+      {{"--season", "平成13年秋播き", "--season", "平成12年秋播き", "--text"}, "--season " + twice},
+      {{"--season", "平成13年秋播き", "--season", "平成12年秋播き"}, "--season " + twice},
+      {{"--season", "平成13年秋播き", "--pdf", "a.pdf", "--pdf", "b.pdf"}, "--pdf " + twice},
+      {{"--text", "--season", "平成13年秋播き", "--text"}, "--text " + twice},
+      {{"--season"}, "--season のあとに値が指定されていません。\n" + seeHelp},
+      {{"--bogus"}, "不明なオプションです：--bogus\n" + seeHelp},
+      {{"--text", "a.txt"}, std::string(ui_texts::kSheetNeedsSeason) + "\n"},
+  };
+  for (const auto& c : cases) {
+    const QStringList arguments = withFiles({}, c.arguments);
+    SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+    const ProgramRun run = runSheet(arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// A write to standard output that fails is an error, with its reason.
+TEST(SheetProgram, AFailedWriteToStandardOutputIsSaid) {
+  SeasonFiles files;
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+  process.setProcessEnvironment(env);
+  process.setStandardOutputFile(QStringLiteral("/dev/full"));
+  process.start(QStringLiteral(UNENOWA_SHEET_PROGRAM),
+                withFiles({QStringLiteral("--season"), QStringLiteral("平成13年秋播き"),
+                           QStringLiteral("--text")},
+                          files.paths));
+  ASSERT_TRUE(process.waitForFinished(60'000));
+  EXPECT_EQ(process.exitCode(), 1);
+  EXPECT_EQ(process.readAllStandardError().toStdString(),
+            std::string(ui_texts::kSheetStdoutFailed) +
+                fileErrorReason(std::error_code(ENOSPC, std::generic_category())) + "\n");
+}
+
+// The largest file the planner's writer accepts: every planting window full
+// of な, as many as fit under the reader's limit.
+std::string largestSeasonFile(SeasonIndex season, std::size_t& perWindow) {
+  SeasonColumn crops;
+  perWindow = (kMaxSeasonFileSize - 3 - 4 * kPlotCount) / (2 * kPlotCount);
+  std::string text;
+  for (std::size_t i = 0; i < perWindow; ++i) text += "な";
+  crops.fill(text);
+  const auto written = formatSeasonFile(season, crops);
+  EXPECT_TRUE(std::holds_alternative<std::string>(written));
+  // One character more in every window and the writer refuses it.
+  crops.fill(text + "な");
+  EXPECT_TRUE(std::holds_alternative<FormatError>(formatSeasonFile(season, crops)));
+  return std::holds_alternative<std::string>(written) ? std::get<std::string>(written) : "";
+}
+
+// Long texts never freeze the sheet: a cell shows a long past text shortened,
+// with its length, and the PDF of the largest file the writer accepts is made
+// in about the time of an ordinary one.
+TEST(SheetProgram, TheLargestFileMakesItsPdfAsFastAsAnOrdinaryOne) {
+  SeasonFiles ordinary;
+  SeasonFiles large;
+  std::size_t perWindow = 0;
+  writeBytes(large.paths[2], largestSeasonFile(4, perWindow));
+
+  ScriptedUiServices ui;
+  PlannerState state(ui);
+  const auto sheet = makePlantingSheet(state, 7, large.paths);
+  ASSERT_TRUE(sheet) << ui.takeCalls().front();
+  const QString html = sheetHtml(*sheet);
+  const QString shown = QStringLiteral("「") + QString(40, QChar(0x306A)) + QStringLiteral("…」");
+  EXPECT_TRUE(html.contains(shown + toQString(ui_texts::kSheetLongText).arg(perWindow)))
+      << "no shortened text";
+  EXPECT_FALSE(html.contains(QString(41, QChar(0x306A))));
+
+  auto timedPdf = [](const SeasonFiles& files) {
+    const std::string pdf = files.dir.file("作付表.pdf");
+    QElapsedTimer clock;
+    clock.start();
+    const ProgramRun run =
+        runSheet(withFiles({QStringLiteral("--season"), QStringLiteral("平成13年秋播き"),
+                            QStringLiteral("--pdf"), toQString(pdf)},
+                           files.paths));
+    const qint64 took = clock.elapsed();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    expectTextPdf(readBytes(pdf));
+    return took;
+  };
+  const qint64 ordinaryTook = timedPdf(ordinary);
+  const qint64 largeTook = timedPdf(large);
+  // Before, 34 s for a quarter of this file; the program's start is most of
+  // an ordinary run, so wide slack covers a busy machine.
+  EXPECT_LT(largeTook, 5 * ordinaryTook + 10000) << ordinaryTook << " ms for an ordinary file";
+}
+
 TEST(SheetProgram, PdfAndHelp) {
   SeasonFiles files;
   const std::string pdf = files.dir.file("作付表.pdf");
@@ -572,11 +689,59 @@ TEST(SheetProgram, PdfAndHelp) {
   EXPECT_EQ(run.out, "");
   expectTextPdf(readBytes(pdf));
 
-  const ProgramRun help = runSheet({QStringLiteral("--help")});
+  EXPECT_EQ(run.err, "") << "no note of the toolkit's";
+
+  const ProgramRun help = runSheet({QStringLiteral("-h")});
   EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("--help, -h"), std::string::npos);
   EXPECT_NE(help.out.find("--text"), std::string::npos);
   EXPECT_NE(help.out.find("作付窓"), std::string::npos);
   EXPECT_NE(help.out.find("標準エラー出力"), std::string::npos);
+}
+
+// `--pdf` never names a season file, nor one of the sheet's own files: the
+// program, which has no one to ask, refuses, naming the file and its season,
+// and leaves it byte for byte. Any other file there is replaced.
+TEST(SheetProgram, PdfIsNeverWrittenOverASeasonFile) {
+  SeasonFiles files;
+  const std::string other = files.dir.file("平成10年春播き.txt");
+  writeBytes(other, seasonBytes(0, {{0, "なす"}}));
+  const std::string oldPdf = files.dir.file("作付表.pdf");
+  writeBytes(oldPdf, "%PDF-1.4\n% last year's sheet\n%%EOF\n");
+  const std::string memo = files.dir.file("memo.txt");
+  writeBytes(memo, "買い物メモ\r\n");
+  struct Case {
+    const char* name;
+    std::string pdf;
+    std::string season;  // the season named in the refusal; "" where written
+  };
+  const Case cases[] = {
+      {"one of its own files", files.paths[4], "平成13年春播き"},
+      {"its own file, not used for this season", files.paths[0], "平成14年秋播き"},
+      {"a season file it did not read", other, "平成10年春播き"},
+      {"an old PDF", oldPdf, ""},
+      {"a text that is no season file", memo, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = readBytes(c.pdf);
+    const ProgramRun run =
+        runSheet(withFiles({QStringLiteral("--season"), QStringLiteral("平成13年秋播き"),
+                            QStringLiteral("--pdf"), toQString(c.pdf)},
+                           files.paths));
+    EXPECT_EQ(run.out, "");
+    if (c.season.empty()) {
+      EXPECT_EQ(run.exitCode, 0) << run.err;
+      expectTextPdf(readBytes(c.pdf));
+    } else {
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_EQ(run.err, "「" + c.pdf + "」には「" + c.season +
+                             "」のデータが入っているため、PDFファイルで置き換えませんでした。\n"
+                             "--pdf には別のファイル名を指定してください。\n");
+      EXPECT_EQ(readBytes(c.pdf), before);
+    }
+  }
+  EXPECT_EQ(files.dir.entries().size(), 8u);
 }
 
 }  // namespace

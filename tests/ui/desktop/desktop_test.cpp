@@ -72,7 +72,8 @@ class DesktopTest : public ::testing::Test {
     if (!env.contains(QStringLiteral("LANG")))
       env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     auto planner = std::make_unique<PlannerProcess>(*desktop_, env, folder);
-    EXPECT_TRUE(planner->mainWindow().has_value()) << planner->output().toStdString();
+    EXPECT_TRUE(planner->mainWindow().has_value())
+        << planner->output().toStdString() << "; " << planner->startFailure().toStdString();
     return planner;
   }
 
@@ -337,7 +338,9 @@ TEST_F(DesktopTest, TheWheelChangesOnlyTheListWithTheFocus) {
   // turns before it have been handled too.
   const QRect season = kSeasonListArea.translated(garden(main));
   const int seasonInk = inkIn(desktop_->grab(main), season);
-  desktop_->type(QStringLiteral("平成"));
+  // Keys of the keyboard map: xdotool types kana by remapping a spare key for
+  // a moment, which a busy program may read after the map is back.
+  desktop_->type(QStringLiteral("12"));
   EXPECT_TRUE(waitFor(10s, [&] { return inkIn(desktop_->grab(main), season) > seasonInk + 40; }));
   EXPECT_EQ(ink20(), 0) << "the wheel filled a planting window without focus";
 
@@ -385,7 +388,7 @@ TEST_F(DesktopTest, ARedMarkShowsWhyInItsToolTip) {
     ASSERT_EQ(answerBox("畝チェック", "Return"), QStringLiteral("畝チェック"));
     const auto dialog = desktop_->waitForWindow(QStringLiteral("テキストファイルを開く"), 10s);
     ASSERT_TRUE(dialog);
-    desktop_->xdotool({QStringLiteral("windowactivate"), QString::number(*dialog)});
+    ASSERT_TRUE(desktop_->activate(*dialog));
     desktop_->type(path);
     desktop_->key(QStringLiteral("Return"));
     ASSERT_TRUE(desktop_->waitUntilGone(*dialog, 10s));
@@ -533,7 +536,7 @@ TEST_F(DesktopTest, ACheckOverNamesItCouldNotCompareWarnsInOneBox) {
     ASSERT_EQ(answerBox("障害チェック", "Return"), QStringLiteral("障害チェック"));
     const auto dialog = desktop_->waitForWindow(QStringLiteral("テキストファイルを開く"), 10s);
     ASSERT_TRUE(dialog);
-    desktop_->xdotool({QStringLiteral("windowactivate"), QString::number(*dialog)});
+    ASSERT_TRUE(desktop_->activate(*dialog));
     desktop_->type(path);
     desktop_->key(QStringLiteral("Return"));
     ASSERT_TRUE(desktop_->waitUntilGone(*dialog, 10s));

@@ -130,7 +130,8 @@ TEST_F(SheetDesktopTest, ShowsTheSheetAndMovesToAWindowByItsNumber) {
       *desktop_, env, QStringLiteral(UNENOWA_SHEET_PROGRAM),
       QStringList{QStringLiteral("--season"), QStringLiteral("平成13年秋播き")} + seasonFiles(),
       caption);
-  ASSERT_TRUE(sheet.mainWindow()) << sheet.output().toStdString();
+  ASSERT_TRUE(sheet.mainWindow()) << sheet.output().toStdString() << "; "
+                                  << sheet.startFailure().toStdString();
   const xcb_window_t window = *sheet.mainWindow();
   EXPECT_TRUE(desktop_->caption(window).contains(QStringLiteral("作付表")));
   EXPECT_EQ(desktop_->windowClass(window), QStringLiteral("unenowa-sheet,unenowa-sheet"));

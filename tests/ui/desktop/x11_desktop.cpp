@@ -75,6 +75,33 @@ X11Desktop::X11Desktop() {
         return !property(root_, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).isEmpty();
       })) {
     error_ = QStringLiteral("openbox did not start on ") + display();
+    return;
+  }
+  // Openbox names itself before it has finished starting, and a window mapped
+  // in that moment could stay unmapped for good: a started planner sat in its
+  // event loop with no window on the screen. The desktop is ready once the
+  // manager takes in a window of ours; mapped again while it does not.
+  const xcb_window_t probe = xcb_generate_id(connection_);
+  xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 16, 16, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+  auto listed = [&] {
+    for (std::uint32_t window :
+         cardinals(property(root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW))) {
+      if (window == probe) return true;
+    }
+    return false;
+  };
+  bool managed = false;
+  for (int tries = 0; tries < 10 && !managed; ++tries) {
+    xcb_unmap_window(connection_, probe);
+    xcb_map_window(connection_, probe);
+    xcb_flush(connection_);
+    managed = waitFor(3s, listed);
+  }
+  xcb_destroy_window(connection_, probe);
+  xcb_flush(connection_);
+  if (!managed || !waitUntilGone(probe, 10s)) {
+    error_ = QStringLiteral("openbox manages no window on ") + display();
   }
 }
 
@@ -133,6 +160,21 @@ QString X11Desktop::windowClass(xcb_window_t window) const {
   return QString::fromUtf8(value);
 }
 
+QStringList X11Desktop::mappedWindows() const {
+  QStringList result;
+  xcb_query_tree_reply_t* tree =
+      xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr);
+  if (tree == nullptr) return result;
+  const xcb_window_t* children = xcb_query_tree_children(tree);
+  for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+    if (!isViewable(children[i])) continue;
+    const QString name = caption(children[i]);
+    result << (name.isEmpty() ? QStringLiteral("#") + QString::number(children[i]) : name);
+  }
+  std::free(tree);
+  return result;
+}
+
 QStringList X11Desktop::captions() const {
   QStringList result;
   for (std::uint32_t window :
@@ -152,11 +194,17 @@ std::optional<xcb_window_t> X11Desktop::findWindow(const QString& wanted) const 
 
 std::optional<xcb_window_t> X11Desktop::waitForWindow(const QString& wanted,
                                                       std::chrono::milliseconds timeout) const {
-  std::optional<xcb_window_t> found;
-  waitFor(timeout, [&] { return (found = findWindow(wanted)).has_value(); });
   // A window the manager has just listed may not be on the screen yet: it is
-  // there once it is viewable and the manager has given it the focus.
-  if (!found || !waitFor(timeout, [&] { return isViewable(*found); })) return std::nullopt;
+  // there once it is viewable and the manager has given it the focus. The
+  // window is looked up again on every try: a program may replace the window
+  // it first listed under the caption before it shows one.
+  std::optional<xcb_window_t> found;
+  if (!waitFor(timeout, [&] {
+        found = findWindow(wanted);
+        return found && isViewable(*found);
+      })) {
+    return std::nullopt;
+  }
   // Openbox announces itself before it takes over the windows already mapped,
   // and gives those no focus: a window mapped in that moment, as a planner
   // started on a busy machine can be, is handed the focus as a click on it would.
@@ -182,10 +230,18 @@ std::optional<xcb_window_t> X11Desktop::activeWindow() const {
 }
 
 bool X11Desktop::activate(xcb_window_t window) const {
-  // --sync: xdotool returns once the window manager has made it the active one.
-  return xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                  QString::number(window)}) &&
-         activeWindow() == window;
+  // The request goes to the window manager, which answers in its own time, and
+  // on a busy machine may let one go by while it is still mapping the window:
+  // asked again until it says so, within a deadline.
+  QElapsedTimer clock;
+  clock.start();
+  constexpr std::chrono::milliseconds kDeadline = 15s;
+  while (clock.elapsed() < kDeadline.count()) {
+    if (activeWindow() == window) return true;
+    static_cast<void>(xdotool({QStringLiteral("windowactivate"), QString::number(window)}));
+    if (waitFor(1s, [&] { return activeWindow() == window; })) return true;
+  }
+  return false;
 }
 
 bool X11Desktop::waitUntilGone(xcb_window_t window, std::chrono::milliseconds timeout) const {
@@ -351,7 +407,16 @@ PlannerProcess::PlannerProcess(const X11Desktop& desktop, const QProcessEnvironm
   if (!folder.isEmpty()) process_.setWorkingDirectory(folder);
   process_.start(program, arguments);
   if (process_.waitForStarted(5000)) {
-    main_ = desktop.waitForWindow(caption, std::chrono::seconds(20));
+    // A machine busy with other work may take long to start a program.
+    main_ = desktop.waitForWindow(caption, std::chrono::seconds(60));
+  }
+  if (!main_) {
+    startFailure_ = QStringLiteral("program %1; listed: %2; mapped: %3")
+                        .arg(process_.state() == QProcess::Running
+                                 ? QStringLiteral("running")
+                                 : QStringLiteral("ended with %1").arg(process_.exitCode()),
+                             desktop.captions().join(QStringLiteral(" | ")),
+                             desktop.mappedWindows().join(QStringLiteral(" | ")));
   }
 }
 

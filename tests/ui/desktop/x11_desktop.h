@@ -44,6 +44,9 @@ class X11Desktop {
   // Makes the window the active one and waits until the manager says so.
   bool activate(xcb_window_t window) const;
   QStringList captions() const;
+  // The windows mapped on the root, managed or not, by caption (or number):
+  // what was on the screen when a wait failed.
+  QStringList mappedWindows() const;
   QString caption(xcb_window_t window) const;  // _NET_WM_NAME
   QString windowClass(xcb_window_t window) const;
 
@@ -105,11 +108,14 @@ class PlannerProcess {
   std::optional<xcb_window_t> mainWindow() const { return main_; }
   bool waitForExit(std::chrono::milliseconds timeout);
   int exitCode() const { return process_.exitCode(); }
+  // Why no first window was found: the program's state and what was mapped.
+  const QString& startFailure() const { return startFailure_; }
   QString output() { return QString::fromUtf8(process_.readAllStandardError()); }
 
  private:
   QProcess process_;
   std::optional<xcb_window_t> main_;
+  QString startFailure_;
 };
 
 }  // namespace unenowa::test
