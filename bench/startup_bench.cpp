@@ -12,9 +12,12 @@
 // season through the real dialogs and reports the resident memory before and
 // after the last CYCLES rounds; "--cycles WARM CYCLES check" checks a plan
 // against four season files instead, and "--cycles WARM CYCLES load-check"
-// loads the plan and then checks it each round; "--sheet FOLDER" opens the planting
-// sheet's window with the four season files in FOLDER and reports its first
-// frame.
+// loads the plan and then checks it each round; "--sheet FOLDER" opens the
+// planting sheet's window with the four season files and the plan in FOLDER
+// and reports its first frame; "--sheet-redraw FOLDER" opens it the same
+// way, then saves the plan again as the planner does and reports how long
+// the window takes from starting to read the files to its redrawn frame, and
+// a bare read of the five files.
 #include <fcntl.h>
 #include <malloc.h>
 #include <poll.h>
@@ -23,6 +26,7 @@
 #include <unistd.h>
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -125,25 +129,72 @@ void endWithoutClosing() { QCoreApplication::exit(0); }
 // window planted with an injury-prone crop so that every row has reasons.
 constexpr unenowa::SeasonIndex kSheetSeason = 7;
 
-// Writes the four past seasons' files into a new folder; its path.
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The five files the sheet reads, the plan last: FOLDER/4.txt .. FOLDER/7.txt.
+std::vector<std::string> sheetPaths(const std::string& folder) {
+  std::vector<std::string> paths;
+  for (unenowa::SeasonIndex m : unenowa::pastSeasons(kSheetSeason)) {
+    paths.push_back(folder + "/" + std::to_string(m) + ".txt");
+  }
+  paths.push_back(folder + "/" + std::to_string(kSheetSeason) + ".txt");
+  return paths;
+}
+
+// Season m's crops: in the past seasons every window an injury-prone crop;
+// the plan shifted by `shift`, so that another plan injures other windows.
+std::string sheetFileBytes(unenowa::SeasonIndex m, std::size_t shift = 0) {
+  const auto crops = unenowa::injuryCrops();
+  unenowa::SeasonColumn column;
+  for (unenowa::PlotIndex p = 0; p < unenowa::kPlotCount; ++p) {
+    column[static_cast<std::size_t>(p)] =
+        crops[(static_cast<std::size_t>(p + m) + shift) % crops.size()];
+  }
+  return std::get<std::string>(unenowa::formatSeasonFile(m, column));
+}
+
+void writeWhole(const std::string& path, const std::string& bytes) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+          static_cast<qint64>(bytes.size())) {
+    std::exit(2);
+  }
+}
+
+// Writes the four past seasons' files and the plan into a new folder; its path.
 std::string writeSheetFiles() {
   char folder[] = "/tmp/unenowa-bench-XXXXXX";
   if (mkdtemp(folder) == nullptr) std::exit(2);
-  const auto crops = unenowa::injuryCrops();
   for (unenowa::SeasonIndex m : unenowa::pastSeasons(kSheetSeason)) {
-    unenowa::SeasonColumn column;
-    for (unenowa::PlotIndex p = 0; p < unenowa::kPlotCount; ++p) {
-      column[static_cast<std::size_t>(p)] = crops[static_cast<std::size_t>(p + m) % crops.size()];
-    }
-    const auto bytes = std::get<std::string>(unenowa::formatSeasonFile(m, column));
-    QFile file(QString::fromStdString(std::string(folder) + "/" + std::to_string(m) + ".txt"));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size())) {
-      std::exit(2);
-    }
+    writeWhole(std::string(folder) + "/" + std::to_string(m) + ".txt", sheetFileBytes(m));
   }
+  writeWhole(std::string(folder) + "/" + std::to_string(kSheetSeason) + ".txt",
+             sheetFileBytes(kSheetSeason));
   return folder;
+}
+
+// Microseconds for a plain open, read and close of each of `paths`, the
+// median of many rounds: what reading the sheet's files costs at the least.
+double bareReadMicros(const std::vector<std::string>& paths) {
+  std::vector<double> rounds;
+  char buffer[4096];
+  for (int round = 0; round < 201; ++round) {
+    const auto begin = Clock::now();
+    for (const std::string& path : paths) {
+      const int fd = open(path.c_str(), O_RDONLY);
+      if (fd < 0) std::exit(2);
+      while (read(fd, buffer, sizeof buffer) > 0) {
+      }
+      close(fd);
+    }
+    rounds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
+  }
+  return median(rounds);
 }
 
 // Reports, on standard output, the moment the window's first frame has been
@@ -167,6 +218,34 @@ class FirstFrame : public QObject {
   }
 
  private:
+  bool seen_ = false;
+};
+
+// Once a paint of `widget` starts with `ready` true, runs `report` when that
+// paint has been flushed, then ends the child.
+class RedrawnFrame : public QObject {
+ public:
+  RedrawnFrame(QWidget* widget, std::function<bool()> ready, std::function<void()> report)
+      : ready_(std::move(ready)), report_(std::move(report)) {
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !seen_ && ready_()) {
+      seen_ = true;
+      QTimer::singleShot(0, [this] {
+        report_();
+        std::fflush(stdout);
+        endWithoutClosing();
+      });
+    }
+    return false;
+  }
+
+ private:
+  std::function<bool()> ready_;
+  std::function<void()> report_;
   bool seen_ = false;
 };
 
@@ -240,11 +319,47 @@ int runSheetChild(int argc, char** argv, const std::string& folder) {
   auto* window = new unenowa::SheetWindow(*services);
   FirstFrame frame(window);
   window->selectSeason(kSheetSeason);
-  std::vector<std::string> paths;
-  for (unenowa::SeasonIndex m : unenowa::pastSeasons(kSheetSeason)) {
-    paths.push_back(folder + "/" + std::to_string(m) + ".txt");
-  }
+  if (!window->showSheet(sheetPaths(folder))) return 1;
+  window->show();
+  return app.exec();
+}
+
+// The sheet's window as above; once it is shown, the plan is saved again (a
+// temporary renamed over it) and the time from the window starting to read
+// its files to the first frame of the new sheet is reported in microseconds,
+// with the bare read of the five files.
+int runSheetRedrawChild(int argc, char** argv, const std::string& folder) {
+  endAfter(60);
+  QApplication app(argc, argv);
+  unenowa::configureApplication(app);
+  auto* services = new unenowa::QtUiServices;
+  auto* window = new unenowa::SheetWindow(*services);
+  window->selectSeason(kSheetSeason);
+  const std::vector<std::string> paths = sheetPaths(folder);
   if (!window->showSheet(paths)) return 1;
+  auto* follower = window->findChild<unenowa::SheetFollower*>();
+  auto* view = window->findChild<QWidget*>(QStringLiteral("txtSheet"));
+  if (follower == nullptr || view == nullptr) return 1;
+  long long readFrom = 0;
+  QObject::connect(follower, &unenowa::SheetFollower::readingStarted,
+                   [&readFrom] { readFrom = nowMicros(); });
+  const unenowa::PlantingSheet first = *window->sheet();
+  RedrawnFrame redrawn(
+      static_cast<QAbstractScrollArea*>(view)->viewport(),
+      [&] {
+        const auto& now = window->sheet()->plan->windows;
+        return readFrom != 0 && now[0].planned != first.plan->windows[0].planned;
+      },
+      [&] {
+        const long long took = nowMicros() - readFrom;
+        std::printf("%lld %.3f\n", took, bareReadMicros(paths));
+      });
+  // Saved again once the first frame is up, as the main window saves.
+  QTimer::singleShot(300, [&] {
+    const std::string temporary = folder + "/.plan.part";
+    writeWhole(temporary, sheetFileBytes(kSheetSeason, 5));
+    if (std::rename(temporary.c_str(), paths.back().c_str()) != 0) std::exit(2);
+  });
   window->show();
   return app.exec();
 }
@@ -302,34 +417,42 @@ ChildResult runSelf(const std::vector<std::string>& args) {
   return result;
 }
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // Median times to first frame in ms of the sheet's window with its four
 // files and of the planner, `runs` start-ups of each, alternating, after one
 // of each to warm the file cache.
 struct SheetTimes {
   double sheetMs = 0;
   double plannerMs = 0;
+  double redrawMs = 0;    // from reading the files again to the new frame
+  double bareReadUs = 0;  // a plain read of the five files
 };
 
 SheetTimes sheetStartups(int runs) {
-  const std::string folder = writeSheetFiles();
-  std::vector<double> sheet, planner;
+  std::string folder = writeSheetFiles();
+  std::vector<double> sheet, planner, redraw, bare;
   runSelf({"--sheet", folder});
   runSelf({"--child", "planner"});
   for (int i = 0; i < runs; ++i) {
     sheet.push_back(runSelf({"--sheet", folder}).millis);
     planner.push_back(runSelf({"--child", "planner"}).millis);
   }
-  for (unenowa::SeasonIndex m : unenowa::pastSeasons(kSheetSeason)) {
-    std::remove((folder + "/" + std::to_string(m) + ".txt").c_str());
+  auto removeFolder = [](const std::string& path) {
+    for (const std::string& file : sheetPaths(path)) std::remove(file.c_str());
+    rmdir(path.c_str());
+  };
+  for (int i = 0; i < runs; ++i) {
+    // Each run saves the plan again: a fresh folder for each.
+    removeFolder(folder);
+    folder = writeSheetFiles();
+    const ChildResult run = runSelf({"--sheet-redraw", folder});
+    long long micros = 0;
+    double bareUs = 0;
+    if (std::sscanf(run.output.c_str(), "%lld %lf", &micros, &bareUs) != 2) std::exit(1);
+    redraw.push_back(static_cast<double>(micros) / 1000.0);
+    bare.push_back(bareUs);
   }
-  rmdir(folder.c_str());
-  return {median(sheet), median(planner)};
+  removeFolder(folder);
+  return {median(sheet), median(planner), median(redraw), median(bare)};
 }
 
 // Runs the core benchmarks (a sibling program) and returns the median CPU ns
@@ -456,12 +579,17 @@ int runDriver(const char* self, int runs, int idleSeconds) {
   double pm = median(plannerMs), fm = median(floorMs);
   row("start-up to first frame (median)", format("%.1f ms", pm), format("%.1f ms", fm),
       format("%.2f", pm / fm), "<= 1.3", ok(pm <= 1.3 * fm));
-  // The sheet's window, reading its four files and laying out its whole
-  // table first, against the planner's: three times its start-up keeps it
-  // within the 100 ms in which a window still feels instant.
-  row("sheet: 4 files to first frame", format("%.1f ms", sheet.sheetMs),
-      format("%.1f ms", sheet.plannerMs), format("%.2f", sheet.sheetMs / sheet.plannerMs), "<= 3",
-      ok(sheet.sheetMs <= 3 * sheet.plannerMs));
+  // The sheet's window, reading its four files and the plan and laying out
+  // its whole table first, against the planner's start-up.
+  row("sheet: 4 files + plan, first frame", format("%.1f ms", sheet.sheetMs),
+      format("%.1f ms", sheet.plannerMs), format("%.2f", sheet.sheetMs / sheet.plannerMs), "<= 1.3",
+      ok(sheet.sheetMs <= 1.3 * sheet.plannerMs));
+  // Its redraw once the plan is saved again, from the moment it starts
+  // reading (after the files have been quiet) to the new frame, against a
+  // bare read of the same five files.
+  row("sheet: redraw after a file replaced", format("%.1f ms", sheet.redrawMs),
+      format("%.1f us", sheet.bareReadUs), format("%.0f", sheet.redrawMs * 1000 / sheet.bareReadUs),
+      "<= 50 ms", ok(sheet.redrawMs <= 50));
   double pr = median(plannerMiB), fr = median(floorMiB);
   row("peak resident memory (median)", format("%.1f MiB", pr), format("%.1f MiB", fr),
       format("%.2f", pr / fr), "<= 1.2", ok(pr <= 1.2 * fr));
@@ -493,8 +621,11 @@ int runDriver(const char* self, int runs, int idleSeconds) {
       runs, idleSeconds, kCycles, kWarmCycles);
   std::printf(
       "sheet: %d start-ups of the planting sheet's window, each reading the four past seasons' "
-      "files, alternating with as many of the planner's (in the floor column).\n",
-      runs);
+      "files and the plan, alternating with as many of the planner's (in the floor column); "
+      "redraw: %d runs, each saving the plan again once the window is up, timed from the start "
+      "of the read after %d ms of quiet to the new frame (floor: a plain read of the five "
+      "files).\n",
+      runs, runs, unenowa::SheetFollower::kQuietMs);
   return 0;
 }
 
@@ -506,6 +637,9 @@ int main(int argc, char** argv) {
     return runCycles(argc, argv, std::atoi(argv[2]), std::atoi(argv[3]), argv[4]);
   }
   if (argc >= 3 && std::strcmp(argv[1], "--sheet") == 0) return runSheetChild(argc, argv, argv[2]);
+  if (argc >= 3 && std::strcmp(argv[1], "--sheet-redraw") == 0) {
+    return runSheetRedrawChild(argc, argv, argv[2]);
+  }
   if (argc >= 4 && std::strcmp(argv[1], "--idle") == 0) {
     return runIdle(argc, argv, std::atoi(argv[2]), argv[3]);
   }

@@ -55,8 +55,16 @@ std::string seasonNumberHint(std::string_view firstLine) {
   for (std::size_t k = 0; k < names.size(); ++k) {
     if (names[k] != firstLine) continue;
     const std::string number = quoted(std::to_string(k));
-    return "\n" + quoted(names[k]) + texts::kSeasonNumberIs + number + texts::kSeasonNumberMend +
-           number + texts::kSeasonNumberMendEnd;
+    // Appended one part at a time: GCC 12 at -O3 takes a chain of + on a
+    // literal for overlapping copies (-Wrestrict), and the Release build stops.
+    std::string hint("\n");
+    hint += quoted(names[k]);
+    hint += texts::kSeasonNumberIs;
+    hint += number;
+    hint += texts::kSeasonNumberMend;
+    hint += number;
+    hint += texts::kSeasonNumberMendEnd;
+    return hint;
   }
   return {};
 }

@@ -38,6 +38,7 @@ struct Unreadable {
 // and the files set aside.
 struct Sorted {
   std::vector<PastFile> past;
+  std::vector<PastFile> plans;  // files of the planned season itself
   std::vector<UnusedFile> unused;
   std::vector<Unreadable> unreadable;
 };
@@ -45,10 +46,10 @@ struct Sorted {
 // Sorts one chosen file in. A damaged file of a past season cannot be set
 // aside, for it may be the newer one: the gardener is told why it cannot be
 // read and false is returned.
-bool sortFile(PlannerState& s, const std::array<SeasonIndex, 4>& needed, const std::string& path,
-              Sorted& sorted) {
+bool sortFile(PlannerState& s, SeasonIndex planned, const std::array<SeasonIndex, 4>& needed,
+              const std::string& path, Sorted& sorted) {
   auto isNeeded = [&](SeasonIndex m) {
-    return std::find(needed.begin(), needed.end(), m) != needed.end();
+    return m == planned || std::find(needed.begin(), needed.end(), m) != needed.end();
   };
   std::string bytes;
   if (const std::error_code error = readWholeFile(path, kMaxSeasonFileSize, bytes)) {
@@ -64,7 +65,9 @@ bool sortFile(PlannerState& s, const std::array<SeasonIndex, 4>& needed, const s
   }
   auto parsed = parseSeasonFile(bytes);
   if (auto* record = std::get_if<SeasonRecord>(&parsed)) {
-    if (isNeeded(record->season)) {
+    if (record->season == planned) {
+      sorted.plans.push_back({path, std::move(*record)});
+    } else if (isNeeded(record->season)) {
       sorted.past.push_back({path, std::move(*record)});
     } else {
       sorted.unused.push_back({path, UnusedFile::Why::OtherSeason, record->season});
@@ -192,6 +195,43 @@ void appendCrops(std::string& text, const std::vector<Crop>& crops,
   }
 }
 
+// A season file read without a word to anyone; nothing where it is none.
+std::optional<SeasonRecord> quietRead(const std::string& path) {
+  std::string bytes;
+  if (readWholeFile(path, kMaxSeasonFileSize, bytes)) return std::nullopt;
+  auto parsed = parseSeasonFile(bytes);
+  if (auto* record = std::get_if<SeasonRecord>(&parsed)) return std::move(*record);
+  return std::nullopt;
+}
+
+// Services that only keep what the gardener would have been told, for a
+// sheet made again while no one asked: its problems show in the window, not
+// in a box.
+class QuietUiServices final : public UiServices {
+ public:
+  void message(std::string_view text, std::string_view, MessageIcon) override {
+    if (!told.empty()) told += "\n\n";
+    told += text;
+  }
+  using UiServices::askYesNo;
+  bool askYesNo(std::string_view, std::string_view, YesNoDefault) override { return false; }
+  std::string chooseOpenFile(std::string_view, const FileFilters&) override { return {}; }
+  std::vector<std::string> chooseOpenFiles(std::string_view, const FileFilters&,
+                                           std::string_view) override {
+    return {};
+  }
+  std::string chooseSaveFile(std::string_view, const FileFilters&) override { return {}; }
+  std::string choosePdfFile(std::string_view, const FileFilters&, PrintableWindow,
+                            std::string_view) override {
+    return {};
+  }
+  void beep() override {}
+  void printWindow(PrintableWindow, std::string_view) override {}
+  std::string today() override { return {}; }
+
+  std::string told;
+};
+
 }  // namespace
 
 PlantingSheet plantingSheet(SeasonIndex season, const std::array<SheetFile, 4>& used,
@@ -222,7 +262,7 @@ std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex seas
   for (const std::string& path : paths) {
     if (std::find(seen.begin(), seen.end(), path) != seen.end()) continue;
     seen.push_back(path);
-    if (!sortFile(s, needed, path, sorted)) return std::nullopt;
+    if (!sortFile(s, season, needed, path, sorted)) return std::nullopt;
   }
 
   std::string missing;
@@ -243,6 +283,17 @@ std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex seas
       missing += '\n';
       missing += texts::kSheetBullet;
       missing += seasonName(needed[i]);
+    }
+  }
+  // The plan, like a past season, may come in copies but not in two versions.
+  const PastFile* plan = nullptr;
+  for (const PastFile& file : sorted.plans) {
+    if (plan == nullptr) {
+      plan = &file;
+    } else if (file.record.crops == plan->record.crops) {
+      sorted.unused.push_back({file.path, UnusedFile::Why::Copy, season});
+    } else if (differ.empty()) {
+      differ = differing(season, *plan, file);
     }
   }
   if (!differ.empty()) {
@@ -285,7 +336,105 @@ std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex seas
     used[i] = {chosen[i]->path, needed[i]};
     records[i] = chosen[i]->record.crops;
   }
-  return plantingSheet(season, used, records, std::move(sorted.unused));
+  PlantingSheet sheet = plantingSheet(season, used, records, std::move(sorted.unused));
+  if (plan) sheet.plan = sheetPlan(sheet, {plan->path, season}, plan->record.crops);
+  return sheet;
+}
+
+SheetPlan sheetPlan(const PlantingSheet& sheet, SheetFile file, const SeasonColumn& crops) {
+  // The past seasons as the sheet's rows hold them, one window each.
+  std::array<PastSeason, 4> past;
+  for (std::size_t i = 0; i < past.size(); ++i) {
+    past[i].season = sheet.used[i].season;
+    for (PlotIndex p = 0; p < kPlotCount; ++p) past[i].crops[slot(p)] = sheet.rows[slot(p)].past[i];
+  }
+  const auto reasons = continuousCroppingReasons(sheet.season, crops, past);
+  SheetPlan plan;
+  plan.file = std::move(file);
+  bool injured = false;
+  bool uncompared = false;
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    PlanWindow& window = plan.windows[slot(p)];
+    window.plot = p;
+    window.planned = crops[slot(p)];
+    window.listName = lookalikeCrop(window.planned);
+    for (const MarkReason& reason : reasons[slot(p)]) {
+      window.reasons.push_back({reason.season, reason.pastCrop});
+    }
+    injured = injured || !window.reasons.empty();
+    uncompared = uncompared || window.listName || !sheet.rows[slot(p)].otherSpellings.empty();
+  }
+  plan.verdict = injured      ? PlanVerdict::Injury
+                 : uncompared ? PlanVerdict::NoInjuryElsewhere
+                              : PlanVerdict::NoInjury;
+  return plan;
+}
+
+SheetRemake remakePlantingSheet(const PlantingSheet& last, std::span<const std::string> added) {
+  QuietUiServices quiet;
+  PlannerState s(quiet);
+  SheetRemake remade;
+  std::vector<std::string> paths;
+  for (const SheetFile& file : last.used) paths.push_back(file.path);
+  if (last.plan) paths.push_back(last.plan->file.path);
+  for (const UnusedFile& file : last.unused) paths.push_back(file.path);
+  auto listed = [&](const std::string& path) {
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
+  };
+  // A new file of the planned season is the plan the gardener saved last: it
+  // takes the old plan's place. Other new files are none of the sheet's.
+  std::optional<std::string> newPlan;
+  for (const std::string& path : added) {
+    if (listed(path)) continue;
+    const std::optional<SeasonRecord> record = quietRead(path);
+    if (record && record->season == last.season) newPlan = path;
+  }
+  if (newPlan) {
+    if (last.plan) std::erase(paths, last.plan->file.path);
+    paths.push_back(*newPlan);
+  }
+  // A past season's file or the plan now holding another season would drop
+  // out of the sheet without a word.
+  std::vector<SheetFile> kept(last.used.begin(), last.used.end());
+  if (last.plan && !newPlan) kept.push_back(last.plan->file);
+  for (const SheetFile& file : kept) {
+    const std::optional<SeasonRecord> record = quietRead(file.path);
+    if (record && record->season != file.season) {
+      remade.problem =
+          quoted(file.path) + std::string(texts::kHoldsSeasonBefore) +
+          quoted(seasonName(record->season)) + std::string(texts::kSheetSeasonChangedMiddle) +
+          quoted(seasonName(file.season)) + std::string(texts::kSheetSeasonChangedAfter) +
+          std::string(texts::kSheetFollowStopped);
+      return remade;
+    }
+  }
+  remade.sheet = makePlantingSheet(s, last.season, paths);
+  if (!remade.sheet) {
+    // What the window does now, in place of what to choose again.
+    remade.problem = quiet.told;
+    for (std::string_view closing :
+         {texts::kSheetStopped, texts::kSheetChooseAgain, texts::kSheetOnePerSeason}) {
+      if (remade.problem.ends_with(closing)) {
+        remade.problem.resize(remade.problem.size() - closing.size());
+        break;
+      }
+    }
+    remade.problem += texts::kSheetFollowStopped;
+    return remade;
+  }
+  // The plan that can no longer be read is listed as unused: say so instead.
+  const std::string planPath = newPlan ? *newPlan : last.plan ? last.plan->file.path : "";
+  if (!planPath.empty() && (!remade.sheet->plan || remade.sheet->plan->file.path != planPath)) {
+    std::string why;
+    for (const UnusedFile& file : remade.sheet->unused) {
+      if (file.path == planPath) why = unusedReason(file);
+    }
+    remade.sheet.reset();
+    remade.problem = quoted(planPath) + std::string(texts::kSheetPlanUnreadable) + why +
+                     std::string(texts::kSheetPlanUnreadableEnd) +
+                     std::string(texts::kSheetFollowStopped);
+  }
+  return remade;
 }
 
 std::string forbiddenText(const ForbiddenCrop& crop) {
@@ -318,6 +467,74 @@ std::string unusedReason(const UnusedFile& file) {
   return reason;
 }
 
+std::string planReasonsText(const PlanWindow& window) {
+  std::string text;
+  for (const SheetReason& reason : window.reasons) {
+    if (!text.empty()) text += texts::kSheetReasonSeparator;
+    text += markReason(reason.season, reason.pastCrop);
+  }
+  return text;
+}
+
+std::string planVerdictText(const PlantingSheet& sheet) {
+  if (!sheet.plan) return {};
+  const SheetPlan& plan = *sheet.plan;
+  // What 連作障害チェック could not compare: the plan's texts first, then each
+  // past season's, oldest first.
+  std::string uncompared;
+  std::size_t count = 0;
+  for (const PlanWindow& window : plan.windows) {
+    if (!window.listName) continue;
+    uncompared += '\n';
+    uncompared +=
+        uncomparedLine(sheet.season, false, window.plot, window.planned, *window.listName);
+    ++count;
+  }
+  for (const SheetFile& file : sheet.used) {
+    for (const SheetRow& row : sheet.rows) {
+      for (const SheetSpelling& spelling : row.otherSpellings) {
+        if (spelling.season != file.season) continue;
+        uncompared += '\n';
+        uncompared +=
+            uncomparedLine(spelling.season, false, row.plot, spelling.text, spelling.listName);
+        ++count;
+      }
+    }
+  }
+  std::string text;
+  switch (plan.verdict) {
+    case PlanVerdict::Injury: {
+      text = texts::kInjuryFound;
+      text += '\n';
+      text += texts::kSheetInjuredWindows;
+      bool first = true;
+      for (const PlanWindow& window : plan.windows) {
+        if (window.reasons.empty()) continue;
+        if (!first) text += texts::kSheetCropSeparator;
+        first = false;
+        text += plotName(window.plot);
+      }
+      if (count > 0) {
+        text += '\n';
+        text += texts::kSpellingIntro;
+        text += uncompared;
+      }
+      break;
+    }
+    case PlanVerdict::NoInjuryElsewhere:
+      text = texts::kUncomparedCountBefore;
+      text += std::to_string(count);
+      text += texts::kUncomparedCountAfter;
+      text += texts::kNoInjuryElsewhere;
+      text += uncompared;
+      break;
+    case PlanVerdict::NoInjury:
+      text = texts::kNoInjury;
+      break;
+  }
+  return text;
+}
+
 std::string sheetText(const PlantingSheet& sheet) {
   std::string text(seasonName(sheet.season));
   text += texts::kSheetHeadingAfter;
@@ -326,6 +543,25 @@ std::string sheetText(const PlantingSheet& sheet) {
   text += '\n';
   for (const SheetFile& file : sheet.used) appendFileLine(text, file);
   for (const UnusedFile& file : sheet.unused) appendFileLine(text, file);
+  if (sheet.plan) {
+    text += texts::kSheetPlanFile;
+    text += seasonName(sheet.plan->file.season);
+    text += texts::kSheetFileSeparator;
+    text += escapedForLine(sheet.plan->file.path);
+    text += '\n';
+    // Line by line, so that a crop text in the list cannot start a line.
+    const std::string all = planVerdictText(sheet);
+    std::string lines(texts::kSheetPlanCheck);
+    std::size_t start = 0;
+    while (start <= all.size()) {
+      const std::size_t end = std::min(all.find('\n', start), all.size());
+      if (start > 0) lines += '\n';
+      lines += escapedForLine(std::string_view(all).substr(start, end - start));
+      start = end + 1;
+    }
+    text += lines;
+    text += '\n';
+  }
   std::string spellings;
   for (const SheetRow& window : sheet.rows) {
     text += plotName(window.plot);
@@ -338,6 +574,22 @@ std::string sheetText(const PlantingSheet& sheet) {
       spellings += uncomparedLine(spelling.season, false, window.plot,
                                   escapedForLine(spelling.text), spelling.listName);
       spellings += '\n';
+    }
+  }
+  if (sheet.plan) {
+    for (const PlanWindow& window : sheet.plan->windows) {
+      if (window.planned.empty()) continue;
+      text += texts::kSheetPlanLine;
+      text += '\t';
+      text += plotName(window.plot);
+      text += '\t';
+      text += escapedForLine(window.planned);
+      text += '\t';
+      for (std::size_t i = 0; i < window.reasons.size(); ++i) {
+        if (i > 0) text += texts::kSheetReasonSeparator;
+        text += markReason(window.reasons[i].season, escapedForLine(window.reasons[i].pastCrop));
+      }
+      text += '\n';
     }
   }
   if (!spellings.empty()) {

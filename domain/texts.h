@@ -407,6 +407,22 @@ inline constexpr auto kSheetReasonSeparator = "／"sv;
 inline constexpr auto kSheetCropSeparator = "、"sv;
 inline constexpr auto kSheetSpellingIntro =
     "次の名前は一覧の野菜名と書き方や呼び名が違うため、チェックしていません："sv;
+// The plan, a file of the planned season itself, checked as 連作障害チェック
+// checks it; its lines in the text form begin with kSheetPlanLine and a tab.
+inline constexpr auto kSheetPlanFile = "計画のファイル："sv;
+inline constexpr auto kSheetPlanCheck = "計画の連作障害チェック："sv;
+inline constexpr auto kSheetInjuredWindows = "障害のある作付窓："sv;
+inline constexpr auto kSheetPlanLine = "計画"sv;
+// A file the sheet follows that went wrong: 「file」には「平成14年秋播き」の
+// データが入っています（前は「平成14年春播き」のデータでした）。
+inline constexpr auto kSheetSeasonChangedMiddle = "のデータが入っています（前は"sv;
+inline constexpr auto kSheetSeasonChangedAfter = "のデータでした）。"sv;
+// A plan the sheet follows that it can no longer read: 「file」は計画として
+// 読めなくなりました（作付データファイルではありません）。
+inline constexpr auto kSheetPlanUnreadable = "は計画として読めなくなりました（"sv;
+inline constexpr auto kSheetPlanUnreadableEnd = "）。"sv;
+inline constexpr auto kSheetFollowStopped =
+    "\n\n作付表は前に作ったときのままです。ファイルを直して保存し直すと、作り直します。"sv;
 inline constexpr auto kSheetBedTop = "上から"sv;
 inline constexpr auto kSheetBedLeft = "左から"sv;
 inline constexpr auto kSheetBedAcross = "番目の横の畝"sv;

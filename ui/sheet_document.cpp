@@ -1,15 +1,22 @@
 // The planting sheet's document.
 #include "ui/sheet_document.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
-#include <QTextDocument>
+#include <QPainter>
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "board/season_messages.h"
+#include "domain/crops.h"
+#include "domain/injury_rules.h"
 #include "domain/texts.h"
 #include "domain/utf8.h"
+#include "ui/layout_tables.h"
 #include "ui/qt_text.h"
 #include "ui/ui_texts.h"
 
@@ -154,6 +161,52 @@ QString allowedCell(const SheetRow& window) {
                   QStringLiteral("○ ") + crops.join(escaped(texts::kSheetCropSeparator)));
 }
 
+// The planned crop, red with its reasons where 連作障害チェック would mark it.
+QString planCell(const PlanWindow& window) {
+  if (window.planned.empty()) {
+    return whole(escaped(ui_texts::kSheetNothing), colourStyle(kBlankColour));
+  }
+  QString html;
+  if (window.reasons.empty()) {
+    html = QStringLiteral("<p style=\"margin:0\">") + escaped(quoted(window.planned)) +
+           QStringLiteral("</p>");
+  } else {
+    QStringList reasons;
+    for (const SheetReason& reason : window.reasons) {
+      reasons << escaped(markReason(reason.season, reason.pastCrop));
+    }
+    html = QStringLiteral("<p style=\"margin:0\">") +
+           coloured(kForbiddenColour,
+                    QStringLiteral("<b>× ") + escaped(window.planned) + QStringLiteral("</b>")) +
+           reasonsHtml(reasons) + QStringLiteral("</p>");
+  }
+  if (window.listName) {
+    const QStringList note =
+        (QStringLiteral("※") +
+         toQString(ui_texts::kSheetNotCompared).arg(toQString(*window.listName)))
+            .split(QLatin1Char('\n'));
+    for (const QString& line : note) html += whole(line.toHtmlEscaped(), colourStyle(kDoubtColour));
+  }
+  return html;
+}
+
+// The plan's file and verdict, on the colour of the verdict: a paragraph,
+// not a table, for the sheet keeps one table, its rows.
+QString planHtml(const PlantingSheet& sheet) {
+  const PlanVerdict verdict = sheet.plan->verdict;
+  const QString colour = verdict == PlanVerdict::Injury     ? QStringLiteral("#ffe0e0")
+                         : verdict == PlanVerdict::NoInjury ? QStringLiteral("#e0f4e0")
+                                                            : QStringLiteral("#fff0d0");
+  return QStringLiteral("<p><b>") + escaped(ui_texts::kSheetPlanHeading) + QStringLiteral("</b>") +
+         fileLines(std::vector<SheetFile>{sheet.plan->file}) +
+         QStringLiteral("</p><p style=\"background-color:") + colour + QStringLiteral("\"><b>") +
+         escaped(texts::kSheetPlanCheck) + QStringLiteral("</b><span style=\"color:") +
+         QLatin1String(verdict == PlanVerdict::Injury ? kForbiddenColour : "#000000") +
+         QStringLiteral("\">") +
+         escaped(planVerdictText(sheet)).replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+         QStringLiteral("</span></p>");
+}
+
 // A bed's name on two whole lines: 上から1番目の / 横の畝.
 QString bedHtml(PlotIndex p) {
   const QString name = toQString(bedName(p));
@@ -190,6 +243,10 @@ constexpr int kWindowWidth = 10;
 constexpr int kPastWidth = 9;
 constexpr int kForbiddenWidth = 34;
 constexpr int kAllowedWidth = 20;
+// With a plan, its column takes its room from the two lists.
+constexpr int kPlanWidth = 14;
+constexpr int kPlanForbiddenWidth = 28;
+constexpr int kPlanAllowedWidth = 12;
 
 QString tableStart() {
   return QStringLiteral(
@@ -202,8 +259,9 @@ QString headerRow(const PlantingSheet& sheet) {
   for (const SheetFile& file : sheet.used) html += headerCell(seasonLines(file.season), kPastWidth);
   QStringList forbidden = toQString(ui_texts::kSheetColumnForbidden).split(QLatin1Char('\n'));
   forbidden << toQString(ui_texts::kSheetColumnReasons);
-  html += headerCell(forbidden, kForbiddenWidth) +
-          headerCell(ui_texts::kSheetColumnAllowed, kAllowedWidth);
+  if (sheet.plan) html += headerCell(ui_texts::kSheetColumnPlan, kPlanWidth);
+  html += headerCell(forbidden, sheet.plan ? kPlanForbiddenWidth : kForbiddenWidth) +
+          headerCell(ui_texts::kSheetColumnAllowed, sheet.plan ? kPlanAllowedWidth : kAllowedWidth);
   return html + QStringLiteral("</tr>");
 }
 
@@ -215,6 +273,370 @@ QString fileLines(const std::vector<UnusedFile>& files) {
   }
   return html;
 }
+
+// --- Paper ------------------------------------------------------------------
+//
+// The printout is drawn rather than flowed: a row must never be split, every
+// page needs the heading, and the garden's plan is a picture of text.
+
+constexpr double kPaperMarginMm = 8;
+constexpr double kBodyPt = 9.5;
+constexpr double kHeadingPt = 13;
+constexpr double kCellPadMm = 0.5;
+// The garden as the main window shows it: its beds and planting windows, in twips.
+constexpr QRectF kGardenTwips(120, 1080, 11775, 7095);
+constexpr double kWindowBoxTwips = 360;
+// The grid's fixed columns, in millimetres; the four past seasons share the rest.
+constexpr double kGridWindowMm = 17;
+constexpr double kGridPlanMm = 30;
+constexpr double kGridCropMm = 6.4;
+const QColor kRed(0xc0, 0, 0);
+const QColor kOther(0xa0, 0x50, 0);
+const QColor kGrey(0x80, 0x80, 0x80);
+const QColor kBedGreen(0, 0xc0, 0);
+const QColor kBedFill(0xe4, 0xff, 0xe4);
+const QColor kRowShade(0xf2, 0xf2, 0xf2);
+const QColor kHeaderShade(0xe8, 0xf0, 0xe0);
+
+// One printed cell's text and looks.
+struct PaperCell {
+  QString text;
+  QColor colour = Qt::black;
+  bool bold = false;
+};
+
+class Paper {
+ public:
+  Paper(QPainter& painter, const PlantingSheet& sheet, int dpi)
+      : painter_(painter), sheet_(sheet), mm_(dpi / 25.4) {
+    body_ = QApplication::font();
+    body_.setPointSizeF(kBodyPt);
+    bold_ = body_;
+    bold_.setBold(true);
+    heading_ = bold_;
+    heading_.setPointSizeF(kHeadingPt);
+    page_ = QRectF(QPointF(0, 0), QSizeF(painter.device()->width(), painter.device()->height()));
+    const double past = (page_.width() / mm_ - kGridWindowMm - kGridPlanMm -
+                         kGridCropMm * static_cast<double>(injuryCrops().size())) /
+                        4;
+    columns_ = {kGridWindowMm, kGridPlanMm};
+    for (std::size_t i = 0; i < 4; ++i) columns_.push_back(past);
+    for (std::size_t i = 0; i < injuryCrops().size(); ++i) columns_.push_back(kGridCropMm);
+  }
+
+  void draw(QPagedPaintDevice& device) {
+    // Lay out first: the number of pages goes on every page.
+    std::vector<double> heights;
+    for (const SheetRow& row : sheet_.rows) heights.push_back(rowHeight(row));
+    const double top = headingHeight() + legendHeight() + gridHeaderHeight();
+    std::vector<std::size_t> pageStarts{0};
+    double y = top;
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+      if (y + heights[i] > page_.height() && y > top) {
+        pageStarts.push_back(i);
+        y = top;
+      }
+      y += heights[i];
+    }
+    const int pages = static_cast<int>(pageStarts.size()) + 1;
+    drawHeading(1, pages);
+    drawFirstPage();
+    for (std::size_t k = 0; k < pageStarts.size(); ++k) {
+      device.newPage();
+      drawHeading(static_cast<int>(k) + 2, pages);
+      double at = headingHeight();
+      at = drawLegend(at);
+      at = drawGridHeader(at);
+      const std::size_t end = k + 1 < pageStarts.size() ? pageStarts[k + 1] : heights.size();
+      for (std::size_t i = pageStarts[k]; i < end; ++i) {
+        drawRow(sheet_.rows[i], at, heights[i], i % 2 == 1);
+        at += heights[i];
+      }
+    }
+  }
+
+ private:
+  double lineHeight(const QFont& font) const {
+    return QFontMetricsF(font, painter_.device()).lineSpacing();
+  }
+
+  // Draws `text` wrapped in `rect`'s width from its top; the height it took.
+  double drawText(const QRectF& rect, const QString& text, const QFont& font,
+                  const QColor& colour = Qt::black, int flags = Qt::AlignLeft) {
+    painter_.setFont(font);
+    painter_.setPen(colour);
+    const QRectF room(rect.left(), rect.top(), rect.width(), page_.height());
+    const QRectF used = painter_.boundingRect(room, flags | Qt::TextWordWrap, text);
+    painter_.drawText(room, flags | Qt::TextWordWrap, text);
+    return used.height();
+  }
+
+  double textHeight(double width, const QString& text, const QFont& font) const {
+    painter_.setFont(font);
+    return painter_
+        .boundingRect(QRectF(0, 0, width, page_.height()), Qt::AlignLeft | Qt::TextWordWrap, text)
+        .height();
+  }
+
+  double headingHeight() const { return lineHeight(heading_) + 2 * mm_; }
+
+  void drawHeading(int page, int pages) {
+    drawText(page_, escapedPlain(seasonName(sheet_.season)) + toQString(texts::kSheetHeadingAfter),
+             heading_);
+    drawText(page_, toQString(ui_texts::kSheetPage).arg(page).arg(pages), body_, Qt::black,
+             Qt::AlignRight);
+    painter_.setPen(QPen(Qt::black, 0.3 * mm_));
+    const double y = lineHeight(heading_) + 0.5 * mm_;
+    painter_.drawLine(QPointF(page_.left(), y), QPointF(page_.right(), y));
+  }
+
+  static QString escapedPlain(std::string_view text) { return toQString(text); }
+
+  // The key in full on the first page, in short above the grid.
+  QString legend(bool full) const {
+    QString text = toQString(full ? ui_texts::kPaperLegend : ui_texts::kPaperLegendShort);
+    if (sheet_.plan) {
+      text += toQString(full ? ui_texts::kPaperLegendPlan : ui_texts::kPaperLegendPlanShort);
+    }
+    return text;
+  }
+  double legendHeight(bool full = false) const {
+    return textHeight(page_.width(), legend(full), body_) + mm_;
+  }
+  double drawLegend(double y, bool full = false) {
+    drawText(QRectF(page_.left(), y, page_.width(), 0), legend(full), body_);
+    return y + legendHeight(full);
+  }
+
+  // Files, verdict and legend, then the garden below them as large as it fits.
+  void drawFirstPage() {
+    double y = headingHeight();
+    QString files = toQString(ui_texts::kSheetFilesHeading) + QStringLiteral("：");
+    for (const SheetFile& file : sheet_.used) {
+      files += QStringLiteral("\n　") + toQString(seasonName(file.season)) + QStringLiteral("　") +
+               toQString(file.path);
+    }
+    if (!sheet_.unused.empty()) {
+      files += QLatin1Char('\n') + toQString(ui_texts::kSheetUnusedHeading) + QStringLiteral("：");
+      for (const UnusedFile& file : sheet_.unused) {
+        files += QStringLiteral("\n　") + toQString(unusedReason(file)) + QStringLiteral("　") +
+                 toQString(file.path);
+      }
+    }
+    y += drawText(QRectF(page_.left(), y, page_.width(), 0), files, body_) + 1.5 * mm_;
+    if (sheet_.plan) {
+      const QString planFile = toQString(texts::kSheetPlanFile) +
+                               toQString(seasonName(sheet_.plan->file.season)) +
+                               QStringLiteral("　") + toQString(sheet_.plan->file.path);
+      y += drawText(QRectF(page_.left(), y, page_.width(), 0), planFile, body_);
+      const QColor colour = sheet_.plan->verdict == PlanVerdict::Injury ? kRed : Qt::black;
+      y += drawText(QRectF(page_.left(), y, page_.width(), 0),
+                    toQString(texts::kSheetPlanCheck) + toQString(planVerdictText(sheet_)), bold_,
+                    colour) +
+           1.5 * mm_;
+    }
+    y = drawLegend(y, true);
+    drawGarden(QRectF(page_.left(), y, page_.width(), page_.bottom() - y));
+  }
+
+  // The 11 beds and 33 windows where the main window has them, scaled to `room`.
+  void drawGarden(const QRectF& room) {
+    painter_.setFont(body_);
+    const double caption = lineHeight(body_) + mm_;
+    const double scale = std::min(room.width() / kGardenTwips.width(),
+                                  (room.height() - caption) / kGardenTwips.height());
+    const QPointF origin(room.left() + (room.width() - kGardenTwips.width() * scale) / 2,
+                         room.top() + caption);
+    drawText(QRectF(room.left(), room.top(), room.width(), caption),
+             toQString(ui_texts::kPaperGardenCaption), bold_);
+    auto place = [&](double left, double top, double width, double height) {
+      return QRectF(origin.x() + (left - kGardenTwips.left()) * scale,
+                    origin.y() + (top - kGardenTwips.top()) * scale, width * scale, height * scale);
+    };
+    painter_.setPen(QPen(kBedGreen, 0.6 * mm_));
+    painter_.setBrush(kBedFill);
+    for (const BedSpec& bed : beds()) {
+      painter_.drawRect(place(bed.rect.left, bed.rect.top, bed.rect.width, bed.rect.height));
+    }
+    QFont number = bold_;
+    number.setPointSizeF(kBodyPt + 1);
+    for (PlotIndex p = 0; p < kPlotCount; ++p) {
+      const PlotSpec& spec = plots()[slot(p)];
+      const QRectF box = place(spec.comboLeft, spec.comboTop, kComboWidth, kWindowBoxTwips);
+      const PlanWindow* planned = sheet_.plan ? &sheet_.plan->windows[slot(p)] : nullptr;
+      const bool injured = planned && !planned->reasons.empty();
+      painter_.setPen(QPen(injured ? kRed : Qt::black, (injured ? 0.6 : 0.25) * mm_));
+      painter_.setBrush(Qt::white);
+      painter_.drawRect(box);
+      const QRectF inside = box.adjusted(0.8 * mm_, 0, -0.8 * mm_, 0);
+      painter_.setFont(number);
+      painter_.setPen(Qt::black);
+      const QString name = planned ? QString::number(p + 1) : toQString(plotName(p));
+      painter_.drawText(inside, Qt::AlignLeft | Qt::AlignVCenter, name);
+      if (!planned || planned->planned.empty()) continue;
+      const double after = QFontMetricsF(number, painter_.device()).horizontalAdvance(name) + mm_;
+      const QRectF crop = inside.adjusted(after, 0, 0, 0);
+      painter_.setFont(injured ? bold_ : body_);
+      painter_.setPen(injured ? kRed : planned->listName ? kOther : Qt::black);
+      const QString text = (injured ? QStringLiteral("× ") : QString()) +
+                           (planned->listName ? QStringLiteral("※") : QString()) +
+                           toQString(planned->planned);
+      painter_.drawText(crop, Qt::AlignLeft | Qt::AlignVCenter,
+                        QFontMetricsF(painter_.font(), painter_.device())
+                            .elidedText(text, Qt::ElideRight, crop.width()));
+    }
+    painter_.setBrush(Qt::NoBrush);
+  }
+
+  // --- The grid ---
+
+  double columnLeft(std::size_t column) const {
+    double x = page_.left();
+    for (std::size_t i = 0; i < column; ++i) x += columns_[i] * mm_;
+    return x;
+  }
+  double columnWidth(std::size_t column) const { return columns_[column] * mm_; }
+
+  double verticalStep() const { return QFontMetricsF(body_, painter_.device()).height() * 0.92; }
+
+  double gridHeaderHeight() const {
+    std::size_t longest = 0;
+    for (std::string_view crop : injuryCrops()) {
+      longest = std::max<std::size_t>(longest, static_cast<std::size_t>(toQString(crop).size()));
+    }
+    return static_cast<double>(longest) * verticalStep() + 2 * kCellPadMm * mm_;
+  }
+
+  // The texts of a row's cells before the vegetables': the window, the plan,
+  // the four past crops.
+  std::array<PaperCell, 6> rowTexts(const SheetRow& row) const {
+    std::array<PaperCell, 6> cells;
+    cells[0] = {toQString(plotName(row.plot)), Qt::black, true};
+    if (sheet_.plan) {
+      const PlanWindow& window = sheet_.plan->windows[slot(row.plot)];
+      const bool injured = !window.reasons.empty();
+      cells[1] = {(injured ? QStringLiteral("× ") : QString()) +
+                      (window.listName ? QStringLiteral("※") : QString()) +
+                      toQString(window.planned),
+                  injured           ? kRed
+                  : window.listName ? kOther
+                                    : Qt::black,
+                  injured};
+    }
+    for (std::size_t i = 0; i < row.past.size(); ++i) {
+      const std::string& crop = row.past[i];
+      const bool other =
+          std::any_of(row.otherSpellings.begin(), row.otherSpellings.end(),
+                      [&](const SheetSpelling& s) { return s.season == sheet_.used[i].season; });
+      const bool forbids = isInjuryCrop(crop);
+      if (crop.empty()) {
+        cells[2 + i] = {QStringLiteral("－"), kGrey, false};
+      } else {
+        cells[2 + i] = {(other ? QStringLiteral("※") : QString()) + toQString(crop),
+                        forbids ? kRed
+                        : other ? kOther
+                                : Qt::black,
+                        forbids};
+      }
+    }
+    return cells;
+  }
+
+  // What a vegetable's cell holds: × where it may not go, ？ where a past
+  // text spelled another way keeps it undecided, blank where it may go.
+  static PaperCell cropMark(const SheetRow& row, std::string_view crop) {
+    for (const ForbiddenCrop& forbidden : row.forbidden) {
+      if (forbidden.crop == crop) return {QStringLiteral("×"), kRed, true};
+    }
+    for (const UndecidedCrop& undecided : row.undecided) {
+      if (undecided.crop == crop) return {QStringLiteral("？"), kOther, true};
+    }
+    return {};
+  }
+
+  double rowHeight(const SheetRow& row) const {
+    double height = lineHeight(body_);
+    const auto cells = rowTexts(row);
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      height = std::max(height, textHeight(columnWidth(c) - 2 * kCellPadMm * mm_, cells[c].text,
+                                           cells[c].bold ? bold_ : body_));
+    }
+    return height + 2 * kCellPadMm * mm_;
+  }
+
+  void drawCellBorder(const QRectF& cell) {
+    painter_.setPen(QPen(kGrey, 0.15 * mm_));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(cell);
+  }
+
+  double drawGridHeader(double y) {
+    const double height = gridHeaderHeight();
+    painter_.fillRect(QRectF(page_.left(), y, page_.width(), height), kHeaderShade);
+    const QString fixed[] = {toQString(ui_texts::kPaperColumnWindow),
+                             toQString(ui_texts::kPaperColumnPlan)};
+    const double pad = kCellPadMm * mm_;
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+      const QRectF cell(columnLeft(c), y, columnWidth(c), height);
+      drawCellBorder(cell);
+      const QRectF inside = cell.adjusted(pad, pad, -pad, -pad);
+      if (c < 2) {
+        drawText(inside, fixed[c], bold_);
+      } else if (c < 6) {
+        drawText(inside, toQString(seasonName(sheet_.used[c - 2].season)), bold_);
+      } else {
+        drawVertical(inside, toQString(injuryCrops()[c - 6]));
+      }
+    }
+    return y + height;
+  }
+
+  // A vegetable's name written downwards, a character under the other; the
+  // long vowel mark turns with the line as in any vertical Japanese text.
+  void drawVertical(const QRectF& room, const QString& text) {
+    painter_.setFont(bold_);
+    painter_.setPen(Qt::black);
+    const double step = verticalStep();
+    double y = room.top();
+    for (const QChar c : text) {
+      const QRectF cell(room.left(), y, room.width(), step);
+      if (c == QChar(0x30FC)) {
+        painter_.save();
+        painter_.translate(cell.center());
+        painter_.rotate(90);
+        painter_.drawText(QRectF(-step / 2, -step / 2, step, step), Qt::AlignCenter, QString(c));
+        painter_.restore();
+      } else {
+        painter_.drawText(cell, Qt::AlignHCenter | Qt::AlignTop, QString(c));
+      }
+      y += step;
+    }
+  }
+
+  void drawRow(const SheetRow& row, double y, double height, bool shaded) {
+    if (shaded) painter_.fillRect(QRectF(page_.left(), y, page_.width(), height), kRowShade);
+    const auto cells = rowTexts(row);
+    const double pad = kCellPadMm * mm_;
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+      const QRectF cell(columnLeft(c), y, columnWidth(c), height);
+      drawCellBorder(cell);
+      const PaperCell text =
+          c < cells.size() ? cells[c] : cropMark(row, injuryCrops()[c - cells.size()]);
+      const int flags = c < cells.size() ? Qt::AlignLeft : Qt::AlignHCenter;
+      drawText(cell.adjusted(pad, pad, -pad, -pad), text.text, text.bold ? bold_ : body_,
+               text.colour, flags);
+    }
+  }
+
+  QPainter& painter_;
+  const PlantingSheet& sheet_;
+  double mm_;
+  QFont body_;
+  QFont bold_;
+  QFont heading_;
+  QRectF page_;
+  std::vector<double> columns_;  // in millimetres
+};
 
 }  // namespace
 
@@ -253,14 +675,19 @@ QString sheetHtml(const PlantingSheet& sheet) {
     html += QStringLiteral("<br><b>") + escaped(ui_texts::kSheetUnusedHeading) +
             QStringLiteral("</b>") + fileLines(sheet.unused);
   }
-  html += QStringLiteral("</p>") + tableStart() + QStringLiteral("<thead>") + headerRow(sheet) +
-          QStringLiteral("</thead>");
+  html += QStringLiteral("</p>");
+  if (sheet.plan) html += planHtml(sheet);
+  html += tableStart() + QStringLiteral("<thead>") + headerRow(sheet) + QStringLiteral("</thead>");
   for (const SheetRow& window : sheet.rows) {
     html += QStringLiteral("<tr><td><p style=\"margin:0\"><a name=\"") + windowAnchor(window.plot) +
             QStringLiteral("\"></a><b>") + escaped(plotName(window.plot)) +
             QStringLiteral("</b></p>") + bedHtml(window.plot) + QStringLiteral("</td>");
     for (std::size_t i = 0; i < window.past.size(); ++i) {
       html += QStringLiteral("<td>") + pastCell(window, i, sheet.used[i].season) +
+              QStringLiteral("</td>");
+    }
+    if (sheet.plan) {
+      html += QStringLiteral("<td>") + planCell(sheet.plan->windows[slot(window.plot)]) +
               QStringLiteral("</td>");
     }
     html += QStringLiteral("<td>") + forbiddenCell(window) + QStringLiteral("</td><td>") +
@@ -270,13 +697,18 @@ QString sheetHtml(const PlantingSheet& sheet) {
   return html;
 }
 
-bool printSheetDocument(const QTextDocument& document, QPagedPaintDevice& device) {
-  if (!device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                        QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter))) {
+bool printSheet(const PlantingSheet& sheet, QPagedPaintDevice& device) {
+  if (!device.setPageLayout(
+          QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                      QMarginsF(kPaperMarginMm, kPaperMarginMm, kPaperMarginMm, kPaperMarginMm),
+                      QPageLayout::Millimeter))) {
     return false;
   }
-  document.print(&device);
-  return true;
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  Paper paper(painter, sheet, device.logicalDpiY());
+  paper.draw(device);
+  return painter.end();
 }
 
 }  // namespace unenowa

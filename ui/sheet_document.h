@@ -7,7 +7,6 @@
 #include "checks/planting_sheet.h"
 
 class QPagedPaintDevice;
-class QTextDocument;
 
 namespace unenowa {
 
@@ -20,7 +19,12 @@ QString sheetHtml(const PlantingSheet& sheet);
 // What the marks ×, ○, ？ and ※ mean.
 QString sheetLegendHtml();
 
-// Lays `document` out on A4 landscape pages of `device` and draws it there.
-bool printSheetDocument(const QTextDocument& document, QPagedPaintDevice& device);
+// Draws the sheet for paper on A4 landscape pages of `device`, its text as
+// text: on the first page the files, the plan's verdict and a plan of the
+// garden with every planting window numbered (and its planned crop); then the
+// windows as rows and the 18 injury-prone vegetables as columns, a row never
+// split across pages, the heading on every page. False when the device
+// refuses the page.
+bool printSheet(const PlantingSheet& sheet, QPagedPaintDevice& device);
 
 }  // namespace unenowa

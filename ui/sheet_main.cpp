@@ -134,14 +134,11 @@ int writeSheet(const Options& options, int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   configureApplication(app);
-  QTextDocument document;
-  document.setDefaultFont(QApplication::font());
-  document.setHtml(sheetHtml(*sheet));
   // Never over a season file, nor over the files the sheet is made from;
   // there is no one here to ask.
-  const PdfResult written = writePdf(
-      [&document](QPagedPaintDevice& device, int) { return printSheetDocument(document, device); },
-      toQString(*options.pdf), nullptr, NewFile{std::nullopt, options.files});
+  const PdfResult written =
+      writePdf([&sheet](QPagedPaintDevice& device, int) { return printSheet(*sheet, device); },
+               toQString(*options.pdf), nullptr, NewFile{std::nullopt, options.files});
   if (written.written.kind == ReplaceOutcome::Kind::Refused) {
     printError(pdfRefusal(*options.pdf, written.written.held));
     return kRefused;
@@ -175,6 +172,7 @@ int openWindow(const Options& options, int argc, char* argv[]) {
         std::vector<std::string> sources;
         if (const auto& sheet = window.sheet()) {
           for (const SheetFile& file : sheet->used) sources.push_back(file.path);
+          if (sheet->plan) sources.push_back(sheet->plan->file.path);
           for (const UnusedFile& file : sheet->unused) sources.push_back(file.path);
         }
         return sources;

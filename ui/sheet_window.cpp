@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextTable>
+#include <QTime>
 #include <QVBoxLayout>
 
 #include "board/load_save.h"
@@ -51,7 +52,11 @@ QTextTable* sheetTable(QTextDocument& document) {
 
 }  // namespace
 
-SheetWindow::SheetWindow(UiServices& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
+SheetWindow::SheetWindow(UiServices& ui, QWidget* parent)
+    : QMainWindow(parent),
+      ui_(ui),
+      follower_([this](SheetFollower::Result result) { readAgain(std::move(result)); }, this) {
+  follower_.setObjectName(QStringLiteral("sheetFollower"));
   setObjectName(QStringLiteral("frmSheet"));
   setWindowTitle(toQString(ui_texts::kSheetCaption));
 
@@ -100,6 +105,14 @@ SheetWindow::SheetWindow(UiServices& ui, QWidget* parent) : QMainWindow(parent),
   row->addWidget(jumpLabel);
   row->addWidget(jump_);
   row->addStretch();
+
+  status_ = new QLabel(client);
+  status_->setObjectName(QStringLiteral("lblSheetStatus"));
+  status_->setWordWrap(true);
+  status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  status_->setMargin(4);
+  status_->hide();
+  column->addWidget(status_);
 
   view_ = new QTextBrowser(client);
   view_->setObjectName(QStringLiteral("txtSheet"));
@@ -157,12 +170,50 @@ bool SheetWindow::showSheet(const std::vector<std::string>& paths) {
   std::optional<PlantingSheet> made = makePlantingSheet(state, selectedSeason(), paths);
   if (!made) return false;
   sheet_ = std::move(made);
-  document_.setDefaultFont(font());
-  document_.setHtml(sheetHtml(*sheet_));
+  setDocument(*sheet_);
+  status_->hide();
+  follower_.follow(*sheet_);
   if (isVisible()) showDocument();
   print_->setEnabled(true);
   jump_->setEnabled(true);
   return true;
+}
+
+void SheetWindow::setDocument(const PlantingSheet& sheet) {
+  document_.setDefaultFont(font());
+  document_.setHtml(sheetHtml(sheet));
+  madeAt_ = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+  old_ = false;
+  view_->setPalette(QPalette());
+}
+
+void SheetWindow::readAgain(SheetFollower::Result result) {
+  QStringList files;
+  for (const std::string& path : result.changed) files << toQString(unenowa::quoted(path));
+  const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+  if (result.remade.sheet) {
+    // The rows keep their places, so the same scroll keeps the same rows in view.
+    QScrollBar* bar = view_->verticalScrollBar();
+    const int place = bar->value();
+    sheet_ = std::move(*result.remade.sheet);
+    setDocument(*sheet_);
+    if (isVisible()) showDocument();
+    document_.documentLayout()->documentSize();
+    bar->setValue(place);
+    placeHeadings();
+    status_->setStyleSheet(QStringLiteral("background:#e8f0e0; color:#000000"));
+    status_->setText(toQString(ui_texts::kSheetReadAgain).arg(now, files.join(QString())));
+  } else {
+    old_ = true;
+    QPalette old = view_->palette();
+    old.setColor(QPalette::Base, QColor(0xe0, 0xe0, 0xe0));
+    view_->setPalette(old);
+    status_->setStyleSheet(QStringLiteral("background:#ffd8a0; color:#000000"));
+    status_->setText(
+        toQString(ui_texts::kSheetNotReadAgain).arg(now, files.join(QString()), madeAt_) +
+        QLatin1Char('\n') + toQString(result.remade.problem));
+  }
+  status_->show();
 }
 
 void SheetWindow::showDocument() {
@@ -227,7 +278,7 @@ void SheetWindow::goToWindow(PlotIndex p) {
 }
 
 bool SheetWindow::drawSheet(QPagedPaintDevice& device) const {
-  return sheet_ && printSheetDocument(document_, device);
+  return sheet_ && printSheet(*sheet_, device);
 }
 
 void SheetWindow::print() {

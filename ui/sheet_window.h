@@ -10,6 +10,7 @@
 
 #include "board/ui_services.h"
 #include "checks/planting_sheet.h"
+#include "ui/sheet_follower.h"
 
 class QComboBox;
 class QLabel;
@@ -42,6 +43,8 @@ class SheetWindow : public QMainWindow {
   void goToWindow(PlotIndex p);
 
   const std::optional<PlantingSheet>& sheet() const { return sheet_; }
+  // Whether the sheet shown is an old one, its files having gone wrong since.
+  bool sheetIsOld() const { return old_; }
   const QTextDocument& document() const { return document_; }
   // The column headings kept in view; hidden while the table's own show.
   const QLabel& pinnedHeadings() const { return *headings_; }
@@ -58,6 +61,10 @@ class SheetWindow : public QMainWindow {
   // showing it, so a window not yet shown waits until its view has its size.
   void showDocument();
   void print();
+  // The files were read again: the new sheet in the old one's place, the view
+  // where it was, or the problem above the old sheet.
+  void readAgain(SheetFollower::Result result);
+  void setDocument(const PlantingSheet& sheet);
   // Shows the column headings over the top of the view while the table's
   // own headings are scrolled out of it.
   void placeHeadings();
@@ -70,8 +77,13 @@ class SheetWindow : public QMainWindow {
   QComboBox* jump_;
   QTextBrowser* view_;
   QLabel* headings_;
+  QLabel* status_;
   QAction* print_;
   std::string filesFolder_;
+  bool old_ = false;
+  QString madeAt_;
+  // Last, so that it stops following before anything it reports to goes.
+  SheetFollower follower_;
 };
 
 }  // namespace unenowa

@@ -100,6 +100,31 @@ inline constexpr auto kSheetStart =
 inline constexpr auto kSheetLegendHeading = "表の記号"sv;
 inline constexpr auto kSheetFilesHeading = "使ったファイル"sv;
 inline constexpr auto kSheetUnusedHeading = "使わなかったファイル"sv;
+inline constexpr auto kSheetPlanHeading =
+    "計画のファイル（連作障害チェックと同じ決まりで調べます）"sv;
+inline constexpr auto kSheetColumnPlan = "計画した野菜（× 連作障害、理由の作期：野菜）"sv;
+// The sheet on paper: page numbers (%1 of %2), the grid's key, the garden's
+// plan and the grid's first two columns.
+inline constexpr auto kSheetPage = "%1 / %2 ページ"sv;
+inline constexpr auto kPaperLegend =
+    "×：その作付窓に植えてはいけない障害野菜（理由は赤字の前作。「障害畝のチェック」と同じ決まり）"
+    "　？：決められない障害野菜（※の前作が一覧の書き方なら×）"
+    "　※：一覧の名前と書き方や呼び名が違うため、チェックしていない名前"sv;
+inline constexpr auto kPaperLegendPlan =
+    "　計画の×：「連作障害チェック」で赤字になる作付窓（前の作期から残っている野菜は除きます）"sv;
+inline constexpr auto kPaperLegendShort =
+    "×：植えてはいけない（理由は赤字の前作）　？：決められない（※の前作による）　"
+    "※：チェックしていない名前"sv;
+inline constexpr auto kPaperLegendPlanShort = "　計画の×：「連作障害チェック」で赤字になる作付窓"sv;
+inline constexpr auto kPaperGardenCaption = "畑の図（数字は作付窓の番号。画面と同じ並びです）"sv;
+inline constexpr auto kPaperColumnWindow = "作付窓"sv;
+inline constexpr auto kPaperColumnPlan = "計画した野菜"sv;
+// Above the sheet once its files were read again: %1 the time, %2 the files,
+// %3 the time the sheet shown was made.
+inline constexpr auto kSheetReadAgain = "%1　%2を読み直し、作付表を作り直しました。"sv;
+inline constexpr auto kSheetNotReadAgain =
+    "%1　%2が変わりましたが、作付表を作り直せませんでした。"
+    "下の灰色の作付表は%3に作った古いものです。"sv;
 // Column headings, a line each; no line is broken inside.
 inline constexpr auto kSheetColumnWindow = "作付窓と畝"sv;
 inline constexpr auto kSheetColumnForbidden =
@@ -135,6 +160,7 @@ inline constexpr auto kSheetUsage =
     "見出しの行に書きます。前の4作期のどれかのファイルがないとき、1つの作期に中身の違う\n"
     "ファイルが2つあるとき、前の4作期のファイルが壊れていて読めないときは、その作期名か\n"
     "ファイル名を標準エラー出力に書き、標準出力には何も書かずに、0以外の終了状態で終わります。\n"
+    "計画する作期のファイル（保存した計画）もあれば、「連作障害チェック」と同じ決まりで調べます。\n"
     "\n"
     "  --season 作期名  計画する作期（例: 平成13年秋播き）。平成12年春播きから後の作期です。\n"
     "  --text           画面を使わずに、作付表をUTF-8の文字で標準出力に書きます。\n"
@@ -150,8 +176,13 @@ inline constexpr auto kSheetUsage =
     "                   例: 作付窓1<タブ>きゅうり（平成12年春播き：きゅうり）<タブ>"
     "いんげん（平成13年春播き：インゲン）\n"
     "                   どちらもない作付窓は「作付窓N<タブ><タブ>」です。\n"
-    "                   見出し、使ったファイル、使わなかったファイル、ほかの書き方の\n"
-    "                   野菜名の行は「作付窓」で始まりません。\n"
+    "                   計画する作期のファイルもあるときは、そのあとに計画した野菜の\n"
+    "                   ある作付窓ごとに1行、「計画」、タブ、「作付窓N」、タブ、\n"
+    "                   計画した野菜、タブ、「連作障害チェック」で赤字になる理由を\n"
+    "                   「平成12年春播き：トマト」の形で「／」で区切って書きます\n"
+    "                   （赤字にならない作付窓では空です）。\n"
+    "                   見出し、使ったファイル、使わなかったファイル、判定、ほかの書き方の\n"
+    "                   野菜名の行は「作付窓」でも「計画」とタブでも始まりません。\n"
     "                   ファイル名と野菜名の中の「\\」は \\\\、タブは \\t、改行は \\n と \\r、\n"
     "                   ほかの制御文字とUTF-8として読めないバイトは \\xHH（16進数2桁）、\n"
     "                   U+0080～U+009F、U+2028、U+2029 は \\uHHHH と書きます。\n"

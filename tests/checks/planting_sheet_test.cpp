@@ -15,6 +15,7 @@
 #include "checks/check_sequence.h"
 #include "domain/crops.h"
 #include "domain/spellings.h"
+#include "domain/texts.h"
 #include "domain/utf8.h"
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/season_bytes.h"
@@ -23,6 +24,7 @@
 namespace unenowa {
 namespace {
 
+using test::column;
 using test::readBytes;
 using test::ScriptedUiServices;
 using test::TempDir;
@@ -564,10 +566,10 @@ TEST_F(PlantingSheetTest, RefusesWhatItCannotUse) {
        7,
        {paths[0], paths[1], utf8Past, paths[3]},
        {"「" + utf8Past + "」は、文字コード「UTF-8」で保存されている"}},
-      {"a damaged file of the planned season itself, no season missing",
+      {"a damaged file of the planned season itself: the plan, not to be passed over",
        7,
        {paths[0], paths[1], paths[2], paths[3], broken},
-       {}},
+       {"「" + broken + "」", "作付表は作れませんでした"}},
       {"too early a season", 3, paths, {"「平成11年秋播き」の前の4作期"}},
       {"no season", kNoSeason, paths, {"「計画する作期」を選んでください。"}},
   };
@@ -577,18 +579,323 @@ TEST_F(PlantingSheetTest, RefusesWhatItCannotUse) {
     PlannerState state(ui);
     const bool made = makePlantingSheet(state, c.season, c.chosen).has_value();
     const Strings calls = ui.takeCalls();
-    if (c.inMessage.empty()) {
-      // Not a past season's file: set aside, and the sheet is made.
-      EXPECT_TRUE(made);
-      EXPECT_TRUE(calls.empty());
-      continue;
-    }
     EXPECT_FALSE(made);
     ASSERT_EQ(calls.size(), 1u);
     for (const std::string& part : c.inMessage) {
       EXPECT_NE(calls[0].find(part), std::string::npos) << calls[0];
     }
   }
+}
+
+// What 連作障害チェック says of `plan` for season `planned` over `paths`: the
+// tip of each mark, the verdict, and the list of names it did not compare.
+struct MainWindowCheck {
+  std::map<PlotIndex, std::string> marks;
+  PlanVerdict verdict = PlanVerdict::NoInjury;
+  Strings uncompared;
+};
+
+MainWindowCheck continuousCroppingCheck(SeasonIndex planned, const SeasonColumn& plan,
+                                        const std::vector<std::string>& paths) {
+  ScriptedUiServices ui;
+  PlannerState state(ui);
+  state.board.setSelectionIndex(SelectionId::Season, planned);
+  for (PlotIndex p = 0; p < kPlotCount; ++p) state.board.setCrop(p, plan[slot(p)]);
+  for (const std::string& path : paths) ui.answerOpenFile(path);
+  checkContinuousCropping(state);
+  MainWindowCheck check;
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    const Plot& plot = state.board.plot(p);
+    if (plot.label.empty()) continue;
+    EXPECT_EQ(plot.label, plan[slot(p)]);
+    check.marks[p] = plot.labelTip;
+  }
+  bool verdictSeen = false;
+  for (const std::string& call : ui.calls()) {
+    const bool list = call.find(texts::kSpellingIntro) != std::string::npos;
+    if (call.find(texts::kNoInjuryElsewhere) != std::string::npos) {
+      check.verdict = PlanVerdict::NoInjuryElsewhere;
+    } else if (call.find(texts::kInjuryFound) != std::string::npos) {
+      check.verdict = PlanVerdict::Injury;
+    } else if (call.find(texts::kNoInjury) == std::string::npos && !list) {
+      continue;
+    }
+    verdictSeen = true;
+    // The listed names: the lines that begin with ・ and name a season.
+    std::size_t start = 0;
+    while (start < call.size()) {
+      const std::size_t end = std::min(call.find('\n', start), call.size());
+      const std::string line = call.substr(start, end - start);
+      if (line.starts_with("・平成")) check.uncompared.push_back(line);
+      start = end + 1;
+    }
+  }
+  EXPECT_TRUE(verdictSeen);
+  return check;
+}
+
+// A plan line of the text form: 計画, 作付窓N, the planned text, the reasons.
+Strings planLines(const std::string& text) {
+  Strings lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    const std::string line = text.substr(start, end - start);
+    if (line.starts_with("計画\t")) lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+// Plans that meet every rule of every history: each injury-prone crop, a crop
+// of the list that is none, other spellings, a name the list does not have,
+// and a mixed plan whose crops differ window by window.
+std::vector<std::pair<std::string, SeasonColumn>> plans() {
+  std::vector<std::pair<std::string, SeasonColumn>> result;
+  auto everywhere = [&](const std::string& crop) {
+    SeasonColumn plan;
+    plan.fill(crop);
+    result.emplace_back(crop, plan);
+  };
+  for (std::string_view crop : injuryCrops()) everywhere(std::string(crop));
+  for (const char* crop : {"きぬさや", "ナス", "じゃがいも", "オクラ", "なす ", ""})
+    everywhere(crop);
+  SeasonColumn mixed;
+  const auto crops = plantingCrops();
+  for (PlotIndex p = 0; p < kPlotCount; ++p) {
+    mixed[slot(p)] = std::string(crops[(slot(p) * 7) % crops.size()]);
+  }
+  mixed[5] = "ピーマン ";
+  mixed[6] = "";
+  result.emplace_back("mixed", mixed);
+  return result;
+}
+
+TEST_F(PlantingSheetTest, PlanIsCheckedAsTheContinuousCroppingCheckChecksIt) {
+  for (const History& history : {everyRule(), carryOver()}) {
+    for (SeasonIndex planned : {7, 8}) {
+      const std::vector<std::string> paths = files(history, planned);
+      for (const auto& [name, plan] : plans()) {
+        SCOPED_TRACE(std::string(history.name) + " for " + std::string(seasonName(planned)) +
+                     ", plan " + name);
+        std::vector<std::string> chosen = paths;
+        const std::string planPath =
+            seasonFile("plan" + std::to_string(planned) + ".txt", planned, {});
+        writeBytes(planPath, std::get<std::string>(formatSeasonFile(planned, plan)));
+        chosen.insert(chosen.begin() + 2, planPath);
+        ScriptedUiServices ui;
+        PlannerState state(ui);
+        const auto sheet = makePlantingSheet(state, planned, chosen);
+        ASSERT_TRUE(sheet);
+        ASSERT_TRUE(sheet->plan);
+        EXPECT_TRUE(sheet->unused.empty());  // the plan is no unused file
+        EXPECT_EQ(sheet->plan->file.path, planPath);
+
+        const MainWindowCheck check = continuousCroppingCheck(planned, plan, paths);
+        std::map<PlotIndex, std::string> onSheet;
+        Strings expectedLines;
+        for (const PlanWindow& window : sheet->plan->windows) {
+          EXPECT_EQ(window.planned, plan[slot(window.plot)]);
+          std::string tip;
+          for (const SheetReason& reason : window.reasons) {
+            tip += "\n" + std::string(seasonName(reason.season)) + "：" + reason.pastCrop;
+          }
+          if (!tip.empty()) onSheet[window.plot] = plotName(window.plot) + tip;
+          if (!window.planned.empty()) {
+            std::string reasons = tip.empty() ? "" : tip.substr(1);
+            for (std::size_t at; (at = reasons.find('\n')) != std::string::npos;) {
+              reasons.replace(at, 1, "／");
+            }
+            expectedLines.push_back("計画\t" + plotName(window.plot) + "\t" + window.planned +
+                                    "\t" + reasons);
+          }
+        }
+        EXPECT_EQ(onSheet, check.marks);
+        EXPECT_EQ(sheet->plan->verdict, check.verdict);
+        // Every name the check listed as not compared is listed at the top of
+        // the sheet, the plan's as a file's rather than the screen's.
+        const std::string verdict = planVerdictText(*sheet);
+        for (std::string line : check.uncompared) {
+          if (const auto at = line.find("（画面）"); at != std::string::npos) {
+            line.erase(at, std::string_view("（画面）").size());
+          }
+          EXPECT_NE(verdict.find(line), std::string::npos) << line << "\n" << verdict;
+        }
+        const std::string text = sheetText(*sheet);
+        EXPECT_EQ(planLines(text), expectedLines);
+        EXPECT_NE(
+            text.find("計画のファイル：" + std::string(seasonName(planned)) + "　" + planPath),
+            std::string::npos);
+        EXPECT_NE(text.find("計画の連作障害チェック：" + verdict.substr(0, verdict.find('\n'))),
+                  std::string::npos);
+      }
+    }
+  }
+}
+
+TEST_F(PlantingSheetTest, PlanVerdictNamesTheWindowsConcerned) {
+  const std::vector<std::string> paths = files(everyRule(), 7);
+  struct Case {
+    const char* name;
+    Crops plan;
+    std::string verdict;
+  };
+  const Case cases[] = {
+      {"injured windows, in order",
+       {{3, "馬鈴薯"}, {0, "いんげん"}, {23, "ナス"}},
+       "連作障害です。当該作付をやり直してください。\n障害のある作付窓：作付窓1、作付窓4\n"
+       "次の野菜名は一覧の名前と書き方や呼び名が違うため、チェックしていません。\n"
+       "・平成13年秋播き　作付窓24「ナス」（一覧では「なす」）\n"
+       "・平成11年秋播き　作付窓22「じゃがいも」（一覧では「馬鈴薯」）\n"
+       "・平成13年春播き　作付窓21「ナス」（一覧では「なす」）\n"
+       "・平成13年春播き　作付窓24「なす 」（一覧では「なす」）"},
+      {"clean but for the names not compared",
+       {{5, "大根"}},
+       "一覧の名前と書き方や呼び名が違う野菜名が3か所あり、その作付窓はチェックできていません。"
+       "それ以外の作付窓には、連作障害はありません。\n"
+       "・平成11年秋播き　作付窓22「じゃがいも」（一覧では「馬鈴薯」）\n"
+       "・平成13年春播き　作付窓21「ナス」（一覧では「なす」）\n"
+       "・平成13年春播き　作付窓24「なす 」（一覧では「なす」）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> chosen = paths;
+    chosen.push_back(seasonFile("plan.txt", 7, c.plan));
+    ScriptedUiServices ui;
+    PlannerState state(ui);
+    const auto sheet = makePlantingSheet(state, 7, chosen);
+    ASSERT_TRUE(sheet && sheet->plan);
+    EXPECT_EQ(planVerdictText(*sheet), c.verdict);
+  }
+  // Without any other spelling, a clean plan is clean.
+  std::vector<std::string> clean = files(carryOver(), 8);
+  clean.push_back(seasonFile("clean.txt", 8, {{0, "ごぼう"}, {11, "大根"}, {12, "大\t根"}}));
+  ScriptedUiServices ui;
+  PlannerState state(ui);
+  const auto sheet = makePlantingSheet(state, 8, clean);
+  ASSERT_TRUE(sheet && sheet->plan);
+  EXPECT_EQ(planVerdictText(*sheet), "連作障害はありません。");
+  // A tab in a planned text is written as \t: the line keeps its four fields.
+  EXPECT_EQ(
+      planLines(sheetText(*sheet)),
+      (Strings{"計画\t作付窓1\tごぼう\t", "計画\t作付窓12\t大根\t", "計画\t作付窓13\t大\\t根\t"}));
+  // A copy of the plan is set aside; two plans that differ cannot both be meant.
+  clean.push_back(seasonFile("copy.txt", 8, {{0, "ごぼう"}, {11, "大根"}, {12, "大\t根"}}));
+  ScriptedUiServices copied;
+  PlannerState withCopy(copied);
+  const auto copy = makePlantingSheet(withCopy, 8, clean);
+  ASSERT_TRUE(copy && copy->plan);
+  ASSERT_EQ(copy->unused.size(), 1u);
+  EXPECT_EQ(copy->unused[0].why, UnusedFile::Why::Copy);
+  clean.push_back(seasonFile("clean2.txt", 8, {}));
+  ScriptedUiServices twice;
+  PlannerState again(twice);
+  EXPECT_FALSE(makePlantingSheet(again, 8, clean));
+  ASSERT_EQ(twice.calls().size(), 1u);
+  EXPECT_NE(twice.calls()[0].find("「平成14年春播き」のファイルが2つあり、中身が違います"),
+            std::string::npos)
+      << twice.calls()[0];
+  // Without a plan file the sheet is as before.
+  ScriptedUiServices none;
+  PlannerState plain(none);
+  const auto withoutPlan = makePlantingSheet(plain, 8, files(carryOver(), 8));
+  ASSERT_TRUE(withoutPlan);
+  EXPECT_FALSE(withoutPlan->plan);
+  EXPECT_TRUE(planLines(sheetText(*withoutPlan)).empty());
+  EXPECT_EQ(planVerdictText(*withoutPlan), "");
+}
+
+TEST_F(PlantingSheetTest, MadeAgainFromItsFilesAsTheyAreNow) {
+  const std::vector<std::string> paths = files(everyRule(), 7);
+  const std::string planPath = seasonFile("plan.txt", 7, {{5, "大根"}});
+  std::vector<std::string> chosen = paths;
+  chosen.push_back(planPath);
+  ScriptedUiServices ui;
+  PlannerState state(ui);
+  const auto first = makePlantingSheet(state, 7, chosen);
+  ASSERT_TRUE(first && first->plan);
+  const std::string added = seasonFile("new plan.txt", 7, {{1, "えんどう"}});
+  const std::string other = seasonFile("other.txt", 12, {{1, "えんどう"}});
+  const std::string notSeason = dir.file("notes.txt");
+  writeBytes(notSeason, "畑のメモ\n");
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> write;  // path, bytes
+    Strings added;
+    std::optional<std::string> planFile;  // with a sheet: its plan's file
+    std::vector<PlotIndex> injured;       // and the plan's injured windows
+    std::vector<std::string> inProblem;   // without one: what the problem says
+  };
+  const std::string damaged = "7\r\n\"なす\r\n";
+  const Case cases[] = {
+      {"nothing changed", {}, {}, planPath, {}, {}},
+      {"the plan saved again with an injured crop",
+       {{planPath, std::get<std::string>(formatSeasonFile(7, column({{0, "いんげん"}})))}},
+       {},
+       planPath,
+       {0},
+       {}},
+      {"the plan damaged",
+       {{planPath, damaged}},
+       {},
+       {},
+       {},
+       {"「" + planPath + "」", "作付表は前に作ったときのままです"}},
+      {"the plan gone",
+       {{planPath, ""}},
+       {},
+       {},
+       {},
+       {"「" + planPath + "」は計画として読めなくなりました（作付データファイルではありません）"}},
+      {"the plan now of another season",
+       {{planPath, std::get<std::string>(formatSeasonFile(8, {}))}},
+       {},
+       {},
+       {},
+       {"「" + planPath +
+        "」には「平成14年春播き」のデータが入っています（前は「平成13年秋播き」"}},
+      {"a past season's file now of another season",
+       {{paths[1], std::get<std::string>(formatSeasonFile(12, {}))}},
+       {},
+       {},
+       {},
+       {"「" + paths[1] + "」には「平成16年春播き」のデータ"}},
+      {"a new file of the planned season beside them",
+       {},
+       {added, other, notSeason},
+       added,
+       {1},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string planBefore = test::readBytes(planPath);
+    const std::string pastBefore = test::readBytes(paths[1]);
+    for (const auto& [path, bytes] : c.write) writeBytes(path, bytes);
+    const SheetRemake remade = remakePlantingSheet(*first, c.added);
+    if (c.planFile) {
+      ASSERT_TRUE(remade.sheet) << remade.problem;
+      EXPECT_EQ(remade.problem, "");
+      ASSERT_TRUE(remade.sheet->plan);
+      EXPECT_EQ(remade.sheet->plan->file.path, *c.planFile);
+      EXPECT_TRUE(remade.sheet->unused.empty());  // the old plan and other new files left out
+      std::vector<PlotIndex> injured;
+      for (const PlanWindow& window : remade.sheet->plan->windows) {
+        if (!window.reasons.empty()) injured.push_back(window.plot);
+      }
+      EXPECT_EQ(injured, c.injured);
+    } else {
+      EXPECT_FALSE(remade.sheet);
+      for (const std::string& part : c.inProblem) {
+        EXPECT_NE(remade.problem.find(part), std::string::npos) << remade.problem;
+      }
+    }
+    writeBytes(planPath, planBefore);
+    writeBytes(paths[1], pastBefore);
+  }
+  // Mended, the files make the sheet again; nobody was asked anything.
+  EXPECT_TRUE(remakePlantingSheet(*first, {}).sheet);
+  EXPECT_TRUE(ui.calls().empty());
 }
 
 }  // namespace

@@ -9,9 +9,14 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStandardPaths>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTextTable>
+#include <cstdio>
+#include <optional>
 
 #include "board/season_messages.h"
 #include "checks/planting_sheet.h"
@@ -285,6 +290,150 @@ TEST(SheetWindowTest, WithoutAPrinterTheSheetGoesToAPdfOfText) {
                 std::string(texts::kNotFound) +
                 "\n\n画面はそのままです。もう一度メニューの「印刷」を選んで、別のフォルダーか"
                 "別の名前で保存してください。");
+}
+
+// The text of each page of the PDF at `path`, through poppler's pdftotext.
+std::optional<std::vector<QString>> pdfPages(const std::string& path) {
+  std::vector<QString> pages;
+  for (int page = 1;; ++page) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                   QString::number(page), toQString(path), QStringLiteral("-")});
+    if (!process.waitForFinished(60'000)) return std::nullopt;
+    if (process.exitCode() != 0) break;  // past the last page
+    pages.push_back(QString::fromUtf8(process.readAllStandardOutput()));
+    if (page > 20) break;
+  }
+  return pages;
+}
+
+TEST(SheetWindowTest, PaperKeepsEveryRowWholeUnderTheHeadingOnEveryPage) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  }
+  SeasonFiles files;
+  const std::string plan = files.dir.file("計画.txt");
+  writeBytes(plan, seasonBytes(7, {{16, "なす"}, {4, "大根"}}));
+  Strings chosen = files.paths;
+  chosen.push_back(plan);
+  struct Case {
+    const char* name;
+    bool longTexts;
+  };
+  for (const Case& c : {Case{"a season on two pages", false}, Case{"long texts", true}}) {
+    SCOPED_TRACE(c.name);
+    if (c.longTexts) {
+      SeasonColumn crops;
+      for (PlotIndex p = 0; p < kPlotCount; ++p) {
+        crops[slot(p)] = "とても長い名前の野菜をここに書いておきます、まだ続きます、ここで終わり" +
+                         std::to_string(p + 1);
+      }
+      writeBytes(files.paths[4], std::get<std::string>(formatSeasonFile(6, crops)));
+    }
+    ScriptedUiServices ui;
+    SheetWindow window(ui);
+    window.selectSeason(7);
+    ASSERT_TRUE(window.showSheet(chosen));
+    const std::string pdf = files.dir.file(std::string(c.name) + ".pdf");
+    ASSERT_TRUE(
+        writePdf([&window](QPagedPaintDevice& device, int) { return window.drawSheet(device); },
+                 toQString(pdf), nullptr, NewFile{std::nullopt, chosen}));
+    expectTextPdf(readBytes(pdf));
+    const auto pages = pdfPages(pdf);
+    ASSERT_TRUE(pages);
+    // Taller rows take more pages; never fewer.
+    if (c.longTexts) {
+      ASSERT_GT(static_cast<int>(pages->size()), 2);
+    } else {
+      ASSERT_EQ(pages->size(), 2u);
+    }
+    const int count = static_cast<int>(pages->size());
+    for (std::size_t i = 0; i < pages->size(); ++i) {
+      const QString& page = (*pages)[i];
+      EXPECT_TRUE(page.contains(QStringLiteral("平成13年秋播きの作付表"))) << i;
+      EXPECT_TRUE(page.contains(QStringLiteral("%1 / %2 ページ").arg(i + 1).arg(count))) << i;
+    }
+    // The first page: the verdict and the garden, each window numbered, the
+    // injured one with its crop.
+    EXPECT_TRUE((*pages)[0].contains(QStringLiteral("障害のある作付窓：作付窓17")));
+    EXPECT_TRUE((*pages)[0].contains(QStringLiteral("17 × なす")));
+    EXPECT_TRUE((*pages)[0].contains(QStringLiteral("5 大根")));
+    // Each window's row on exactly one page, whole: its last words beside it.
+    for (PlotIndex p = 0; p < kPlotCount; ++p) {
+      const QRegularExpression name(QStringLiteral("作付窓%1(?!\\d)").arg(p + 1));
+      const QRegularExpression end(QStringLiteral("ここで終わり%1(?!\\d)").arg(p + 1));
+      int on = 0;
+      for (std::size_t i = 1; i < pages->size(); ++i) {
+        if (!(*pages)[i].contains(name)) continue;
+        ++on;
+        if (c.longTexts) {
+          EXPECT_TRUE((*pages)[i].contains(end)) << p;
+        }
+      }
+      EXPECT_EQ(on, 1) << p;
+    }
+  }
+}
+
+// Replaces the file at `path` whole as the planner saves: a new file renamed over it.
+void replaceByRename(const std::string& path, const std::string& bytes) {
+  const std::string temporary = path + ".part";
+  writeBytes(temporary, bytes);
+  ASSERT_EQ(std::rename(temporary.c_str(), path.c_str()), 0);
+}
+
+TEST(SheetWindowTest, FollowsItsFilesAndKeepsThePlace) {
+  SeasonFiles files;
+  const std::string plan = files.dir.file("計画.txt");
+  writeBytes(plan, seasonBytes(7, {{0, "大根"}}));
+  Strings chosen = files.paths;
+  chosen.push_back(plan);
+  ScriptedUiServices ui;
+  SheetWindow window(ui);
+  window.selectSeason(7);
+  window.resize(900, 500);
+  window.show();
+  ASSERT_TRUE(window.showSheet(chosen));
+  ASSERT_TRUE(window.sheet()->plan);
+  EXPECT_EQ(window.sheet()->plan->verdict, PlanVerdict::NoInjuryElsewhere);
+  auto* view = window.findChild<QTextBrowser*>(QStringLiteral("txtSheet"));
+  auto* status = window.findChild<QLabel*>(QStringLiteral("lblSheetStatus"));
+  ASSERT_TRUE(view && status);
+  EXPECT_TRUE(status->isHidden());
+  window.goToWindow(20);
+  const int place = view->verticalScrollBar()->value();
+  ASSERT_GT(place, 0);
+
+  // The plan saved again with なす after なす in 作付窓17.
+  replaceByRename(plan, seasonBytes(7, {{16, "なす"}}));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return window.sheet()->plan->verdict == PlanVerdict::Injury; }, 2000));
+  EXPECT_FALSE(window.sheetIsOld());
+  EXPECT_TRUE(status->isVisible());
+  EXPECT_TRUE(status->text().contains(QStringLiteral("「%1」を読み直し").arg(toQString(plan))))
+      << status->text().toStdString();
+  EXPECT_EQ(view->verticalScrollBar()->value(), place);
+  EXPECT_TRUE(
+      window.document().toPlainText().contains(QStringLiteral("障害のある作付窓：作付窓17")));
+
+  // Damaged: the window says so and keeps the last good sheet, marked as old.
+  replaceByRename(plan, "7\r\n\"なす\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.sheetIsOld(); }, 2000));
+  EXPECT_TRUE(status->text().contains(QStringLiteral("作り直せませんでした")));
+  EXPECT_TRUE(status->text().contains(toQString(plan)));
+  EXPECT_EQ(window.sheet()->plan->verdict, PlanVerdict::Injury);
+  // Mended: a sheet again, and no box was ever shown.
+  replaceByRename(plan, seasonBytes(7, {{0, "大根"}}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.sheetIsOld(); }, 2000));
+  EXPECT_EQ(window.sheet()->plan->verdict, PlanVerdict::NoInjuryElsewhere);
+
+  // A new plan saved beside the files is taken up.
+  const std::string newPlan = files.dir.file("計画2.txt");
+  replaceByRename(newPlan, seasonBytes(7, {{2, "レタス"}}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.sheet()->plan->file.path == newPlan; }, 2000));
+  EXPECT_EQ(window.sheet()->plan->verdict, PlanVerdict::Injury);
+  EXPECT_TRUE(ui.calls().empty());
 }
 
 // --- The program as a script runs it ----------------------------------------

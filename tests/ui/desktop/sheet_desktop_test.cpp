@@ -1,11 +1,13 @@
 // The planting sheet's window on a real X11 desktop: its caption and class as
-// the window manager reads them, and its pixels before and after the gardener
-// moves to 作付窓17 with the keyboard.
+// the window manager reads them, its pixels before and after the gardener
+// moves to 作付窓17 with the keyboard, and the sheet following its plan file
+// as the main window saves it again.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <memory>
 #include <variant>
 
@@ -50,6 +52,19 @@ int lightPixels(const QImage& image) {
   return count;
 }
 
+// Pixels of the warning behind the line that says the sheet is old.
+int warningPixels(const QImage& image) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      count +=
+          c.red() > 240 && c.green() > 200 && c.green() < 230 && c.blue() > 140 && c.blue() < 180;
+    }
+  }
+  return count;
+}
+
 class SheetDesktopTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { desktop_ = new X11Desktop(); }
@@ -80,6 +95,24 @@ class SheetDesktopTest : public ::testing::Test {
       paths << path;
     }
     return paths;
+  }
+
+  // Writes `bytes` beside `path` and renames it over, as the planner saves.
+  static void replace(const QString& path, const std::string& bytes) {
+    const QString part = path + QStringLiteral(".part");
+    QFile file(part);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    file.close();
+    // rename(2) replaces the old file in one step, as the planner's save does.
+    ASSERT_EQ(std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()),
+              0);
+  }
+  static std::string planBytes(const char* cropIn17) {
+    SeasonColumn column;
+    column[0] = "大根";
+    column[16] = cropIn17;
+    return std::get<std::string>(formatSeasonFile(7, column));
   }
 
   static X11Desktop* desktop_;
@@ -133,6 +166,66 @@ TEST_F(SheetDesktopTest, ShowsTheSheetAndMovesToAWindowByItsNumber) {
   QDir().mkpath(artifacts);
   top.save(artifacts + QStringLiteral("/desktop_sheet_top.png"));
   moved.save(artifacts + QStringLiteral("/desktop_sheet_window17.png"));
+}
+
+TEST_F(SheetDesktopTest, FollowsThePlanAsItIsSavedAgain) {
+  QProcessEnvironment env;
+  env.insert(QStringLiteral("HOME"), folder_.path());
+  env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+  const QString plan = folder_.filePath(QStringLiteral("計画.txt"));
+  {
+    QFile file(plan);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const std::string bytes = planBytes("いちご");
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  }
+  PlannerProcess sheet(*desktop_, env, QStringLiteral(UNENOWA_SHEET_PROGRAM),
+                       QStringList{QStringLiteral("--season"), QStringLiteral("平成13年秋播き")} +
+                           seasonFiles() + QStringList{plan},
+                       QStringLiteral("作付表 - ウネノワ"));
+  ASSERT_TRUE(sheet.mainWindow()) << sheet.output().toStdString();
+  const xcb_window_t window = *sheet.mainWindow();
+  ASSERT_TRUE(desktop_->activate(window));
+  // The top of the sheet: the plan's clean verdict, no red but the key's ×.
+  QImage top;
+  ASSERT_TRUE(waitFor(10s, [&] {
+    const QImage now = desktop_->grab(window);
+    const bool settled =
+        !now.isNull() && now == top && lightPixels(now) > now.width() * now.height() / 3;
+    top = now;
+    return settled;
+  }));
+  const int keyRed = redPixels(top);
+  EXPECT_LT(keyRed, 200);
+
+  // Saved again with なす in 作付窓17, where なす grew: the verdict turns red in time.
+  replace(plan, planBytes("なす"));
+  QImage injured;
+  EXPECT_TRUE(waitFor(2s, [&] {
+    injured = desktop_->grab(window);
+    return redPixels(injured) > keyRed + 200;
+  })) << "the plan saved again did not show within two seconds";
+  EXPECT_EQ(warningPixels(injured), 0);
+
+  // Damaged: a warning above the old sheet, no box; mended: the sheet again.
+  replace(plan, "7\r\n\"なす\r\n");
+  QImage old;
+  EXPECT_TRUE(waitFor(2s, [&] {
+    old = desktop_->grab(window);
+    return warningPixels(old) > 2000;
+  })) << "no warning after the plan was damaged";
+  EXPECT_EQ(desktop_->captions().filter(QStringLiteral("作付表")).size(), 1);
+  replace(plan, planBytes("なす"));
+  QImage mended;
+  EXPECT_TRUE(waitFor(2s, [&] {
+    mended = desktop_->grab(window);
+    return warningPixels(mended) == 0 && redPixels(mended) > keyRed + 200;
+  })) << "the sheet did not come back once the plan was mended";
+
+  const QString artifacts = QStringLiteral(UNENOWA_UI_ARTIFACTS);
+  QDir().mkpath(artifacts);
+  injured.save(artifacts + QStringLiteral("/desktop_sheet_plan_injured.png"));
+  old.save(artifacts + QStringLiteral("/desktop_sheet_plan_damaged.png"));
 }
 
 }  // namespace
