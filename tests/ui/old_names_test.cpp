@@ -25,8 +25,8 @@
 #include "board/load_save.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/widget_driver.h"
-#include "ui/old_file_names.h"
-#include "ui/qt_ui_services.h"
+#include "ui/shared/old_file_names.h"
+#include "ui/shared/qt_ui_services.h"
 
 namespace unenowa::test {
 namespace {

@@ -1,5 +1,5 @@
 // Finding and renaming files whose names are still Shift_JIS.
-#include "ui/old_file_names.h"
+#include "ui/shared/old_file_names.h"
 
 #include <dirent.h>
 #include <fcntl.h>
