@@ -23,9 +23,9 @@
 #include "bench/child_support.h"
 #include "domain/plots.h"
 #include "domain/seasons.h"
-#include "ui/app_setup.h"
-#include "ui/main_window.h"
-#include "ui/qt_ui_services.h"
+#include "ui/planner/main_window.h"
+#include "ui/shared/app_setup.h"
+#include "ui/shared/qt_ui_services.h"
 
 namespace unenowa::bench {
 namespace {

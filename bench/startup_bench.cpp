@@ -58,10 +58,10 @@
 #include "domain/crops.h"
 #include "domain/seasons.h"
 #include "files/season_format.h"
-#include "ui/app_setup.h"
-#include "ui/main_window.h"
-#include "ui/qt_ui_services.h"
-#include "ui/sheet_window.h"
+#include "ui/planner/main_window.h"
+#include "ui/shared/app_setup.h"
+#include "ui/shared/qt_ui_services.h"
+#include "ui/sheet/sheet_window.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the file-dialog filters, and the parts of the file messages. Used as they
 // stand. The file messages that name a file and its fault are put together
 // from these parts in board/season_messages.cpp; the window's own captions and
-// menus are in ui/ui_texts.h.
+// menus are in ui/shared/ui_texts.h.
 #pragma once
 
 #include <string_view>

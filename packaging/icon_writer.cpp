@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "ui/app_icon.h"
+#include "ui/shared/app_icon.h"
 
 namespace {
 

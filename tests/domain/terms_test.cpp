@@ -34,8 +34,8 @@ std::vector<GardenerText> gardenerTexts() {
   const std::string readme = readSource("README.md");
   return {
       {"messages", readSource("domain/texts.h")},
-      {"window texts", readSource("ui/ui_texts.h")},
-      {"help", readSource("ui/help_guide.cpp")},
+      {"window texts", readSource("ui/shared/ui_texts.h")},
+      {"help", readSource("ui/planner/help_guide.cpp")},
       {"README", readme.substr(0, readme.find("# For developers"))},
       {"manual page", readSource("packaging/unenowa.ja.1.in")},
       {"sheet's manual page", readSource("packaging/unenowa-sheet.ja.1.in")},

@@ -1,2 +1,2 @@
 // Probe: no core layer may use the window.
-#include "ui/main_window.h"
+#include "ui/planner/main_window.h"

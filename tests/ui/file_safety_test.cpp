@@ -36,9 +36,9 @@
 #include "tests/support/season_bytes.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/widget_driver.h"
-#include "ui/file_dialogs.h"
-#include "ui/qt_ui_services.h"
-#include "ui/window_printer.h"
+#include "ui/shared/file_dialogs.h"
+#include "ui/shared/qt_ui_services.h"
+#include "ui/shared/window_printer.h"
 
 namespace unenowa::test {
 namespace {

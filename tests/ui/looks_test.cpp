@@ -19,12 +19,12 @@
 #include <map>
 
 #include "tests/ui/main_window_fixture.h"
-#include "ui/app_setup.h"
-#include "ui/file_dialogs.h"
-#include "ui/help_window.h"
-#include "ui/qt_ui_services.h"
-#include "ui/version_window.h"
-#include "ui/window_printer.h"
+#include "ui/planner/help_window.h"
+#include "ui/planner/version_window.h"
+#include "ui/shared/app_setup.h"
+#include "ui/shared/file_dialogs.h"
+#include "ui/shared/qt_ui_services.h"
+#include "ui/shared/window_printer.h"
 
 namespace unenowa::test {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "tests/support/scripted_ui_services.h"
 #include "tests/ui/widget_driver.h"
-#include "ui/main_window.h"
+#include "ui/planner/main_window.h"
 
 namespace unenowa::test {
 

@@ -27,7 +27,7 @@
 #include "tests/support/old_name_bytes.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/widget_driver.h"
-#include "ui/qt_ui_services.h"
+#include "ui/shared/qt_ui_services.h"
 
 namespace unenowa::test {
 namespace {

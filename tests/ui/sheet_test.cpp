@@ -25,11 +25,11 @@
 #include "tests/support/scripted_ui_services.h"
 #include "tests/support/season_bytes.h"
 #include "tests/support/temp_dir.h"
-#include "ui/qt_text.h"
-#include "ui/sheet_document.h"
-#include "ui/sheet_window.h"
-#include "ui/ui_texts.h"
-#include "ui/window_printer.h"
+#include "ui/shared/qt_text.h"
+#include "ui/shared/ui_texts.h"
+#include "ui/shared/window_printer.h"
+#include "ui/sheet/sheet_document.h"
+#include "ui/sheet/sheet_window.h"
 
 namespace unenowa {
 namespace {

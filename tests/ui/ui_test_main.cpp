@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "tests/ui/private_home.h"
-#include "ui/app_setup.h"
+#include "ui/shared/app_setup.h"
 
 int main(int argc, char** argv) {
   // Listing the tests also builds the application, so it must never need a display.

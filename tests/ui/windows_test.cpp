@@ -13,8 +13,8 @@
 #include "tests/support/season_bytes.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/main_window_fixture.h"
-#include "ui/app_icon.h"
-#include "ui/help_window.h"
+#include "ui/planner/help_window.h"
+#include "ui/shared/app_icon.h"
 
 namespace unenowa::test {
 namespace {

@@ -1,5 +1,5 @@
 // The main window's layout tables.
-#include "ui/layout_tables.h"
+#include "ui/shared/layout_tables.h"
 
 #include <iterator>
 

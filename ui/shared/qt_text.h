@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "domain/colours.h"
-#include "ui/layout_tables.h"
+#include "ui/shared/layout_tables.h"
 
 namespace unenowa {
 

@@ -1,5 +1,5 @@
 // Draws the fir-tree icon: a star, three tiers of green, ornaments and a trunk.
-#include "ui/app_icon.h"
+#include "ui/shared/app_icon.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -1,11 +1,11 @@
 // The board binding: list contents, board-to-widget updates and edits back.
-#include "ui/board_binding.h"
+#include "ui/planner/board_binding.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ui/qt_text.h"
+#include "ui/shared/qt_text.h"
 
 namespace unenowa {
 namespace {

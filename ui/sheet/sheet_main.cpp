@@ -13,14 +13,14 @@
 #include "checks/planting_sheet.h"
 #include "domain/texts.h"
 #include "files/atomic_write.h"
-#include "ui/app_setup.h"
-#include "ui/qt_text.h"
-#include "ui/qt_ui_services.h"
-#include "ui/sheet_console.h"
-#include "ui/sheet_document.h"
-#include "ui/sheet_window.h"
-#include "ui/ui_texts.h"
-#include "ui/window_printer.h"
+#include "ui/shared/app_setup.h"
+#include "ui/shared/qt_text.h"
+#include "ui/shared/qt_ui_services.h"
+#include "ui/shared/ui_texts.h"
+#include "ui/shared/window_printer.h"
+#include "ui/sheet/sheet_console.h"
+#include "ui/sheet/sheet_document.h"
+#include "ui/sheet/sheet_window.h"
 
 namespace unenowa {
 namespace {

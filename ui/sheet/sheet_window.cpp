@@ -1,5 +1,5 @@
 // The planting sheet's window.
-#include "ui/sheet_window.h"
+#include "ui/sheet/sheet_window.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -24,9 +24,9 @@
 #include "board/load_save.h"
 #include "board/season_messages.h"
 #include "domain/texts.h"
-#include "ui/qt_text.h"
-#include "ui/sheet_document.h"
-#include "ui/ui_texts.h"
+#include "ui/shared/qt_text.h"
+#include "ui/shared/ui_texts.h"
+#include "ui/sheet/sheet_document.h"
 
 namespace unenowa {
 namespace {

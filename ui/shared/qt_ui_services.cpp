@@ -1,5 +1,5 @@
 // Message boxes, dialogs, beep, printing and date on the Qt desktop.
-#include "ui/qt_ui_services.h"
+#include "ui/shared/qt_ui_services.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -11,10 +11,10 @@
 #include <QPrinterInfo>
 #include <algorithm>
 
-#include "ui/file_dialogs.h"
-#include "ui/qt_text.h"
-#include "ui/ui_texts.h"
-#include "ui/window_printer.h"
+#include "ui/shared/file_dialogs.h"
+#include "ui/shared/qt_text.h"
+#include "ui/shared/ui_texts.h"
+#include "ui/shared/window_printer.h"
 
 namespace unenowa {
 namespace {

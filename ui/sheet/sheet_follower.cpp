@@ -1,5 +1,5 @@
 // Following the planting sheet's files.
-#include "ui/sheet_follower.h"
+#include "ui/sheet/sheet_follower.h"
 
 #include <sys/stat.h>
 
@@ -9,7 +9,7 @@
 #include <set>
 #include <utility>
 
-#include "ui/qt_text.h"
+#include "ui/shared/qt_text.h"
 
 namespace unenowa {
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "board/planner_state.h"
-#include "ui/board_binding.h"
+#include "ui/planner/board_binding.h"
 
 class QLabel;
 class QSessionManager;

@@ -1,5 +1,5 @@
 // Application-wide set-up shared by the program and its widget tests.
-#include "ui/app_setup.h"
+#include "ui/shared/app_setup.h"
 
 #include <QApplication>
 #include <QHash>
@@ -13,8 +13,8 @@
 #include <string_view>
 #include <utility>
 
-#include "ui/app_icon.h"
-#include "ui/layout_tables.h"
+#include "ui/shared/app_icon.h"
+#include "ui/shared/layout_tables.h"
 
 namespace unenowa {
 namespace {

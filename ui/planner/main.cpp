@@ -3,9 +3,9 @@
 #include <QApplication>
 
 #include "files/atomic_write.h"
-#include "ui/app_setup.h"
-#include "ui/main_window.h"
-#include "ui/qt_ui_services.h"
+#include "ui/planner/main_window.h"
+#include "ui/shared/app_setup.h"
+#include "ui/shared/qt_ui_services.h"
 
 int main(int argc, char* argv[]) {
   unenowa::ignoreFileSizeSignal();

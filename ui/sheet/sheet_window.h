@@ -10,7 +10,7 @@
 
 #include "board/ui_services.h"
 #include "checks/planting_sheet.h"
-#include "ui/sheet_follower.h"
+#include "ui/sheet/sheet_follower.h"
 
 class QComboBox;
 class QLabel;

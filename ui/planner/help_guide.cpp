@@ -1,5 +1,5 @@
 // The user guide of the help window.
-#include "ui/help_guide.h"
+#include "ui/planner/help_guide.h"
 
 namespace unenowa {
 

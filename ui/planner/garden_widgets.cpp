@@ -1,5 +1,5 @@
 // The painted parts of the garden picture.
-#include "ui/garden_widgets.h"
+#include "ui/planner/garden_widgets.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -8,8 +8,8 @@
 #include <QStylePainter>
 #include <QWheelEvent>
 
-#include "ui/layout_tables.h"
-#include "ui/qt_text.h"
+#include "ui/shared/layout_tables.h"
+#include "ui/shared/qt_text.h"
 
 namespace unenowa {
 

@@ -1,5 +1,5 @@
 // The planting sheet's document.
-#include "ui/sheet_document.h"
+#include "ui/sheet/sheet_document.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -16,9 +16,9 @@
 #include "domain/injury_rules.h"
 #include "domain/texts.h"
 #include "domain/utf8.h"
-#include "ui/layout_tables.h"
-#include "ui/qt_text.h"
-#include "ui/ui_texts.h"
+#include "ui/shared/layout_tables.h"
+#include "ui/shared/qt_text.h"
+#include "ui/shared/ui_texts.h"
 
 namespace unenowa {
 namespace {

@@ -1,13 +1,13 @@
 // The version window; its controls keep their places when it is resized.
-#include "ui/version_window.h"
+#include "ui/planner/version_window.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/app_setup.h"
-#include "ui/layout_tables.h"
-#include "ui/qt_text.h"
-#include "ui/ui_texts.h"
+#include "ui/shared/app_setup.h"
+#include "ui/shared/layout_tables.h"
+#include "ui/shared/qt_text.h"
+#include "ui/shared/ui_texts.h"
 
 namespace unenowa {
 namespace {

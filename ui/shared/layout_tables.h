@@ -109,7 +109,7 @@ inline constexpr FontSpec kComboFont{14, true};
 inline constexpr FontSpec kPlotLabelFont{14.25, true};
 inline constexpr FontSpec kButtonFont{11.25, false};
 
-// A control of the version window: its place and font; its text is in ui/ui_texts.h.
+// A control of the version window: its place and font; its text is in ui/shared/ui_texts.h.
 struct PlacedSpec {
   const char* name;
   TwipsRect rect;

@@ -1,6 +1,6 @@
 // The main window: built from the layout tables, bound to the board, wired to
 // the core's commands.
-#include "ui/main_window.h"
+#include "ui/planner/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,13 +25,13 @@
 #include "board/season_messages.h"
 #include "board/window_commands.h"
 #include "files/season_format.h"
-#include "ui/app_setup.h"
-#include "ui/garden_widgets.h"
-#include "ui/help_window.h"
-#include "ui/layout_tables.h"
-#include "ui/qt_text.h"
-#include "ui/ui_texts.h"
-#include "ui/version_window.h"
+#include "ui/planner/garden_widgets.h"
+#include "ui/planner/help_window.h"
+#include "ui/planner/version_window.h"
+#include "ui/shared/app_setup.h"
+#include "ui/shared/layout_tables.h"
+#include "ui/shared/qt_text.h"
+#include "ui/shared/ui_texts.h"
 
 namespace unenowa {
 namespace {

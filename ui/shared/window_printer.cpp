@@ -1,5 +1,5 @@
 // Printing a window, with a PDF file as the way out.
-#include "ui/window_printer.h"
+#include "ui/shared/window_printer.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -14,8 +14,8 @@
 
 #include "board/season_messages.h"
 #include "domain/texts.h"
-#include "ui/qt_text.h"
-#include "ui/ui_texts.h"
+#include "ui/shared/qt_text.h"
+#include "ui/shared/ui_texts.h"
 
 namespace unenowa {
 namespace {

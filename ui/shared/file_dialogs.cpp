@@ -1,5 +1,5 @@
 // The set-up of the open and save dialogs.
-#include "ui/file_dialogs.h"
+#include "ui/shared/file_dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,8 +20,8 @@
 
 #include "board/season_messages.h"
 #include "files/old_file_names.h"
-#include "ui/qt_text.h"
-#include "ui/ui_texts.h"
+#include "ui/shared/qt_text.h"
+#include "ui/shared/ui_texts.h"
 
 namespace unenowa {
 namespace {

@@ -1,16 +1,16 @@
 // The help window.
-#include "ui/help_window.h"
+#include "ui/planner/help_window.h"
 
 #include <QAction>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
-#include "ui/app_setup.h"
-#include "ui/help_guide.h"
-#include "ui/layout_tables.h"
-#include "ui/qt_text.h"
-#include "ui/ui_texts.h"
+#include "ui/planner/help_guide.h"
+#include "ui/shared/app_setup.h"
+#include "ui/shared/layout_tables.h"
+#include "ui/shared/qt_text.h"
+#include "ui/shared/ui_texts.h"
 
 namespace unenowa {
 
