@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,8 +29,7 @@ SeasonColumn fullSeason(int shift) {
   SeasonColumn crops;
   auto names = plantingCrops();
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    crops[static_cast<std::size_t>(p)] =
-        std::string(names[static_cast<std::size_t>(p + shift) % names.size()]);
+    crops[slot(p)] = std::string(names[static_cast<std::size_t>(p + shift) % names.size()]);
   }
   return crops;
 }
@@ -82,10 +82,10 @@ BENCHMARK(BM_PlainRead);
 void BM_Inputpsd(benchmark::State& state) {
   bench::AbortingUiServices ui;
   PlannerState s{ui};
-  s.tables.fname = seasonFile().path();
+  const std::string& path = seasonFile().path();
   for (auto _ : state) {
-    bool ok = inputpsd(s);
-    benchmark::DoNotOptimize(ok);
+    std::optional<SeasonRecord> record = inputpsd(s, path);
+    benchmark::DoNotOptimize(record);
   }
 }
 BENCHMARK(BM_Inputpsd);
@@ -93,11 +93,10 @@ BENCHMARK(BM_Inputpsd);
 void BM_FileSave(benchmark::State& state) {
   bench::AbortingUiServices ui;
   PlannerState s{ui};
-  s.tables.setKakodataColumn(7, fullSeason(3));
-  s.tables.datanendo = 7;
+  const SeasonColumn crops = fullSeason(3);
   const std::string path = seasonFile().scratch();
   for (auto _ : state) {
-    const std::optional<std::string> bytes = seasonFileBytes(s);
+    const std::optional<std::string> bytes = seasonFileBytes(s, 7, crops);
     bool ok = bytes && FileSave(s, path, *bytes);
     benchmark::DoNotOptimize(ok);
   }
@@ -109,17 +108,13 @@ void BM_FullCheck(benchmark::State& state) {
   bench::AbortingUiServices ui;
   PlannerState s{ui};
   const SeasonColumn plan = fullSeason(0);
-  for (PlotIndex p = 0; p < kPlotCount; ++p) s.board.setCrop(p, plan[static_cast<std::size_t>(p)]);
-  s.tables.snapshotPlan(s.board, 7);
-  for (SeasonIndex k = 3; k <= 6; ++k) s.tables.setKakodataColumn(k, fullSeason(k));
+  for (PlotIndex p = 0; p < kPlotCount; ++p) s.board.setCrop(p, plan[slot(p)]);
+  std::array<PastSeason, 4> pasts;
+  for (SeasonIndex k = 3; k <= 6; ++k) pasts[static_cast<std::size_t>(k - 3)] = {k, fullSeason(k)};
   for (auto _ : state) {
     s.board.delsyougai();
-    for (SeasonIndex k = 3; k <= 5; ++k) {
-      s.tables.datanendo = k;
-      chkrensaku(s);
-    }
-    s.tables.datanendo = 6;
-    chkrensaku0(s);
+    for (std::size_t i = 0; i < 3; ++i) chkrensaku(s, plan, pasts[i]);
+    chkrensaku0(s, 7, plan, pasts[3]);
     benchmark::DoNotOptimize(s.board.plot(0).label.size());
   }
 }

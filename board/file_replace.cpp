@@ -1,6 +1,8 @@
 // Asking before a write replaces a file, and writing over that file only.
 #include "board/file_replace.h"
 
+#include <algorithm>
+
 #include "board/season_messages.h"
 #include "domain/texts.h"
 #include "files/file_error.h"
@@ -9,6 +11,25 @@
 
 namespace unenowa {
 namespace {
+
+// What every PDF writer puts first.
+constexpr std::string_view kPdfStart = "%PDF-";
+
+// A season file cut short is judged whole: no larger than the reader takes.
+bool seasonFileLeftover(std::string_view first, bool whole) {
+  return whole && beginsLikeSeasonFile(first);
+}
+
+// A PDF file of any size cut short, by the first bytes a PDF writer puts.
+bool pdfLeftover(std::string_view first, bool) {
+  const std::size_t n = std::min(first.size(), kPdfStart.size());
+  return first.substr(0, n) == kPdfStart.substr(0, n);
+}
+
+constexpr LeftoverKind kPlannerLeftovers[] = {
+    {kMaxSeasonFileSize, seasonFileLeftover},
+    {kPdfStart.size(), pdfLeftover},
+};
 
 // How often a file that changes while the gardener is asked about it is
 // asked about anew before the save gives up and says so.
@@ -64,6 +85,8 @@ Found look(const std::string& path, const NewFile& what) {
 
 }  // namespace
 
+std::span<const LeftoverKind> plannerLeftovers() { return kPlannerLeftovers; }
+
 ReplaceOutcome replaceAsking(UiServices* ui, const std::string& path, std::string_view bytes,
                              const NewFile& what) {
   using Kind = ReplaceOutcome::Kind;
@@ -84,7 +107,8 @@ ReplaceOutcome replaceAsking(UiServices* ui, const std::string& path, std::strin
     }
     // Only over the file just looked at; another one there by now is looked
     // at, and asked about, anew.
-    ReplaceResult file = replaceFileWhole(path, bytes, found.seen ? &found.identity : nullptr);
+    ReplaceResult file =
+        replaceFileWhole(path, bytes, plannerLeftovers(), found.seen ? &found.identity : nullptr);
     if (file.error == FileFault::ChangedMeanwhile) {
       if (round + 1 < kAskRounds) continue;
       return {Kind::Failed, file, {}};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,11 @@
 #include "files/atomic_write.h"
 
 namespace unenowa {
+
+// The planner's own temporaries, as saves cut short leave them: a beginning
+// of a season file as formatSeasonFile writes it, or of a PDF file. Every
+// save, of a season or a PDF, clears both kinds from its folder.
+std::span<const LeftoverKind> plannerLeftovers();
 
 // What a write puts in place of a file.
 struct NewFile {

@@ -3,7 +3,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "board/season_file.h"
 #include "board/season_messages.h"
@@ -20,21 +19,18 @@ const FileFilters& seasonFileFilters() {
   return filters;
 }
 
-void FileOpen(PlannerState& s) {
-  s.tables.fname = s.ui.chooseOpenFile(texts::kOpenTitle, seasonFileFilters());
+std::string FileOpen(PlannerState& s) {
+  return s.ui.chooseOpenFile(texts::kOpenTitle, seasonFileFilters());
 }
 
-bool FileNewSave(PlannerState& s, const std::string& bytes) {
-  s.tables.fname = s.ui.chooseSaveFile(texts::kSaveTitle, seasonFileFilters());
-  const bool written = saveAsking(s, s.tables.fname, bytes);
-  s.tables.fname.clear();
-  return written;
+bool FileNewSave(PlannerState& s, SeasonIndex season, const std::string& bytes) {
+  const std::string path = s.ui.chooseSaveFile(texts::kSaveTitle, seasonFileFilters());
+  return saveAsking(s, path, season, bytes);
 }
 
-void GetData(PlannerState& s) {
-  const SeasonIndex k = s.tables.datanendo;
-  s.board.setSelectionIndex(SelectionId::Season, k);
-  for (PlotIndex p = 0; p < kPlotCount; ++p) s.board.setCrop(p, s.tables.kakodata(p, k));
+void GetData(PlannerState& s, const SeasonRecord& record) {
+  s.board.setSelectionIndex(SelectionId::Season, record.season);
+  for (PlotIndex p = 0; p < kPlotCount; ++p) s.board.setCrop(p, record.crops[slot(p)]);
 }
 
 void loadSeason(PlannerState& s) {
@@ -44,19 +40,19 @@ void loadSeason(PlannerState& s) {
                                              texts::kAskLoadTitle, YesNoDefault::No)) {
     return;
   }
-  FileOpen(s);
-  if (s.tables.fname.empty()) return;
+  const std::string path = FileOpen(s);
+  if (path.empty()) return;
   // The file is read whole before the board is touched, so that a file that
   // cannot be read leaves the board as it was.
-  std::vector<DroppedText> dropped;
-  if (!inputpsd(s, &dropped)) return;
+  const std::optional<SeasonRecord> record = inputpsd(s, path);
+  if (!record) return;
   for (PlotIndex p = 0; p < kPlotCount; ++p) s.board.setCropColour(p, kBlack);
   s.board.delsyougai();
-  GetData(s);
+  GetData(s, *record);
   s.board.markPlanSaved();
   // Told once, with the season on the board, so that the gardener can compare.
-  if (!dropped.empty()) {
-    s.ui.message(droppedTextMessage(s.tables.fname, dropped), texts::kDroppedTextTitle,
+  if (!record->droppedAfterQuote.empty()) {
+    s.ui.message(droppedTextMessage(path, record->droppedAfterQuote), texts::kDroppedTextTitle,
                  MessageIcon::Information);
   }
 }
@@ -67,11 +63,12 @@ void saveSeason(PlannerState& s) {
     s.ui.message(texts::kEnterSeason, texts::kEnterSeasonTitle, MessageIcon::Exclamation);
     return;
   }
-  s.tables.storeSeason(s.board, selected);
+  SeasonColumn crops;
+  for (PlotIndex p = 0; p < kPlotCount; ++p) crops[slot(p)] = s.board.plot(p).crop;
   // A board the file cannot hold is refused before the gardener picks a name.
-  const std::optional<std::string> bytes = seasonFileBytes(s);
+  const std::optional<std::string> bytes = seasonFileBytes(s, selected, crops);
   if (!bytes) return;
-  if (FileNewSave(s, *bytes)) s.board.markPlanSaved();
+  if (FileNewSave(s, selected, *bytes)) s.board.markPlanSaved();
 }
 
 }  // namespace unenowa

@@ -1,9 +1,8 @@
-// The state every command acts on: the board, the season tables and the
-// services that reach the gardener.
+// The state every command acts on: the board and the services that reach the
+// gardener. What one command reads from files or dialogs it keeps to itself.
 #pragma once
 
 #include "board/garden_board.h"
-#include "board/season_tables.h"
 #include "board/ui_services.h"
 
 namespace unenowa {
@@ -12,7 +11,6 @@ struct PlannerState {
   explicit PlannerState(UiServices& services) : ui(services) {}
 
   GardenBoard board;
-  SeasonTables tables;
   UiServices& ui;
 };
 

@@ -22,9 +22,9 @@ void tellSaveError(PlannerState& s, const std::string& message) {
 
 }  // namespace
 
-std::optional<std::string> seasonFileBytes(PlannerState& s) {
-  const SeasonColumn crops = s.tables.kakodataColumn(s.tables.datanendo);
-  auto formatted = formatSeasonFile(s.tables.datanendo, crops);
+std::optional<std::string> seasonFileBytes(PlannerState& s, SeasonIndex season,
+                                           const SeasonColumn& crops) {
+  auto formatted = formatSeasonFile(season, crops);
   if (const auto* error = std::get_if<FormatError>(&formatted)) {
     tellSaveError(s, formatErrorMessage(*error, crops));
     return std::nullopt;
@@ -34,7 +34,7 @@ std::optional<std::string> seasonFileBytes(PlannerState& s) {
 
 bool FileSave(PlannerState& s, const std::string& path, const std::string& bytes) {
   if (path.empty()) return true;
-  const ReplaceResult result = replaceFileWhole(path, bytes);
+  const ReplaceResult result = replaceFileWhole(path, bytes, plannerLeftovers());
   if (result.error) {
     tellSaveError(s, saveFailureMessage(path, result.error, result.oldFileKept));
     return false;
@@ -42,9 +42,10 @@ bool FileSave(PlannerState& s, const std::string& path, const std::string& bytes
   return true;
 }
 
-bool saveAsking(PlannerState& s, const std::string& path, const std::string& bytes) {
+bool saveAsking(PlannerState& s, const std::string& path, SeasonIndex season,
+                const std::string& bytes) {
   if (path.empty()) return false;
-  const ReplaceOutcome outcome = replaceAsking(&s.ui, path, bytes, NewFile{s.tables.datanendo, {}});
+  const ReplaceOutcome outcome = replaceAsking(&s.ui, path, bytes, NewFile{season, {}});
   if (outcome.kind == ReplaceOutcome::Kind::Failed) {
     tellSaveError(s, saveFailureMessage(path, outcome.file.error, outcome.file.oldFileKept));
   }
@@ -70,17 +71,8 @@ std::optional<SeasonRecord> readSeasonFile(PlannerState& s, const std::string& p
   return std::get<SeasonRecord>(std::move(parsed));
 }
 
-void takeSeason(PlannerState& s, SeasonRecord&& record) {
-  s.tables.datanendo = record.season;
-  s.tables.setKakodataColumn(record.season, std::move(record.crops));
-}
-
-bool inputpsd(PlannerState& s, std::vector<DroppedText>* droppedAfterQuote) {
-  std::optional<SeasonRecord> record = readSeasonFile(s, s.tables.fname, texts::kLoadStopped);
-  if (!record) return false;
-  if (droppedAfterQuote != nullptr) *droppedAfterQuote = record->droppedAfterQuote;
-  takeSeason(s, std::move(*record));
-  return true;
+std::optional<SeasonRecord> inputpsd(PlannerState& s, const std::string& path) {
+  return readSeasonFile(s, path, texts::kLoadStopped);
 }
 
 }  // namespace unenowa

@@ -132,14 +132,6 @@ std::string reason(std::error_code error) {
 
 std::string fileErrorReason(std::error_code error) { return reason(error); }
 
-std::string quoted(std::string_view text) {
-  return std::string(texts::kQuoteOpen) + text + texts::kQuoteClose;
-}
-
-std::string plotName(PlotIndex p) {
-  return std::string(texts::kPlotPlacePrefix) + std::to_string(p + 1);
-}
-
 std::string uncomparedLine(SeasonIndex season, bool onScreen, PlotIndex p, std::string_view text,
                            std::string_view listName) {
   std::string line(texts::kSpellingBullet);

@@ -10,14 +10,11 @@
 #include <vector>
 
 #include "board/garden_board.h"
+#include "domain/names.h"
 #include "files/season_format.h"
 
 namespace unenowa {
 
-// A text in the messages' quotation marks: 「なす」.
-std::string quoted(std::string_view text);
-// A planting window as the messages and its tool tip name it: 作付窓5.
-std::string plotName(PlotIndex p);
 // One line of the list of texts no check compared, as
 // ・平成12年春播き　作付窓5「ﾄﾏﾄ」（一覧では「トマト」）; a text of the plan on
 // screen has （画面） after its season.

@@ -5,8 +5,8 @@
 
 namespace unenowa {
 
-// 画面のクリアー: on Yes, empties the board (season tables and the chosen
-// vegetable stay); the empty plan counts as saved.
+// 画面のクリアー: on Yes, empties the board (the chosen vegetable stays); the
+// empty plan counts as saved.
 void clearScreen(PlannerState& s);
 // 終了, closing the main window and the end of the desktop's session: true
 // when the gardener confirmed and the program should end. A plan that is not

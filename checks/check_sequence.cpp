@@ -20,53 +20,53 @@ namespace {
 // At most this many other spellings are listed in one box.
 constexpr std::size_t kMaxSpellingLines = 12;
 
-bool vegetableChosen(const PlannerState& s) {
-  return s.board.vegetable().index() != Selection::kNone;
-}
+bool forBeds(const CheckRequest& request) { return request.mode == CheckRequest::Mode::Beds; }
 
-std::string_view checkTitle(const PlannerState& s) {
-  return vegetableChosen(s) ? texts::kPromptBedsTitle : texts::kPromptCheckTitle;
+std::string_view checkTitle(const CheckRequest& request) {
+  return forBeds(request) ? texts::kPromptBedsTitle : texts::kPromptCheckTitle;
 }
 
 // Opens the dialog until the gardener picks the file of season m or cancels.
 // A file of another season is read but not used: the gardener is told which
 // season it holds and asked again. Nothing when the dialog was cancelled or
 // the file could not be read.
-std::optional<SeasonRecord> choosePastSeason(PlannerState& s, SeasonIndex m) {
+std::optional<SeasonRecord> choosePastSeason(PlannerState& s, const CheckRequest& request,
+                                             SeasonIndex m) {
   for (;;) {
-    FileOpen(s);
-    if (s.tables.fname.empty()) return std::nullopt;
-    std::optional<SeasonRecord> record = readSeasonFile(
-        s, s.tables.fname, vegetableChosen(s) ? texts::kBedCheckStopped : texts::kCheckStopped);
+    const std::string path = FileOpen(s);
+    if (path.empty()) return std::nullopt;
+    std::optional<SeasonRecord> record =
+        readSeasonFile(s, path, forBeds(request) ? texts::kBedCheckStopped : texts::kCheckStopped);
     if (!record || record->season == m) return record;
     std::string message(texts::kWrongSeasonBefore);
     message += quoted(seasonName(record->season));
     message += texts::kWrongSeasonMiddle;
     message += quoted(seasonName(m));
     message += texts::kWrongSeasonEnd;
-    s.ui.message(message, checkTitle(s), MessageIcon::Exclamation);
+    s.ui.message(message, checkTitle(request), MessageIcon::Exclamation);
   }
 }
 
 // One step of the sequence: asks for season m's file, reads it and checks it,
-// the last with the most-recent-season rules. False when the sequence must
-// end (cancelled, or the file could not be read).
-bool checkPastSeason(PlannerState& s, SeasonIndex m, bool first, bool last) {
+// the last with the most-recent-season rules. The season read, or nothing when
+// the sequence must end (cancelled, or the file could not be read).
+std::optional<PastSeason> checkPastSeason(PlannerState& s, const CheckRequest& request,
+                                          SeasonIndex m, bool first, bool last) {
   std::string prompt(first ? texts::kPromptFirst : texts::kPromptNext);
   prompt += seasonName(m);
   prompt += texts::kPromptSuffix;
-  s.ui.message(prompt, checkTitle(s), MessageIcon::Information);
-  std::optional<SeasonRecord> record = choosePastSeason(s, m);
-  if (!record) return false;
-  takeSeason(s, std::move(*record));
-  if (vegetableChosen(s)) {
-    chkune(s);
+  s.ui.message(prompt, checkTitle(request), MessageIcon::Information);
+  std::optional<SeasonRecord> record = choosePastSeason(s, request, m);
+  if (!record) return std::nullopt;
+  PastSeason past{record->season, std::move(record->crops)};
+  if (forBeds(request)) {
+    chkune(s, request.vegetable, past);
   } else if (last) {
-    chkrensaku0(s);
+    chkrensaku0(s, request.season, request.plan, past);
   } else {
-    chkrensaku(s);
+    chkrensaku(s, request.plan, past);
   }
-  return true;
+  return past;
 }
 
 // The texts the check compared that are not list names but spell one another
@@ -75,7 +75,7 @@ bool checkPastSeason(PlannerState& s, SeasonIndex m, bool first, bool last) {
 // these took part in nothing. The obstacle-bed check reads no plan, and of the
 // past texts it lists only those whose listed crop would forbid the chosen
 // vegetable: the others could not have changed its verdict.
-Uncompared otherSpellings(const PlannerState& s, std::span<const SeasonIndex> pastSeasons) {
+Uncompared otherSpellings(const CheckRequest& request, std::span<const PastSeason> pasts) {
   Uncompared found;
   std::vector<std::string> lines;
   auto collect = [&](SeasonIndex season, const SeasonColumn& crops, bool onScreen) {
@@ -83,19 +83,13 @@ Uncompared otherSpellings(const PlannerState& s, std::span<const SeasonIndex> pa
       const std::string& crop = crops[slot(p)];
       const std::optional<std::string_view> name = lookalikeCrop(crop);
       if (!name) continue;
-      if (vegetableChosen(s) && !unsuitableBed(s.board.vegetable().text(), *name)) continue;
+      if (forBeds(request) && !unsuitableBed(request.vegetable, *name)) continue;
       lines.push_back(uncomparedLine(season, onScreen, p, crop, *name));
       (onScreen ? found.onScreen : found.inFiles) = true;
     }
   };
-  if (!vegetableChosen(s)) {
-    SeasonColumn plan;
-    for (PlotIndex p = 0; p < kPlotCount; ++p) {
-      plan[slot(p)] = s.tables.plandata(p, s.tables.jikkounendo);
-    }
-    collect(s.tables.jikkounendo, plan, true);
-  }
-  for (SeasonIndex m : pastSeasons) collect(m, s.tables.kakodataColumn(m), false);
+  if (!forBeds(request)) collect(request.season, request.plan, true);
+  for (const PastSeason& past : pasts) collect(past.season, past.crops, false);
 
   found.count = lines.size();
   for (std::size_t i = 0; i < lines.size() && i < kMaxSpellingLines; ++i) {
@@ -117,19 +111,17 @@ void refuse(PlannerState& s, std::string_view text, std::string_view title) {
 
 }  // namespace
 
-void mae5data(PlannerState& s) {
-  const auto steps = pastSeasons(s.board.season().index());
-  s.tables.mae4nendo = steps[0];
-  s.tables.mae3nendo = steps[1];
-  s.tables.mae2nendo = steps[2];
-  s.tables.mae1nendo = steps[3];
-  const std::array asked{s.tables.mae4nendo, s.tables.mae3nendo, s.tables.mae2nendo,
-                         s.tables.mae1nendo};
+void mae5data(PlannerState& s, const CheckRequest& request) {
+  const std::array<SeasonIndex, 4> asked = pastSeasons(request.season);
+  std::vector<PastSeason> read;
   for (std::size_t i = 0; i < asked.size(); ++i) {
-    if (!checkPastSeason(s, asked[i], i == 0, i + 1 == asked.size())) return;
+    std::optional<PastSeason> past =
+        checkPastSeason(s, request, asked[i], i == 0, i + 1 == asked.size());
+    if (!past) return;
+    read.push_back(std::move(*past));
   }
-  const Uncompared uncompared = otherSpellings(s, asked);
-  if (vegetableChosen(s)) {
+  const Uncompared uncompared = otherSpellings(request, read);
+  if (forBeds(request)) {
     syougaiunemsg(s, uncompared);
   } else {
     syougaimsg(s, uncompared);
@@ -143,23 +135,24 @@ void checkContinuousCropping(PlannerState& s) {
   if (!s.board.vegetable().text().empty()) {
     return refuse(s, texts::kClearVegetable, texts::kClearVegetableTitle);
   }
-  s.tables.snapshotPlan(s.board, selected);
   if (!isCheckable(selected)) {
     s.board.sikibetu();
     return refuse(s, texts::kNoPastForCheck, texts::kNoPastForCheckTitle);
   }
-  mae5data(s);
+  CheckRequest request{CheckRequest::Mode::Cropping, selected, {}, {}};
+  for (PlotIndex p = 0; p < kPlotCount; ++p) request.plan[slot(p)] = s.board.plot(p).crop;
+  mae5data(s, request);
 }
 
 void checkObstacleBeds(PlannerState& s) {
   s.board.delsyougai();
   const SeasonIndex selected = s.board.season().index();
   if (selected == kNoSeason) return refuse(s, texts::kEnterSeason, texts::kEnterSeasonTitle);
-  if (!vegetableChosen(s)) {
+  if (s.board.vegetable().index() == Selection::kNone) {
     return refuse(s, texts::kChooseVegetable, texts::kChooseVegetableTitle);
   }
   if (!isCheckable(selected)) return refuse(s, texts::kNoPastForBeds, texts::kNoPastForBedsTitle);
-  mae5data(s);
+  mae5data(s, {CheckRequest::Mode::Beds, selected, {}, s.board.vegetable().text()});
 }
 
 }  // namespace unenowa

@@ -8,20 +8,12 @@
 namespace unenowa {
 namespace {
 
-SeasonColumn plan(const PlannerState& s) {
-  SeasonColumn crops;
-  for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    crops[slot(p)] = s.tables.plandata(p, s.tables.jikkounendo);
-  }
-  return crops;
-}
-
 // Marks plots whose planned crop the past season under check injures, each
 // with the season and the crop that grew there.
-void markInjured(PlannerState& s, CarryOver carryOver) {
-  const SeasonColumn past = s.tables.kakodataColumn(s.tables.datanendo);
-  for (PlotIndex p : injuredPlots(plan(s), past, carryOver)) {
-    s.board.syougai(p, markReason(s.tables.datanendo, past[slot(p)]));
+void markInjured(PlannerState& s, const SeasonColumn& plan, const PastSeason& past,
+                 CarryOver carryOver) {
+  for (PlotIndex p : injuredPlots(plan, past.crops, carryOver)) {
+    s.board.syougai(p, markReason(past.season, past.crops[slot(p)]));
   }
 }
 
@@ -71,27 +63,31 @@ void cleanElsewhere(PlannerState& s, std::string_view elsewhere, const Uncompare
 
 }  // namespace
 
-void chkrensaku(PlannerState& s) {
+void chkrensaku(PlannerState& s, const SeasonColumn& plan, const PastSeason& past) {
   s.board.sikibetu();
-  markInjured(s, CarryOver::None);
+  markInjured(s, plan, past, CarryOver::None);
 }
 
-void chkrensaku0(PlannerState& s) {
-  if (carryOverBefore(s.tables.jikkounendo) == CarryOver::SpringPlan) {
-    chkrensaku1(s);
+void chkrensaku0(PlannerState& s, SeasonIndex planned, const SeasonColumn& plan,
+                 const PastSeason& past) {
+  if (carryOverBefore(planned) == CarryOver::SpringPlan) {
+    chkrensaku1(s, plan, past);
   } else {
-    chkrensaku2(s);
+    chkrensaku2(s, plan, past);
   }
 }
 
-void chkrensaku1(PlannerState& s) { markInjured(s, CarryOver::SpringPlan); }
+void chkrensaku1(PlannerState& s, const SeasonColumn& plan, const PastSeason& past) {
+  markInjured(s, plan, past, CarryOver::SpringPlan);
+}
 
-void chkrensaku2(PlannerState& s) { markInjured(s, CarryOver::AutumnPlan); }
+void chkrensaku2(PlannerState& s, const SeasonColumn& plan, const PastSeason& past) {
+  markInjured(s, plan, past, CarryOver::AutumnPlan);
+}
 
-void chkune(PlannerState& s) {
-  const SeasonColumn past = s.tables.kakodataColumn(s.tables.datanendo);
-  for (PlotIndex p : unsuitablePlots(s.board.vegetable().text(), past)) {
-    s.board.syougaiune(p, markReason(s.tables.datanendo, past[slot(p)]));
+void chkune(PlannerState& s, std::string_view chosen, const PastSeason& past) {
+  for (PlotIndex p : unsuitablePlots(chosen, past.crops)) {
+    s.board.syougaiune(p, markReason(past.season, past.crops[slot(p)]));
   }
 }
 

@@ -1,5 +1,5 @@
-// The rule engine: compares the plan, or the chosen vegetable, with the one
-// past season in kakodata column datanendo and marks the plots it injures.
+// The rule engine: compares the plan, or the chosen vegetable, with one past
+// season and marks the plots it injures.
 #pragma once
 
 #include <cstddef>
@@ -12,15 +12,17 @@
 namespace unenowa {
 
 // Full continuous-cropping check: colours the board's crops, then marks every
-// plot whose planned crop the past crop injures.
-void chkrensaku(PlannerState& s);
-// Check against the most recent past season, leaving out the crops that may
-// still stand from it: the spring or autumn rules by the planned season.
-void chkrensaku0(PlannerState& s);
-void chkrensaku1(PlannerState& s);
-void chkrensaku2(PlannerState& s);
-// Obstacle-bed check: marks every plot where the chosen vegetable must not go.
-void chkune(PlannerState& s);
+// plot whose crop in `plan` the past crop injures.
+void chkrensaku(PlannerState& s, const SeasonColumn& plan, const PastSeason& past);
+// Check against the most recent past season of `planned`, leaving out the
+// crops that may still stand from it: the spring or autumn rules by the
+// planned season.
+void chkrensaku0(PlannerState& s, SeasonIndex planned, const SeasonColumn& plan,
+                 const PastSeason& past);
+void chkrensaku1(PlannerState& s, const SeasonColumn& plan, const PastSeason& past);
+void chkrensaku2(PlannerState& s, const SeasonColumn& plan, const PastSeason& past);
+// Obstacle-bed check: marks every plot where `chosen` must not go.
+void chkune(PlannerState& s, std::string_view chosen, const PastSeason& past);
 // The compared texts that spell a listed crop another way and so took part in
 // nothing: how many, the list of them one line each (cut short when long),
 // and whether any stands on the screen's planting windows or in a past

@@ -18,11 +18,6 @@
 namespace unenowa {
 namespace {
 
-// Three planting windows lie on each bed: six beds across, top to bottom,
-// then five upright, left to right.
-constexpr PlotIndex kPlotsPerBed = 3;
-constexpr int kBedsAcross = 6;
-
 void refuse(PlannerState& s, const std::string& message) {
   s.ui.message(message, texts::kSheetTitle, MessageIcon::Exclamation);
 }
@@ -123,12 +118,13 @@ std::string differing(SeasonIndex m, const PastFile& a, const PastFile& b) {
   return text;
 }
 
-SheetRow sheetRow(const SeasonTables& tables, const std::array<SheetFile, 4>& used, PlotIndex p) {
+SheetRow sheetRow(const std::array<SheetFile, 4>& used, const std::array<SeasonColumn, 4>& records,
+                  PlotIndex p) {
   SheetRow window;
   window.plot = p;
   for (std::size_t i = 0; i < used.size(); ++i) {
     const SeasonIndex m = used[i].season;
-    window.past[i] = tables.kakodata(p, m);
+    window.past[i] = records[i][slot(p)];
     if (const auto name = lookalikeCrop(window.past[i])) {
       window.otherSpellings.push_back({m, window.past[i], *name});
     }
@@ -238,30 +234,14 @@ class QuietUiServices final : public UiServices {
 
 }  // namespace
 
-SeasonIndex seasonByName(std::string_view name) {
-  const auto names = seasonNames();
-  const auto found = std::find(names.begin(), names.end(), name);
-  return found == names.end() ? kNoSeason : static_cast<SeasonIndex>(found - names.begin());
-}
-
-std::string bedName(PlotIndex p) {
-  const int bed = p / kPlotsPerBed;
-  const bool across = bed < kBedsAcross;
-  std::string name(across ? texts::kSheetBedTop : texts::kSheetBedLeft);
-  name += std::to_string(across ? bed + 1 : bed - kBedsAcross + 1);
-  name += across ? texts::kSheetBedAcross : texts::kSheetBedDown;
-  return name;
-}
-
-PlantingSheet plantingSheet(const SeasonTables& tables, SeasonIndex season,
-                            const std::array<SheetFile, 4>& used, std::vector<UnusedFile> unused) {
+PlantingSheet plantingSheet(SeasonIndex season, const std::array<SheetFile, 4>& used,
+                            const std::array<SeasonColumn, 4>& records,
+                            std::vector<UnusedFile> unused) {
   PlantingSheet sheet;
   sheet.season = season;
   sheet.used = used;
   sheet.unused = std::move(unused);
-  for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    sheet.rows[static_cast<std::size_t>(p)] = sheetRow(tables, used, p);
-  }
+  for (PlotIndex p = 0; p < kPlotCount; ++p) sheet.rows[slot(p)] = sheetRow(used, records, p);
   return sheet;
 }
 
@@ -275,7 +255,7 @@ std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex seas
     refuse(s, quoted(seasonName(season)) + std::string(texts::kSheetNoPast));
     return std::nullopt;
   }
-  // Every file is read, and so checked, before any is taken into the tables.
+  // Every file is read, and so checked, before the sheet is worked out.
   const std::array<SeasonIndex, 4> needed = pastSeasons(season);
   Sorted sorted;
   std::vector<std::string_view> seen;
@@ -351,20 +331,22 @@ std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex seas
                      return at(a) < at(b);
                    });
   std::array<SheetFile, 4> used;
+  std::array<SeasonColumn, 4> records;
   for (std::size_t i = 0; i < needed.size(); ++i) {
     used[i] = {chosen[i]->path, needed[i]};
-    takeSeason(s, SeasonRecord(chosen[i]->record));
+    records[i] = chosen[i]->record.crops;
   }
-  PlantingSheet sheet = plantingSheet(s.tables, season, used, std::move(sorted.unused));
-  if (plan) sheet.plan = sheetPlan(sheet, s.tables, {plan->path, season}, plan->record.crops);
+  PlantingSheet sheet = plantingSheet(season, used, records, std::move(sorted.unused));
+  if (plan) sheet.plan = sheetPlan(sheet, {plan->path, season}, plan->record.crops);
   return sheet;
 }
 
-SheetPlan sheetPlan(const PlantingSheet& sheet, const SeasonTables& tables, SheetFile file,
-                    const SeasonColumn& crops) {
+SheetPlan sheetPlan(const PlantingSheet& sheet, SheetFile file, const SeasonColumn& crops) {
+  // The past seasons as the sheet's rows hold them, one window each.
   std::array<PastSeason, 4> past;
   for (std::size_t i = 0; i < past.size(); ++i) {
-    past[i] = {sheet.used[i].season, tables.kakodataColumn(sheet.used[i].season)};
+    past[i].season = sheet.used[i].season;
+    for (PlotIndex p = 0; p < kPlotCount; ++p) past[i].crops[slot(p)] = sheet.rows[slot(p)].past[i];
   }
   const auto reasons = continuousCroppingReasons(sheet.season, crops, past);
   SheetPlan plan;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "board/planner_state.h"
+#include "domain/names.h"
 
 namespace unenowa {
 
@@ -97,17 +98,17 @@ struct PlantingSheet {
   std::optional<SheetPlan> plan;  // where a file of the planned season was chosen
 };
 
-// The sheet for `season` from the four past seasons already in kakodata;
-// `used` names their files. For a checkable season.
-PlantingSheet plantingSheet(const SeasonTables& tables, SeasonIndex season,
-                            const std::array<SheetFile, 4>& used,
+// The sheet for `season` from the crops of its four past seasons, oldest
+// first; `used` names their files. For a checkable season. A function of its
+// arguments alone: it reads no file and tells the gardener nothing.
+PlantingSheet plantingSheet(SeasonIndex season, const std::array<SheetFile, 4>& used,
+                            const std::array<SeasonColumn, 4>& records,
                             std::vector<UnusedFile> unused = {});
 
 // The plan `crops`, read from `file`, checked against the four past seasons
-// of `sheet` as 連作障害チェック checks it, the most recent with its carry-over
-// crops left out.
-SheetPlan sheetPlan(const PlantingSheet& sheet, const SeasonTables& tables, SheetFile file,
-                    const SeasonColumn& crops);
+// of `sheet`, as its rows hold them, as 連作障害チェック checks it, the most
+// recent with its carry-over crops left out.
+SheetPlan sheetPlan(const PlantingSheet& sheet, SheetFile file, const SeasonColumn& crops);
 
 // Reads every file in `paths` and makes the sheet of `season` from the files
 // of its four past seasons, each counted for the season its first line
@@ -133,13 +134,6 @@ struct SheetRemake {
 // that now holds another season, or a plan that can no longer be read, is a
 // problem like a past season's file that cannot be read.
 SheetRemake remakePlantingSheet(const PlantingSheet& last, std::span<const std::string> added);
-
-// The season whose name is `name`, or kNoSeason.
-SeasonIndex seasonByName(std::string_view name);
-
-// The bed a planting window lies on, as the gardener sees the garden:
-// 上から1番目の横の畝, 左から2番目の縦の畝.
-std::string bedName(PlotIndex p);
 
 // A forbidden vegetable with its reasons, the past crop texts escaped as the
 // text form writes them (escapedForLine):

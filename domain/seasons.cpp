@@ -1,6 +1,8 @@
 // The season list.
 #include "domain/seasons.h"
 
+#include <algorithm>
+
 #include "domain/contract.h"
 
 namespace unenowa {
@@ -24,6 +26,12 @@ std::span<const std::string_view> seasonNames() { return kSeasonNames; }
 std::string_view seasonName(SeasonIndex k) {
   UNENOWA_EXPECTS(k >= 0 && k < kSeasonCount);
   return kSeasonNames[static_cast<std::size_t>(k)];
+}
+
+SeasonIndex seasonByName(std::string_view name) {
+  const auto found = std::find(kSeasonNames.begin(), kSeasonNames.end(), name);
+  return found == kSeasonNames.end() ? kNoSeason
+                                     : static_cast<SeasonIndex>(found - kSeasonNames.begin());
 }
 
 }  // namespace unenowa

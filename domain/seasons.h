@@ -18,6 +18,9 @@ std::span<const std::string_view> seasonNames();
 // The name of season k, 0 <= k <= 21.
 std::string_view seasonName(SeasonIndex k);
 
+// The season whose name is `name`, or kNoSeason.
+SeasonIndex seasonByName(std::string_view name);
+
 constexpr bool isSpring(SeasonIndex k) { return k % 2 == 0; }
 
 // The four seasons before k, oldest first; for k >= 4.

@@ -4,8 +4,6 @@
 namespace unenowa {
 namespace {
 
-bool continues(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 // How many bytes the UTF-8 sequence that starts with `lead` should hold; 1
 // for a byte that starts none.
 std::size_t sequenceLength(unsigned char lead) {
@@ -45,7 +43,7 @@ std::optional<std::u32string> decodeUtf8(std::string_view bytes) {
     if (bytes.size() - i < length) return std::nullopt;
     for (std::size_t k = 1; k < length; ++k) {
       const auto next = static_cast<unsigned char>(bytes[i + k]);
-      if (!continues(next)) return std::nullopt;
+      if (!isUtf8Continuation(next)) return std::nullopt;
       code = (code << 6) | (next & 0x3Fu);
     }
     if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
@@ -81,14 +79,14 @@ std::string encodeUtf8(std::u32string_view codes) {
 
 std::size_t utf8Length(std::string_view utf8) {
   std::size_t count = 0;
-  for (const char c : utf8) count += continues(static_cast<unsigned char>(c)) ? 0 : 1;
+  for (const char c : utf8) count += isUtf8Continuation(static_cast<unsigned char>(c)) ? 0 : 1;
   return count;
 }
 
 std::size_t utf8Offset(std::string_view utf8, std::size_t count) {
   std::size_t seen = 0;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
-    if (!continues(static_cast<unsigned char>(utf8[i])) && seen++ == count) return i;
+    if (!isUtf8Continuation(static_cast<unsigned char>(utf8[i])) && seen++ == count) return i;
   }
   return utf8.size();
 }

@@ -16,6 +16,10 @@ std::optional<std::u32string> decodeUtf8(std::string_view bytes);
 
 bool isUtf8(std::string_view bytes);
 
+// Whether `byte` continues a UTF-8 sequence (10xxxxxx) rather than starts a
+// character: a text cut before it would cut a character in two.
+constexpr bool isUtf8Continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
 std::string encodeUtf8(std::u32string_view codes);
 
 // The characters of UTF-8 text: every byte that does not continue a sequence.

@@ -12,10 +12,12 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <memory>
 #include <vector>
 
+#include "domain/utf8.h"
 #include "files/file_error.h"
-#include "files/season_format.h"
+#include "files/unique_fd.h"
 
 namespace unenowa {
 namespace {
@@ -39,7 +41,12 @@ constexpr std::size_t kTemporaryDigits = 6;
 constexpr std::size_t kMaxNameBytes = 255;
 constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
 
-constexpr std::string_view kPdfStart = "%PDF-";
+// How many names a save tries for its temporary before it gives up: each
+// clash means another process made the same name in the same moment.
+constexpr int kTemporaryAttempts = 100;
+// How many symbolic links a save follows on the way to its file, as many as
+// the kernel follows for one path (MAXSYMLINKS); more is a loop.
+constexpr int kMaxLinkHops = 40;
 
 // The temporary's name for a target: hidden, beginning with the target's own
 // name (cut short, on a character boundary, where the two would not fit in
@@ -48,7 +55,7 @@ std::string temporaryName(std::string_view base, unsigned long long seed) {
   const std::size_t room = kMaxNameBytes - 1 - kTemporaryMark.size() - kTemporaryDigits;
   std::size_t keep = std::min(base.size(), room);
   while (keep > 0 && keep < base.size() &&
-         (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80) {
+         isUtf8Continuation(static_cast<unsigned char>(base[keep]))) {
     --keep;
   }
   std::string name(1, '.');
@@ -108,11 +115,6 @@ int lockFile(int fd, int operation) {
   return result;
 }
 
-bool beginsLikePdf(std::string_view b) {
-  const std::size_t n = std::min(b.size(), kPdfStart.size());
-  return b.substr(0, n) == kPdfStart.substr(0, n);
-}
-
 // Reads the first bytes of an open file, at most `limit` of them.
 std::string firstBytes(int fd, std::size_t limit) {
   std::string bytes(limit, '\0');
@@ -131,14 +133,21 @@ std::string firstBytes(int fd, std::size_t limit) {
 // Whether the open temporary `fd`, whose state is `st`, is a leftover that a
 // save cut short: a regular file of this user, held by no save, untouched
 // for a while as the folder's own clock (`now`) tells, with leftover content.
-bool isLeftover(int fd, const struct stat& st, const struct timespec& now) {
+bool isLeftover(int fd, const struct stat& st, const struct timespec& now,
+                std::span<const LeftoverKind> leftovers) {
   if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return false;
   if (lockFile(fd, LOCK_EX | LOCK_NB) != 0 && !locksUnavailable(errno)) return false;
   if (now.tv_sec - st.st_mtim.tv_sec < kLeftoverAgeSeconds) return false;
   const std::size_t size = static_cast<std::size_t>(st.st_size);
-  if (size > kMaxSeasonFileSize) return beginsLikePdf(firstBytes(fd, kPdfStart.size()));
-  const std::string bytes = firstBytes(fd, size + 1);
-  return bytes.size() == size && isLeftoverContent(bytes);
+  for (const LeftoverKind& kind : leftovers) {
+    const bool whole = size <= kind.telling;
+    // One byte more than a whole temporary holds: one that grew meanwhile is
+    // not judged by what it held before.
+    const std::string first = firstBytes(fd, whole ? size + 1 : kind.telling);
+    if (whole && first.size() != size) return false;
+    if (kind.looksLike(first, whole)) return true;
+  }
+  return false;
 }
 
 // Removes the planner's own temporaries that saves cut short (a crash, a
@@ -146,29 +155,26 @@ bool isLeftover(int fd, const struct stat& st, const struct timespec& now) {
 // `own`, this save's temporary, whose last change tells the time on the
 // folder's own clock.
 void removeLeftovers(int dirFd, const std::string& target, const std::string& own,
-                     const struct timespec& now) {
-  const int listFd = ::dup(dirFd);
-  if (listFd < 0) return;
-  DIR* folder = ::fdopendir(listFd);
-  if (folder == nullptr) {
-    ::close(listFd);
-    return;
-  }
-  while (const dirent* entry = ::readdir(folder)) {
+                     const struct timespec& now, std::span<const LeftoverKind> leftovers) {
+  UniqueFd listFd(::dup(dirFd));
+  if (!listFd) return;
+  const std::unique_ptr<DIR, int (*)(DIR*)> folder(::fdopendir(listFd.get()), ::closedir);
+  if (!folder) return;
+  listFd.release();  // the folder closes it
+  while (const dirent* entry = ::readdir(folder.get())) {
     const std::string_view name = entry->d_name;
     if (!isSaveTemporaryName(name) || name == target || name == own) continue;
-    const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
+    const UniqueFd fd(
+        ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd) continue;
     struct stat opened {};
     struct stat named {};
-    if (::fstat(fd, &opened) == 0 && isLeftover(fd, opened, now) &&
+    if (::fstat(fd.get(), &opened) == 0 && isLeftover(fd.get(), opened, now, leftovers) &&
         ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
         sameUnchangedFile(opened, named)) {
       ::unlinkat(dirFd, entry->d_name, 0);
     }
-    ::close(fd);
   }
-  ::closedir(folder);
 }
 
 // Removes the temporary `name` this save made, if the name still is that file.
@@ -184,40 +190,39 @@ void removeOwnTemporary(int dirFd, const std::string& name, int fd) {
 // A new, empty file in the folder, named after the target, locked for as long
 // as it is open where the file system has locks. It has the rights a new file
 // gets in this process (the umask applies). On failure nothing is left.
-int createTemporary(int dirFd, std::string_view base, std::string& name) {
+UniqueFd createTemporary(int dirFd, std::string_view base, std::string& name) {
   static unsigned counter = 0;
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
     const unsigned long long seed =
         (static_cast<unsigned long long>(::getpid()) << 32) ^
         static_cast<unsigned long long>(
             std::chrono::steady_clock::now().time_since_epoch().count()) ^
         (++counter * 0x9E3779B97F4A7C15ull);
     name = temporaryName(base, seed);
-    int fd = ::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
+    UniqueFd fd(::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!fd) {
       if (errno == EEXIST) continue;
       return fd;
     }
-    if (lockFile(fd, LOCK_EX) != 0 && !locksUnavailable(errno)) {
+    if (lockFile(fd.get(), LOCK_EX) != 0 && !locksUnavailable(errno)) {
       const int error = errno;
-      removeOwnTemporary(dirFd, name, fd);
-      ::close(fd);
+      removeOwnTemporary(dirFd, name, fd.get());
+      fd.reset();
       errno = error;
-      return -1;
+      return fd;
     }
     // Another save clearing leftovers may have taken the file between its
     // making and its locking: then it is no longer ours under that name.
     struct stat opened {};
     struct stat named {};
-    if (::fstat(fd, &opened) == 0 &&
+    if (::fstat(fd.get(), &opened) == 0 &&
         ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
         sameFile(opened, named)) {
       return fd;
     }
-    ::close(fd);
   }
   errno = EEXIST;
-  return -1;
+  return UniqueFd();
 }
 
 // Gives the new file `fd` the owner and group of the file it replaces, `old`,
@@ -241,22 +246,21 @@ bool giveOwner(int fd, const struct stat& old) {
 // with `expected`, only while `target` is still that file. The old file is
 // untouched on failure.
 std::error_code renameOver(const std::string& target, std::string_view bytes,
-                           const struct stat* old, const FileIdentity* expected, bool& ownerLost) {
+                           std::span<const LeftoverKind> leftovers, const struct stat* old,
+                           const FileIdentity* expected, bool& ownerLost) {
   std::size_t slash = target.rfind('/');
   std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
   std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd < 0) return lastSystemError();
+  const UniqueFd dirFdOwned(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dirFdOwned) return lastSystemError();
+  const int dirFd = dirFdOwned.get();
   std::string temp;
-  int fd = createTemporary(dirFd, base, temp);
-  if (fd < 0) {
-    std::error_code error = lastSystemError();
-    ::close(dirFd);
-    return error;
-  }
+  const UniqueFd made = createTemporary(dirFd, base, temp);
+  if (!made) return lastSystemError();
+  const int fd = made.get();
   std::error_code error;
-  struct stat made {};
-  if (::fstat(fd, &made) == 0) removeLeftovers(dirFd, base, temp, made.st_mtim);
+  struct stat st {};
+  if (::fstat(fd, &st) == 0) removeLeftovers(dirFd, base, temp, st.st_mtim, leftovers);
   // The owner first: a new owner or group takes the set-id bits away.
   if (old != nullptr) ownerLost = giveOwner(fd, *old);
   if (old != nullptr && ::fchmod(fd, old->st_mode & 07777) != 0 && !rightsUnavailable(errno)) {
@@ -270,7 +274,8 @@ std::error_code renameOver(const std::string& target, std::string_view bytes,
   }
   // The temporary stays open, and so locked, until it has its final name:
   // closed any sooner, another save could take it for a leftover. Its bytes
-  // are on disk by now, so closing it can lose nothing.
+  // are on disk by now, so closing it, as this function returns, can lose
+  // nothing.
   if (!error && ::renameat(dirFd, temp.c_str(), dirFd, base.c_str()) != 0) {
     error = lastSystemError();
   }
@@ -279,8 +284,6 @@ std::error_code renameOver(const std::string& target, std::string_view bytes,
   } else {
     ::fsync(dirFd);
   }
-  ::close(fd);
-  ::close(dirFd);
   return error;
 }
 
@@ -346,7 +349,7 @@ std::error_code saveTarget(const std::string& path, std::string& target) {
       walked = here;
       continue;
     }
-    if (++hops > 40) return errnoCode(ELOOP);
+    if (++hops > kMaxLinkHops) return errnoCode(ELOOP);
     if (std::error_code refused = mayFollowLink(st, walked.empty() ? "." : walked)) {
       return refused;
     }
@@ -362,6 +365,7 @@ std::error_code saveTarget(const std::string& path, std::string& target) {
 }
 
 ReplaceResult replaceFileWhole(const std::string& path, std::string_view bytes,
+                               std::span<const LeftoverKind> leftovers,
                                const FileIdentity* expected) {
   // Through a link, the file it points to is written and the link kept, as
   // when the gardener's editor saves through it; a link to a file not yet
@@ -391,7 +395,8 @@ ReplaceResult replaceFileWhole(const std::string& path, std::string_view bytes,
             true};
   }
   bool ownerLost = false;
-  std::error_code error = renameOver(target, bytes, exists ? &st : nullptr, expected, ownerLost);
+  std::error_code error =
+      renameOver(target, bytes, leftovers, exists ? &st : nullptr, expected, ownerLost);
   // Kept is said only of a file that is still there as it was.
   struct stat after {};
   const bool kept =
@@ -410,8 +415,12 @@ bool isSaveTemporaryName(std::string_view name) {
          name.substr(markAt).find_first_not_of(kDigits) == std::string_view::npos;
 }
 
-bool isLeftoverContent(std::string_view bytes) {
-  return beginsLikeSeasonFile(bytes) || beginsLikePdf(bytes);
+bool isLeftoverContent(std::string_view bytes, std::span<const LeftoverKind> leftovers) {
+  for (const LeftoverKind& kind : leftovers) {
+    const bool whole = bytes.size() <= kind.telling;
+    if (kind.looksLike(whole ? bytes : bytes.substr(0, kind.telling), whole)) return true;
+  }
+  return false;
 }
 
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -1,15 +1,27 @@
 // Replacing a file whole: the bytes go to a new temporary file beside it,
 // which is flushed to disk and renamed over it. Whatever fails, the old file
 // stays as it was and no temporary is left behind; a reader sees the old file
-// or the new one, never half of either. The season files and the PDF files
-// are both written this way.
+// or the new one, never half of either. The writer knows nothing of what the
+// files hold: its callers say what a temporary of theirs, left by a save cut
+// short, looks like.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 namespace unenowa {
+
+// What a temporary of one kind of file looks like when a save cut short left
+// it, as the caller that writes such files says: `looksLike` is given the
+// temporary's first `telling` bytes, or all of it (`whole`) when it is no
+// larger, and says whether a save of that kind can have left them.
+struct LeftoverKind {
+  std::size_t telling = 0;
+  bool (*looksLike)(std::string_view first, bool whole) = nullptr;
+};
 
 struct ReplaceResult {
   std::error_code error;     // empty on success
@@ -49,12 +61,13 @@ FileIdentity identifyFile(const std::string& target);
 // followed only when it belongs to this user or to the folder's owner, else
 // FileFault::UnsafeLink. Where the file system has no locks (ENOLCK,
 // EOPNOTSUPP, ENOSYS, EINVAL), the file is written without one. Leftovers of
-// earlier saves cut short are removed from the folder first (see
-// kLeftoverAgeSeconds).
+// earlier saves cut short, of any of the `leftovers` kinds, are removed from
+// the folder first (see kLeftoverAgeSeconds).
 // With `expected`, the file is replaced only while it is still that file
 // (identifyFile of the save's target), checked as the new file takes its
 // place; else FileFault::ChangedMeanwhile, and nothing is written.
 ReplaceResult replaceFileWhole(const std::string& path, std::string_view bytes,
+                               std::span<const LeftoverKind> leftovers,
                                const FileIdentity* expected = nullptr);
 
 // The path a save through `path` writes: `path` with every symbolic link on
@@ -68,18 +81,16 @@ std::error_code saveTarget(const std::string& path, std::string& target);
 // letters.
 bool isSaveTemporaryName(std::string_view name);
 
-// Whether `bytes` can be what a save cut short left in a temporary: nothing
-// yet, a beginning of a season file as the planner writes it (the season
-// number, then up to 33 quoted CP932 texts, each line ended by CR LF, no
-// larger than the reader takes), or a beginning of a PDF file ("%PDF-").
-bool isLeftoverContent(std::string_view bytes);
+// Whether `bytes`, the whole of a temporary, are what a save of one of the
+// `leftovers` kinds can have left.
+bool isLeftoverContent(std::string_view bytes, std::span<const LeftoverKind> leftovers);
 
 // A temporary is a leftover, and is removed by the next save into its
 // folder, when it is provably the planner's own: a temporary's name that is
 // not the save's own target, a regular file of this process's user that no
 // save holds locked and that has not been written to for this long (a save
-// where locks are missing or not shared holds no lock that tells), with
-// leftover content.
+// where locks are missing or not shared holds no lock that tells), with the
+// content of one of the kinds the save was given.
 inline constexpr int kLeftoverAgeSeconds = 300;
 
 // Lets a file-size limit fail a write with an error that the save reports,

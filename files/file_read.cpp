@@ -8,16 +8,17 @@
 #include <cerrno>
 
 #include "files/file_error.h"
+#include "files/unique_fd.h"
 
 namespace unenowa {
 
 std::error_code readWholeFile(const std::string& path, std::size_t limit, std::string& out) {
   // Non-blocking, so that a FIFO chosen by mistake is refused instead of waited on.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return lastSystemError();
+  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!fd) return lastSystemError();
   struct stat st {};
   std::error_code error;
-  if (::fstat(fd, &st) != 0) {
+  if (::fstat(fd.get(), &st) != 0) {
     error = lastSystemError();
   } else if (S_ISDIR(st.st_mode)) {
     error = std::make_error_code(std::errc::is_a_directory);
@@ -32,7 +33,7 @@ std::error_code readWholeFile(const std::string& path, std::size_t limit, std::s
   std::size_t have = 0;
   if (!error) out.resize(static_cast<std::size_t>(st.st_size) + 1);
   while (!error) {
-    ssize_t got = ::read(fd, out.data() + have, out.size() - have);
+    ssize_t got = ::read(fd.get(), out.data() + have, out.size() - have);
     if (got < 0) {
       if (errno == EINTR) continue;
       error = lastSystemError();
@@ -47,7 +48,6 @@ std::error_code readWholeFile(const std::string& path, std::size_t limit, std::s
     }
   }
   out.resize(error ? 0 : have);
-  ::close(fd);
   return error;
 }
 

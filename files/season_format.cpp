@@ -208,11 +208,10 @@ std::variant<SeasonRecord, ParseError> parseFields(std::string_view bytes) {
   // Each text converts as it stands, straight into its plot; the first that
   // does not is the one at fault.
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    if (!fromCp932(fields.text[static_cast<std::size_t>(p) + 1],
-                   record.crops[static_cast<std::size_t>(p)])) {
+    if (!fromCp932(fields.text[slot(p) + 1], record.crops[slot(p)])) {
       return ParseError{.kind = ParseError::Kind::BadBytes,
                         .faultyField = p + 1,
-                        .line = fields.line[static_cast<std::size_t>(p) + 1]};
+                        .line = fields.line[slot(p) + 1]};
     }
   }
   record.droppedAfterQuote = fields.dropped;
@@ -272,7 +271,7 @@ std::variant<std::string, FormatError> formatSeasonFile(SeasonIndex season,
   std::string kept = std::to_string(season) + "\n";
   std::array<std::size_t, kPlotCount> keptEnds{};
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    const std::string& text = crops[static_cast<std::size_t>(p)];
+    const std::string& text = crops[slot(p)];
     if (text.find_first_of("\"\r\n") != std::string::npos) {
       return FormatError{FormatError::Kind::QuoteOrLineBreak, p};
     }
@@ -286,13 +285,12 @@ std::variant<std::string, FormatError> formatSeasonFile(SeasonIndex season,
     out += "\"\r\n";
     kept += *bytes;
     kept += '\n';
-    keptEnds[static_cast<std::size_t>(p)] = kept.size();
+    keptEnds[slot(p)] = kept.size();
   }
   if (out.size() > kMaxSeasonFileSize) {
     PlotIndex longest = 0;
     for (PlotIndex p = 1; p < kPlotCount; ++p) {
-      if (crops[static_cast<std::size_t>(p)].size() >
-          crops[static_cast<std::size_t>(longest)].size()) {
+      if (crops[slot(p)].size() > crops[static_cast<std::size_t>(longest)].size()) {
         longest = p;
       }
     }
@@ -302,7 +300,7 @@ std::variant<std::string, FormatError> formatSeasonFile(SeasonIndex season,
   // the first whose text makes the file read so.
   if (looksLikeUtf8(kept)) {
     for (PlotIndex p = 0; p < kPlotCount; ++p) {
-      if (looksLikeUtf8(std::string_view(kept).substr(0, keptEnds[static_cast<std::size_t>(p)]))) {
+      if (looksLikeUtf8(std::string_view(kept).substr(0, keptEnds[slot(p)]))) {
         return FormatError{FormatError::Kind::ReadsAsUtf8, p};
       }
     }
@@ -316,21 +314,27 @@ std::variant<std::string, FormatError> formatSeasonFile(SeasonIndex season,
   }
   const SeasonRecord& record = std::get<SeasonRecord>(back);
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    if (record.season != season ||
-        record.crops[static_cast<std::size_t>(p)] != crops[static_cast<std::size_t>(p)]) {
+    if (record.season != season || record.crops[slot(p)] != crops[slot(p)]) {
       return FormatError{FormatError::Kind::ReadsBackOtherwise, p};
     }
   }
   return out;
 }
 
+// The most digits a season number has: 21, the last season, has two.
+constexpr std::size_t kSeasonDigits = 2;
+static_assert(kSeasonCount - 1 >= 10 && kSeasonCount - 1 <= 99);
+
 bool beginsLikeSeasonFile(std::string_view b) {
   if (b.size() > kMaxSeasonFileSize) return false;
-  // The number as std::to_string writes it: no sign, no leading zero.
+  // The number as std::to_string writes it: no sign, no leading zero, and
+  // one of the seasons.
   std::size_t at = 0;
-  while (at < b.size() && at < 3 && b[at] >= '0' && b[at] <= '9') ++at;
-  const std::string_view number = b.substr(0, at);
-  if (at > 2 || (at == 2 && (number[0] == '0' || number > "21"))) return false;
+  int number = 0;
+  while (at < b.size() && at <= kSeasonDigits && b[at] >= '0' && b[at] <= '9') {
+    number = number * 10 + (b[at++] - '0');
+  }
+  if (at > kSeasonDigits || (at > 1 && b[0] == '0') || number >= kSeasonCount) return false;
   if (at == b.size()) return true;
   if (at == 0) return false;
   auto expect = [&](char c) { return at == b.size() || b[at++] == c; };

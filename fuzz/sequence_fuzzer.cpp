@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "board/file_replace.h"
 #include "board/load_save.h"
 #include "board/month_display.h"
 #include "board/season_file.h"
@@ -103,7 +104,8 @@ void checkSave(FuzzGardener& gardener, const PlannerState& s, const FolderState&
   // Every temporary here was left long ago by a killed save, so each is a
   // leftover if it holds what a save writes.
   auto cleared = [&](const std::string& name, const Entry& entry) {
-    return isLeftover(name) && S_ISREG(entry.mode) && isLeftoverContent(entry.content);
+    return isLeftover(name) && S_ISREG(entry.mode) &&
+           isLeftoverContent(entry.content, plannerLeftovers());
   };
   for (const auto& [name, entry] : after) {
     if (cleared(name, entry)) fail("a save left a temporary behind: " + name);
@@ -131,7 +133,7 @@ void killedSave(FuzzGardener& gardener, const std::string& name, std::size_t cut
     const struct rlimit noCore = {0, 0}, limit = {cut, cut};
     ::signal(SIGXFSZ, SIG_DFL);
     if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
-    static_cast<void>(replaceFileWhole(full, bytes));
+    static_cast<void>(replaceFileWhole(full, bytes, plannerLeftovers()));
     _exit(0);
   }
   ::waitpid(saver, nullptr, 0);

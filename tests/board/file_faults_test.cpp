@@ -198,7 +198,6 @@ TEST_F(FileFaults, FileRemovedBetweenTheDialogAndTheRead) {
   ASSERT_EQ(calls.size(), 5u);
   EXPECT_EQ(calls.back().rfind("message[error] 読込みエラー: ", 0), 0u);
   EXPECT_EQ(state.board.plot(0).label, "トマト");  // the first file's mark stays
-  EXPECT_EQ(state.tables.datanendo, 4);
 }
 
 TEST_F(FileFaults, FileReplacedBetweenTheDialogAndTheReadIsReadAsItIsThen) {

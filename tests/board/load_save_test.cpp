@@ -51,7 +51,7 @@ TEST_F(LoadSave, SaveWithoutSeasonIsRefusedBeforeAnyDialog) {
   EXPECT_EQ(ui.takeCalls(), (Strings{"message[exclamation] 年度確認: 実行年度を入れてください。"}));
 }
 
-TEST_F(LoadSave, SaveWritesTheSelectedSeasonAndForgetsTheName) {
+TEST_F(LoadSave, SaveWritesTheSelectedSeason) {
   std::string path = dir.file("平成12年春播き.txt");
   state.board.setSelectionIndex(SelectionId::Season, 4);
   state.board.setCrop(0, "なす");
@@ -59,9 +59,6 @@ TEST_F(LoadSave, SaveWritesTheSelectedSeasonAndForgetsTheName) {
   ui.answerSaveFile(path);
   saveSeason(state);
   EXPECT_EQ(readBytes(path), seasonBytes(4, {{0, "なす"}, {32, "オクラ"}}));
-  EXPECT_EQ(state.tables.datanendo, 4);
-  EXPECT_EQ(state.tables.kakodata(0, 4), "なす");
-  EXPECT_EQ(state.tables.fname, "");
 }
 
 // A save over any file asks first, naming the file and what would be lost;
@@ -94,9 +91,6 @@ TEST_P(Replacing, AnExistingFileOnlyAfterAYes) {
   EXPECT_EQ(ui.takeCalls(), expected);
   const bool written = !c.answer || *c.answer;
   EXPECT_EQ(readBytes(path), written ? seasonBytes(7, {{0, "白菜"}}) : *c.before);
-  EXPECT_EQ(state.tables.kakodata(0, 7), "白菜");  // stored however the save ends
-  EXPECT_EQ(state.tables.datanendo, 7);
-  EXPECT_EQ(state.tables.fname, "");
   EXPECT_EQ(dir.entries(), Strings{"平成13年春播き.txt"});
 }
 
@@ -193,13 +187,13 @@ const ChangedCase kChangedCases[] = {
 INSTANTIATE_TEST_SUITE_P(Saves, ChangedWhileAsked, ::testing::ValuesIn(kChangedCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(LoadSave, CancelledSaveStillStoresTheColumn) {
+TEST_F(LoadSave, CancelledSaveWritesNothingAndLeavesThePlanUnsaved) {
   state.board.setSelectionIndex(SelectionId::Season, 9);
   state.board.setCrop(3, "白菜");
   ui.answerSaveFile("");
   saveSeason(state);
-  EXPECT_EQ(state.tables.kakodata(3, 9), "白菜");
-  EXPECT_EQ(state.tables.datanendo, 9);
+  EXPECT_EQ(state.board.plot(3).crop, "白菜");
+  EXPECT_FALSE(state.board.planSaved());
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
@@ -240,9 +234,7 @@ TEST_F(LoadSave, LoadShowsTheFilesOwnSeasonWithMarksAndColoursCleared) {
     EXPECT_EQ(state.board.plot(p).cropColour, kBlack);  // injury targets stay black too
     EXPECT_EQ(state.board.plot(p).label, "");
   }
-  EXPECT_EQ(state.tables.datanendo, 6);
-  EXPECT_EQ(state.tables.kakodata(0, 6), "なす");
-  EXPECT_EQ(state.tables.fname, path);
+  EXPECT_TRUE(state.board.planSaved());
 }
 
 // What the old writer wrote for a typed 大根"青首, and a note after a closing
@@ -294,7 +286,6 @@ TEST_F(LoadSave, FailedOrCancelledLoadChangesNothing) {
   state.board.setCrop(4, "なす");
   state.board.setCropColour(4, kBlue);
   state.board.syougai(4);
-  state.tables.datanendo = 2;
   for (const std::string& answer : {std::string(), path}) {
     ui.answerYesNo(true);  // the plan on the screen is not saved
     ui.answerOpenFile(answer);
@@ -307,25 +298,26 @@ TEST_F(LoadSave, FailedOrCancelledLoadChangesNothing) {
   EXPECT_EQ(state.board.plot(4).crop, "なす");
   EXPECT_EQ(state.board.plot(4).cropColour, kBlue);
   EXPECT_EQ(state.board.plot(4).label, "なす");
-  EXPECT_EQ(state.tables.datanendo, 2);
+  EXPECT_FALSE(state.board.planSaved());
 }
 
-TEST_F(LoadSave, SavedSeasonReadsBackIntoItsColumn) {
+TEST_F(LoadSave, SavedSeasonReadsBackAsItWasOnTheBoard) {
   std::string path = dir.file("9.txt");
   state.board.setSelectionIndex(SelectionId::Season, 9);
   for (PlotIndex p = 0; p < kPlotCount; ++p) state.board.setCrop(p, "作物" + std::to_string(p));
   ui.answerSaveFile(path);
   saveSeason(state);
-  SeasonColumn saved = state.tables.kakodataColumn(9);
+  SeasonColumn saved;
+  for (PlotIndex p = 0; p < kPlotCount; ++p) saved[slot(p)] = state.board.plot(p).crop;
 
   ScriptedUiServices otherUi;
   PlannerState other{otherUi};
-  other.tables.datanendo = 3;
-  other.tables.fname = path;
-  ASSERT_TRUE(inputpsd(other));
-  EXPECT_EQ(other.tables.datanendo, 9);
-  EXPECT_EQ(other.tables.kakodataColumn(9), saved);
-  EXPECT_EQ(other.tables.kakodataColumn(3), SeasonColumn{});
+  const std::optional<SeasonRecord> read = inputpsd(other, path);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->season, 9);
+  EXPECT_EQ(read->crops, saved);
+  EXPECT_TRUE(read->droppedAfterQuote.empty());
+  EXPECT_TRUE(otherUi.calls().empty());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Season files at their edges: files an editor saved as UTF-8 or whose line
 // ends it converted twice, very long names, links, and the place a message
-// names. Each refusal leaves the tables, the board and the files as they were.
+// names. Each refusal leaves the board and the files as they were.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +12,7 @@
 #include "checks/check_sequence.h"
 #include "domain/crops.h"
 #include "domain/texts.h"
+#include "domain/utf8.h"
 #include "files/cp932.h"
 #include "files/utf8_sniff.h"
 #include "tests/support/scripted_ui_services.h"
@@ -61,8 +62,6 @@ class RefusedLoad : public ::testing::Test {
   void SetUp() override {
     state.board.setSelectionIndex(SelectionId::Season, 3);
     state.board.setCrop(0, "トマト");
-    state.tables.datanendo = 3;
-    state.tables.setKakodata(0, 3, "トマト");
     state.board.markPlanSaved();  // so the load asks nothing first
   }
   void expectRefused(const std::string& bytes, const std::string& problem) {
@@ -75,12 +74,7 @@ class RefusedLoad : public ::testing::Test {
                                            std::string(texts::kLoadStopped)}));
     EXPECT_EQ(state.board.season().index(), 3);
     EXPECT_EQ(state.board.plot(0).crop, "トマト");
-    EXPECT_EQ(state.tables.datanendo, 3);
-    for (SeasonIndex k = 0; k < kTableSeasons; ++k) {
-      for (PlotIndex p = 0; p < kTablePlots; ++p) {
-        EXPECT_EQ(state.tables.kakodata(p, k), p == 0 && k == 3 ? "トマト" : "") << p << "," << k;
-      }
-    }
+    EXPECT_TRUE(state.board.planSaved());
     EXPECT_EQ(readBytes(path), bytes);
   }
 
@@ -172,11 +166,7 @@ SeasonColumn spread(const std::string& text, PlotIndex first, PlotIndex step) {
   SeasonColumn crops;
   std::size_t p = static_cast<std::size_t>(first);
   for (std::size_t i = 0; i < text.size(); p += static_cast<std::size_t>(step)) {
-    std::size_t end = i;
-    for (std::size_t chars = 0; end < text.size() && chars < kPieceLength; ++chars) {
-      do ++end;
-      while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
-    }
+    const std::size_t end = i + utf8Offset(std::string_view(text).substr(i), kPieceLength);
     crops.at(p) = text.substr(i, end - i);
     i = end;
   }
@@ -327,11 +317,11 @@ INSTANTIATE_TEST_SUITE_P(Files, LineEnds, ::testing::ValuesIn(lineEndCases()),
 
 class SaveTo : public ::testing::Test {
  protected:
-  void SetUp() override {
-    state.tables.setKakodataColumn(10, column({{0, "なす"}, {32, "大根"}}));
-    state.tables.datanendo = 10;
-  }
+  // Saves season 10 with なす and 大根 at `path`.
+  bool save(const std::string& path) { return saveSeasonAt(state, path, 10, crops); }
   std::string saved() const { return seasonBytes(10, {{0, "なす"}, {32, "大根"}}); }
+
+  SeasonColumn crops = column({{0, "なす"}, {32, "大根"}});
 
   TempDir dir;
   ScriptedUiServices ui;
@@ -356,7 +346,7 @@ TEST_P(LongNames, EveryNameTheFolderHoldsSaves) {
   const std::string path = dir.file(GetParam().fileName);
   for (const char* old : {"", "old"}) {  // a new file, then one replaced
     if (*old != '\0') writeBytes(path, old);
-    EXPECT_TRUE(saveSeasonAt(state, path));
+    EXPECT_TRUE(save(path));
     EXPECT_EQ(ui.takeCalls(), Strings{});
     EXPECT_EQ(readBytes(path), saved());
     EXPECT_EQ(entries(dir.path()), GetParam().fileName + "|");
@@ -377,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(UpTo255Bytes, LongNames, ::testing::ValuesIn(kNameCases
 
 TEST_F(SaveTo, ANameLongerThanTheFolderTakesIsRefused) {
   const std::string path = dir.file(std::string(252, 'a') + ".txt");
-  EXPECT_FALSE(saveSeasonAt(state, path));
+  EXPECT_FALSE(save(path));
   EXPECT_EQ(ui.takeCalls(),
             (Strings{"message[error] 保存エラー: 「" + path + "」に保存できませんでした。\n" +
                      std::string(texts::kPathTooLong) + std::string(texts::kSaveFailed)}));
@@ -408,13 +398,13 @@ TEST_P(Links, SaveWritesTheFileAtTheEndOfTheLinks) {
   const std::string path = dir.file(c.links.front().first);
   const std::string before = entries(dir.path());
   if (c.target.empty()) {
-    EXPECT_FALSE(saveSeasonAt(state, path));
+    EXPECT_FALSE(save(path));
     EXPECT_EQ(ui.takeCalls(),
               (Strings{"message[error] 保存エラー: 「" + path + "」に保存できませんでした。\n" +
                        c.problem + std::string(texts::kSaveFailed)}));
     EXPECT_EQ(entries(dir.path()), before);
   } else {
-    EXPECT_TRUE(saveSeasonAt(state, path));
+    EXPECT_TRUE(save(path));
     EXPECT_EQ(ui.takeCalls(), Strings{});
     EXPECT_EQ(readBytes(dir.file(c.target)), saved());
   }
@@ -460,10 +450,9 @@ TEST_P(OneNumbering, ReadAndSaveMessagesNameTheSamePlace) {
   const std::size_t at =
       bytes.find("\"\"", bytes.find("\r\n") + static_cast<std::size_t>(c.plot) * 4);
   writeBytes(path, bytes.substr(0, at) + "\"\x85\x40\"" + bytes.substr(at + 2));
-  state.tables.fname = path;
-  EXPECT_FALSE(inputpsd(state));
-  state.tables.setKakodata(c.plot, 10, "7〜9");
-  EXPECT_FALSE(saveSeasonAt(state, dir.file("t.txt")));
+  EXPECT_FALSE(inputpsd(state, path));
+  crops[slot(c.plot)] = "7〜9";
+  EXPECT_FALSE(save(dir.file("t.txt")));
   Strings calls = ui.takeCalls();
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0], "message[error] 読込みエラー: 「" + path + "」の" + c.line + "（" + c.place +

@@ -165,31 +165,15 @@ TEST(SeasonFileParse, IgnoresEverythingAfterTheLastPlot) {
   EXPECT_EQ(std::get<SeasonRecord>(unterminated).crops[32], "なす");
 }
 
-// Reading a bad file: the gardener is told why, and the tables and the board
-// stay exactly as they were.
+// Reading a bad file: the gardener is told why, nothing is returned, and the
+// board stays exactly as it was.
 class BadSeasonFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    state.tables.datanendo = 11;
-    state.tables.setKakodata(0, 11, "前の");
-    state.tables.setKakodata(5, 5, "前の");
-    state.board.setCrop(0, "なす");
-  }
+  void SetUp() override { state.board.setCrop(0, "なす"); }
   void expectRefused(const std::string& path, const std::string& message) {
-    state.tables.fname = path;
-    EXPECT_FALSE(inputpsd(state));
+    EXPECT_FALSE(inputpsd(state, path));
     EXPECT_EQ(ui.takeCalls(), (Strings{"message[error] 読込みエラー: " + message +
                                        std::string(texts::kLoadStopped)}));
-    EXPECT_EQ(state.tables.datanendo, 11);
-    EXPECT_EQ(state.tables.kakodata(0, 11), "前の");
-    EXPECT_EQ(state.tables.kakodata(5, 5), "前の");
-    for (SeasonIndex k = 0; k < kTableSeasons; ++k) {
-      for (PlotIndex p = 1; p < kTablePlots; ++p) {
-        if (k != 5 || p != 5) {
-          EXPECT_EQ(state.tables.kakodata(p, k), "") << p << "," << k;
-        }
-      }
-    }
     EXPECT_EQ(state.board.plot(0).crop, "なす");
   }
 
@@ -303,9 +287,13 @@ TEST_F(BadSeasonFile, PathsThatAreNoFile) {
 class SaveSeason : public ::testing::Test {
  protected:
   void store(SeasonIndex season, std::initializer_list<std::pair<PlotIndex, std::string>> crops) {
-    state.tables.setKakodataColumn(season, column(crops));
-    state.tables.datanendo = season;
+    season_ = season;
+    crops_ = column(crops);
   }
+  // Saves what was stored last at `path`.
+  bool save(const std::string& path) { return saveSeasonAt(state, path, season_, crops_); }
+  SeasonIndex season_ = 0;
+  SeasonColumn crops_{};
   std::vector<std::string> folderEntries() const { return dir.entries(); }
 
   TempDir dir;
@@ -318,7 +306,7 @@ TEST_F(SaveSeason, ReplacesTheFileAndKeepsItsPermissions) {
   writeBytes(path, "old contents");
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
   store(4, {{0, "なす"}});
-  EXPECT_TRUE(saveSeasonAt(state, path));
+  EXPECT_TRUE(save(path));
   EXPECT_EQ(readBytes(path), seasonBytes(4, {{0, "なす"}}));
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
@@ -326,7 +314,7 @@ TEST_F(SaveSeason, ReplacesTheFileAndKeepsItsPermissions) {
   EXPECT_EQ(folderEntries(), Strings{"平成12年春播き.txt"});  // no temporary left behind
   EXPECT_TRUE(ui.calls().empty());
 
-  EXPECT_TRUE(saveSeasonAt(state, ""));  // no path: nothing written, nothing said
+  EXPECT_TRUE(save(""));  // no path: nothing written, nothing said
   EXPECT_TRUE(ui.calls().empty());
 }
 
@@ -335,7 +323,7 @@ TEST_F(SaveSeason, ReplacesTheFileAndKeepsItsPermissions) {
 TEST_F(SaveSeason, ANewFileTakesTheProcessRights) {
   const mode_t before = ::umask(027);
   store(4, {{0, "なす"}});
-  EXPECT_TRUE(saveSeasonAt(state, dir.file("new.txt")));
+  EXPECT_TRUE(save(dir.file("new.txt")));
   const mode_t after = ::umask(before);
   EXPECT_EQ(after, 027u);
   struct stat st {};
@@ -349,7 +337,7 @@ TEST_F(SaveSeason, ThroughALinkTheTargetIsReplaced) {
   writeBytes(target, "old");
   ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
   store(6, {{1, "トマト"}});
-  EXPECT_TRUE(saveSeasonAt(state, link));
+  EXPECT_TRUE(save(link));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(readBytes(target), seasonBytes(6, {{1, "トマト"}}));
 }
@@ -358,9 +346,9 @@ TEST_F(SaveSeason, ABoardTheFileCannotHoldWritesNothing) {
   std::string path = dir.file("keep.txt");
   writeBytes(path, "old");
   store(8, {{0, "なす"}, {6, "ト\"マト"}});
-  EXPECT_FALSE(saveSeasonAt(state, path));
+  EXPECT_FALSE(save(path));
   store(8, {{12, "7〜9"}});
-  EXPECT_FALSE(saveSeasonAt(state, path));
+  EXPECT_FALSE(save(path));
   const std::string refused(texts::kSaveRefused);
   const std::string dropQuotes(texts::kSaveRefusedDropQuotes);
   const std::string mend(texts::kSaveRefusedMend);
@@ -385,11 +373,11 @@ TEST_F(SaveSeason, WhatTheReaderWouldRefuseIsNotWritten) {
   const std::size_t frame = 3 + 32 * 4 + 4;
   const std::string tooLarge(kMaxSeasonFileSize - frame + 1, 'a');
   store(8, {{2, std::string("な\0す", 7)}});
-  EXPECT_FALSE(saveSeasonAt(state, path));
+  EXPECT_FALSE(save(path));
   store(8, {{6, tooLarge}});
-  EXPECT_FALSE(saveSeasonAt(state, path));
+  EXPECT_FALSE(save(path));
   store(8, {{9, "縺ｱ"}});
-  EXPECT_FALSE(saveSeasonAt(state, path));
+  EXPECT_FALSE(save(path));
   const std::string refused(texts::kSaveRefused);
   const std::string dropQuotes(texts::kSaveRefusedDropQuotes);
   const std::string mend(texts::kSaveRefusedMend);
@@ -413,16 +401,17 @@ TEST_F(SaveSeason, WhatTheReaderWouldRefuseIsNotWritten) {
   // Right up to what the reader takes, everything is written and reads back.
   const std::string largest = tooLarge.substr(1);
   store(8, {{6, largest}});
-  EXPECT_TRUE(saveSeasonAt(state, path));
+  EXPECT_TRUE(save(path));
   EXPECT_EQ(readBytes(path).size(), kMaxSeasonFileSize);
-  state.tables.fname = path;
-  state.tables.setKakodataColumn(8, SeasonColumn{});
-  EXPECT_TRUE(inputpsd(state));
-  EXPECT_EQ(state.tables.kakodata(6, 8), largest);
+  std::optional<SeasonRecord> read = inputpsd(state, path);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->season, 8);
+  EXPECT_EQ(read->crops[6], largest);
   store(8, {{9, "縺"}});
-  EXPECT_TRUE(saveSeasonAt(state, path));
-  EXPECT_TRUE(inputpsd(state));
-  EXPECT_EQ(state.tables.kakodata(9, 8), "縺");
+  EXPECT_TRUE(save(path));
+  read = inputpsd(state, path);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->crops[9], "縺");
   EXPECT_TRUE(ui.calls().empty());
 }
 
@@ -432,12 +421,11 @@ TEST_F(SaveSeason, ALongNoteIsSavedAndReadWhole) {
       "ミニトマト（支柱あり、わき芽かきは週に一度、雨の前に。実が割れたら収穫を早めに）";
   const std::string path = dir.file("平成13年春播き.txt");
   store(6, {{0, note}, {32, note + note}});
-  ASSERT_TRUE(saveSeasonAt(state, path));
-  state.tables.setKakodataColumn(6, SeasonColumn{});
-  state.tables.fname = path;
-  EXPECT_TRUE(inputpsd(state));
-  EXPECT_EQ(state.tables.kakodata(0, 6), note);
-  EXPECT_EQ(state.tables.kakodata(32, 6), note + note);
+  ASSERT_TRUE(save(path));
+  const std::optional<SeasonRecord> read = inputpsd(state, path);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->crops[0], note);
+  EXPECT_EQ(read->crops[32], note + note);
   EXPECT_TRUE(ui.calls().empty());
 }
 
@@ -455,7 +443,7 @@ TEST_F(SaveSeason, FailuresLeaveTheOldFileWhole) {
   struct rlimit small = saved;
   small.rlim_cur = 40;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  bool saved_ok = saveSeasonAt(state, path);
+  bool saved_ok = save(path);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
   EXPECT_FALSE(saved_ok);
   EXPECT_EQ(ui.takeCalls(),
@@ -465,8 +453,8 @@ TEST_F(SaveSeason, FailuresLeaveTheOldFileWhole) {
   EXPECT_EQ(folderEntries(), Strings{"old.txt"});
 
   // A folder that does not exist, and a path that is a folder.
-  EXPECT_FALSE(saveSeasonAt(state, dir.file("no/such.txt")));
-  EXPECT_FALSE(saveSeasonAt(state, dir.path().string()));
+  EXPECT_FALSE(save(dir.file("no/such.txt")));
+  EXPECT_FALSE(save(dir.path().string()));
   EXPECT_EQ(ui.takeCalls(),
             (Strings{"message[error] 保存エラー: 「" + dir.file("no/such.txt") +
                          "」に保存できませんでした。\n" + std::string(texts::kNotFound) +

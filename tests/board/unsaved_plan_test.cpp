@@ -40,8 +40,7 @@ const std::string kExitLoses =
     "終了すると、今の作付はなくなります。\n「いいえ」を押すと、終了せず、画面はそのままです（先"
     "に「データの保存」で保存できます）。\n終了しますか？";
 
-// Everything the screen shows of the board, and the season last read or
-// saved, one line each.
+// Everything the screen shows of the board, one line each.
 std::string everything(const PlannerState& s) {
   std::string text;
   for (const Selection* selection : {&s.board.season(), &s.board.vegetable()}) {
@@ -53,7 +52,6 @@ std::string everything(const PlannerState& s) {
             " [" + plot.label + "] " + std::to_string(plot.labelColour.rgb) + " [" + plot.labelTip +
             "]\n";
   }
-  text += "datanendo " + std::to_string(s.tables.datanendo) + "\n";
   return text;
 }
 
@@ -216,7 +214,6 @@ TEST_P(EveryState, NoLeavesTheBoardAndTheFilesAsTheyWere) {
   ui.takeCalls();
   const std::string before = everything(state);
   const auto filesBefore = files(dir);
-  const std::string fnameBefore = state.tables.fname;
 
   Strings expected;
   if (command == Command::Load) {
@@ -236,8 +233,6 @@ TEST_P(EveryState, NoLeavesTheBoardAndTheFilesAsTheyWere) {
   }
   EXPECT_EQ(ui.takeCalls(), expected);
   EXPECT_EQ(everything(state), before);
-  // A cancelled open dialog forgets the last name, as it always has.
-  EXPECT_EQ(state.tables.fname, command == Command::Load && row.saved ? "" : fnameBefore);
   EXPECT_EQ(files(dir), filesBefore);
   EXPECT_EQ(state.board.planSaved(), row.saved);
 }
@@ -302,8 +297,8 @@ TEST_F(UnsavedPlan, OnlyAWrittenFileMakesThePlanSaved) {
   EXPECT_FALSE(state.board.planSaved());
 }
 
-// Both checks read four files, one of them of the wrong season first, into
-// the season tables only: the plan, saved or not, stays as it was.
+// Both checks read four files, one of them of the wrong season first, for
+// the check alone: the plan, saved or not, stays as it was.
 TEST_F(UnsavedPlan, TheChecksReadsNeverChangeThePlan) {
   for (bool saved : {false, true}) {
     SCOPED_TRACE(saved ? "saved" : "not saved");
@@ -320,7 +315,6 @@ TEST_F(UnsavedPlan, TheChecksReadsNeverChangeThePlan) {
     ASSERT_EQ(ui.pendingAnswers(), 0u);
     EXPECT_EQ(state.board.plan(), before);
     EXPECT_EQ(state.board.planSaved(), saved);
-    EXPECT_EQ(state.tables.kakodata(0, 3), "トマト");
     state.board.setSelectionText(SelectionId::Vegetable, {});
     ui.takeCalls();
   }

@@ -18,8 +18,6 @@ TEST(WindowCommands, ClearAsksAfterABeepAndEmptiesOnlyTheBoard) {
   state.board.setCrop(0, "きゅうり");
   state.board.setCropColour(0, kBlue);
   state.board.syougai(0);
-  state.tables.setKakodata(0, 5, "なす");
-  state.tables.datanendo = 5;
 
   ui.answerYesNo(false);
   clearScreen(state);
@@ -34,8 +32,6 @@ TEST(WindowCommands, ClearAsksAfterABeepAndEmptiesOnlyTheBoard) {
   EXPECT_EQ(state.board.plot(0).label, "");
   EXPECT_EQ(state.board.season().index(), -1);
   EXPECT_EQ(state.board.vegetable().text(), "きゅうり");
-  EXPECT_EQ(state.tables.kakodata(0, 5), "なす");
-  EXPECT_EQ(state.tables.datanendo, 5);
   EXPECT_EQ(ui.takeCalls(),
             (Strings{"beep", "yesno クリアー確認: 画面をクリアーしますか？ -> no", "beep",
                      "yesno クリアー確認: 画面をクリアーしますか？ -> yes"}));

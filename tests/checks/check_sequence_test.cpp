@@ -90,10 +90,6 @@ TEST_F(CheckSequence, TypicalRequestForAnAutumnPlan) {
             (std::map<PlotIndex, std::string>{{0, "なす"}, {2, "きゅうり"}, {6, "馬鈴薯"}}));
   for (PlotIndex p : {0, 1, 2, 4, 5, 6}) EXPECT_EQ(state.board.plot(p).cropColour, kBlue) << p;
   for (PlotIndex p : {3, 7, 8}) EXPECT_EQ(state.board.plot(p).cropColour, kBlack) << p;
-  EXPECT_EQ(state.tables.jikkounendo, 7);
-  EXPECT_EQ(state.tables.plandata(6, 7), "馬鈴薯");
-  EXPECT_EQ(state.tables.mae4nendo, 3);
-  EXPECT_EQ(state.tables.mae1nendo, 6);
 
   // The gardener changes the red plots, checks again and saves the plan.
   state.board.setCrop(0, "大根");
@@ -108,7 +104,6 @@ TEST_F(CheckSequence, TypicalRequestForAnAutumnPlan) {
   ui.answerSaveFile(s7);
   saveSeason(state);
   EXPECT_EQ(test::readBytes(s7).substr(0, 3), "7\r\n");
-  EXPECT_EQ(state.tables.kakodata(0, 7), "大根");
 }
 
 TEST_F(CheckSequence, ObstacleBedsForAChosenVegetable) {
@@ -158,9 +153,6 @@ TEST_F(CheckSequence, CancelAtTheThirdPromptKeepsTheMarksWithoutVerdict) {
             (Strings{prompt("障害チェック", true, 5), open(s5), prompt("障害チェック", false, 6),
                      open(s6), prompt("障害チェック", false, 7), open("")}));
   EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{0, "なす"}, {1, "白菜"}}));
-  EXPECT_EQ(state.tables.kakodata(0, 5), "トマト");
-  EXPECT_EQ(state.tables.kakodata(1, 6), "白菜");
-  EXPECT_EQ(state.tables.fname, "");
 }
 
 TEST_F(CheckSequence, InjuryInTheOldestSeasonOnlyStillGivesTheErrorVerdict) {
@@ -190,7 +182,6 @@ TEST_P(WrongSeasonPicked, IsRefusedAndTheSameDialogOpensAgain) {
   const SeasonIndex asked = 3 + step;
   // The file beside the right one in the dialog; for the last, an older one.
   const SeasonIndex picked = asked == 6 ? 2 : asked + 1;
-  state.tables.setKakodata(1, 2, "earlier");
   for (SeasonIndex k = 3; k <= 6; ++k) {
     if (k == asked) ui.answerOpenFile(files[picked]);
     ui.answerOpenFile(files[k]);
@@ -214,7 +205,6 @@ TEST_P(WrongSeasonPicked, IsRefusedAndTheSameDialogOpensAgain) {
   EXPECT_EQ(ui.takeCalls(), expected);
   EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{0, "トマト"}}));
   EXPECT_EQ(state.board.plot(0).labelTip, "作付窓1\n平成12年春播き：トマト");
-  EXPECT_EQ(state.tables.kakodata(1, 2), "earlier");  // nothing of the refused file is kept
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachPrompt, WrongSeasonPicked, ::testing::Range(0, 4),
@@ -230,7 +220,6 @@ TEST_F(CheckSequence, CancelAfterAWrongSeasonEndsTheCheckWithTheEarlierMarks) {
   ui.answerOpenFile(s4);
   ui.answerOpenFile(s6);
   ui.answerOpenFile("");
-  state.tables.setKakodata(0, 6, "earlier");
 
   checkObstacleBeds(state);
 
@@ -243,8 +232,6 @@ TEST_F(CheckSequence, CancelAfterAWrongSeasonEndsTheCheckWithTheEarlierMarks) {
                open("")}));
   EXPECT_EQ(marks(), (std::map<PlotIndex, std::string>{{2, "なす"}}));
   EXPECT_EQ(state.board.plot(2).labelTip, "作付窓3\n平成12年春播き：トマト");
-  EXPECT_EQ(state.tables.kakodata(0, 6), "earlier");
-  EXPECT_EQ(state.tables.datanendo, 4);
 }
 
 // Marks name their planting window, then every past season that made them

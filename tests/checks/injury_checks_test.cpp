@@ -21,13 +21,16 @@ class InjuryChecks : public ::testing::Test {
   // `past` in plot p of past season `pastSeason`.
   void pair(PlotIndex p, const std::string& planned, const std::string& past) {
     state.board.setCrop(p, planned);
-    state.tables.setPlandata(p, state.tables.jikkounendo, planned);
-    state.tables.setKakodata(p, state.tables.datanendo, past);
+    plan_[slot(p)] = planned;
+    past_.crops[slot(p)] = past;
   }
   void use(SeasonIndex plan, SeasonIndex pastSeason) {
-    state.tables.jikkounendo = plan;
-    state.tables.datanendo = pastSeason;
+    planned_ = plan;
+    past_.season = pastSeason;
   }
+  void full() { chkrensaku(state, plan_, past_); }
+  void mostRecent() { chkrensaku0(state, planned_, plan_, past_); }
+  void beds() { chkune(state, state.board.vegetable().text(), past_); }
   std::set<PlotIndex> marked() const {
     std::set<PlotIndex> plots;
     for (PlotIndex p = 0; p < kPlotCount; ++p) {
@@ -38,6 +41,9 @@ class InjuryChecks : public ::testing::Test {
 
   ScriptedUiServices ui;
   PlannerState state{ui};
+  SeasonIndex planned_ = 0;
+  SeasonColumn plan_{};
+  PastSeason past_{};
 };
 
 Strings allTexts() {
@@ -46,28 +52,44 @@ Strings allTexts() {
   return names;
 }
 
+using Check = void (*)(PlannerState&, SeasonIndex planned, const SeasonColumn& plan,
+                       const PastSeason& past);
+
+void full(PlannerState& s, SeasonIndex, const SeasonColumn& plan, const PastSeason& past) {
+  chkrensaku(s, plan, past);
+}
+void spring(PlannerState& s, SeasonIndex, const SeasonColumn& plan, const PastSeason& past) {
+  chkrensaku1(s, plan, past);
+}
+void autumn(PlannerState& s, SeasonIndex, const SeasonColumn& plan, const PastSeason& past) {
+  chkrensaku2(s, plan, past);
+}
+void mostRecent(PlannerState& s, SeasonIndex planned, const SeasonColumn& plan,
+                const PastSeason& past) {
+  chkrensaku0(s, planned, plan, past);
+}
+
 // Runs `check` for every (planned, past) pair and returns the marked pairs.
-template <typename Check>
 std::set<std::pair<std::string, std::string>> markedPairs(SeasonIndex plan, Check check) {
   std::set<std::pair<std::string, std::string>> result;
   for (const std::string& planned : allTexts()) {
     ScriptedUiServices ui;
     PlannerState s{ui};
-    s.tables.jikkounendo = plan;
-    s.tables.datanendo = plan - 1;
     // One planned crop against every past text, one plot each.
     Strings pasts = allTexts();
     for (std::size_t i = 0; i < pasts.size(); i += kPlotCount) {
       s.board.delsyougai();
+      SeasonColumn crops;
+      PastSeason past{plan - 1, {}};
       for (PlotIndex p = 0; p < kPlotCount; ++p) {
-        std::size_t at = i + static_cast<std::size_t>(p);
+        std::size_t at = i + slot(p);
         s.board.setCrop(p, planned);
-        s.tables.setPlandata(p, plan, planned);
-        s.tables.setKakodata(p, plan - 1, at < pasts.size() ? pasts[at] : "");
+        crops[slot(p)] = planned;
+        past.crops[slot(p)] = at < pasts.size() ? pasts[at] : "";
       }
-      check(s);
+      check(s, plan, crops, past);
       for (PlotIndex p = 0; p < kPlotCount; ++p) {
-        std::size_t at = i + static_cast<std::size_t>(p);
+        std::size_t at = i + slot(p);
         if (!s.board.plot(p).label.empty() && at < pasts.size()) {
           EXPECT_EQ(s.board.plot(p).label, planned);
           EXPECT_EQ(s.board.plot(p).labelColour, kRed);
@@ -96,22 +118,22 @@ TEST(InjuryRules, FullCheckMarksExactlyTheInjuryRelation) {
       expectedPairs({"なす", "トマト", "ごぼう", "馬鈴薯", "しし唐"},
                     {"里芋", "きゅうり", "白菜", "ほうれん草", "西瓜", "いんげん", "ピーマン",
                      "レタス", "メロン", "ささげ", "えんどう", "そら豆", "スナック"});
-  EXPECT_EQ(markedPairs(8, chkrensaku), expected);
+  EXPECT_EQ(markedPairs(8, full), expected);
 }
 
 TEST(InjuryRules, SpringMostRecentCheckLeavesOutSpringCarryOver) {
   auto expected = expectedPairs(
       {"なす", "トマト", "馬鈴薯", "しし唐"},
       {"里芋", "きゅうり", "白菜", "西瓜", "いんげん", "ピーマン", "メロン", "ささげ", "スナック"});
-  EXPECT_EQ(markedPairs(8, chkrensaku1), expected);
-  EXPECT_EQ(markedPairs(8, chkrensaku0), expected);
+  EXPECT_EQ(markedPairs(8, spring), expected);
+  EXPECT_EQ(markedPairs(8, mostRecent), expected);
 }
 
 TEST(InjuryRules, AutumnMostRecentCheckLeavesOutAutumnCarryOver) {
   auto expected = expectedPairs({"馬鈴薯"}, {"きゅうり", "白菜", "ほうれん草", "西瓜", "いんげん",
                                              "レタス", "メロン", "えんどう", "そら豆", "スナック"});
-  EXPECT_EQ(markedPairs(9, chkrensaku2), expected);
-  EXPECT_EQ(markedPairs(9, chkrensaku0), expected);
+  EXPECT_EQ(markedPairs(9, autumn), expected);
+  EXPECT_EQ(markedPairs(9, mostRecent), expected);
 }
 
 TEST_F(InjuryChecks, FullCheckColoursTheBoardAndMarksWithTheCrop) {
@@ -121,7 +143,7 @@ TEST_F(InjuryChecks, FullCheckColoursTheBoardAndMarksWithTheCrop) {
   pair(2, "", "なす");
   pair(3, "なす", "");
   state.board.setCropColour(1, kBlue);
-  chkrensaku(state);
+  full();
   EXPECT_EQ(marked(), (std::set<PlotIndex>{0}));
   EXPECT_EQ(state.board.plot(0).label, "馬鈴薯");
   EXPECT_EQ(state.board.plot(0).labelColour, kRed);
@@ -135,14 +157,14 @@ TEST_F(InjuryChecks, MostRecentChecksNeitherColourNorClear) {
   pair(0, "ごぼう", "ごぼう");  // spring carry-over: left alone
   pair(1, "きゅうり", "きゅうり");
   state.board.setLabel(5, "earlier mark");
-  chkrensaku0(state);
+  mostRecent();
   EXPECT_EQ(marked(), (std::set<PlotIndex>{1, 5}));
   EXPECT_EQ(state.board.plot(1).cropColour, kBlack);  // no sikibetu
 
   // The same pair in an older season is marked by the full check.
   use(8, 4);
   pair(0, "ごぼう", "ごぼう");
-  chkrensaku(state);
+  full();
   EXPECT_TRUE(marked().count(0));
 }
 
@@ -150,7 +172,7 @@ TEST_F(InjuryChecks, AutumnMostRecentExamples) {
   use(9, 8);
   pair(0, "なす", "トマト");
   pair(1, "馬鈴薯", "なす");
-  chkrensaku0(state);
+  mostRecent();
   EXPECT_EQ(marked(), (std::set<PlotIndex>{1}));
 }
 
@@ -160,7 +182,7 @@ TEST_F(InjuryChecks, ObstacleBedCheckMarksWithTheChosenVegetable) {
   pair(4, "大根", "馬鈴薯");
   pair(5, "", "しし唐");
   pair(6, "しし唐", "ピーマン");
-  chkune(state);
+  beds();
   EXPECT_EQ(marked(), (std::set<PlotIndex>{4, 5}));
   EXPECT_EQ(state.board.plot(4).label, "しし唐");
   EXPECT_EQ(state.board.plot(4).labelColour, kRed);
@@ -171,12 +193,12 @@ TEST_F(InjuryChecks, ObstacleBedCheckIgnoresCarryOverAndTypedNames) {
   use(9, 8);  // the most recent season of an autumn plan
   state.board.setSelectionIndex(SelectionId::Vegetable, 11);  // なす, an autumn carry-over crop
   pair(0, "", "トマト");
-  chkune(state);
+  beds();
   EXPECT_EQ(marked(), (std::set<PlotIndex>{0}));
 
   state.board.delsyougai();
   state.board.setSelectionText(SelectionId::Vegetable, "なす ");
-  chkune(state);
+  beds();
   EXPECT_TRUE(marked().empty());
 }
 

@@ -114,7 +114,7 @@ class PlantingSheetTest : public ::testing::Test {
   std::string seasonFile(const std::string& name, SeasonIndex season,
                          const std::vector<std::pair<PlotIndex, std::string>>& crops) {
     SeasonColumn column;
-    for (const auto& [p, crop] : crops) column[static_cast<std::size_t>(p)] = crop;
+    for (const auto& [p, crop] : crops) column[slot(p)] = crop;
     auto formatted = formatSeasonFile(season, column);
     const std::string path = dir.file(name);
     writeBytes(path, std::get<std::string>(formatted));
@@ -226,6 +226,26 @@ TEST_F(PlantingSheetTest, AgreesWithTheObstacleBedCheckSpelledEitherWay) {
   }
 }
 
+// The sheet is worked out from the seasons' crops alone: given them as values,
+// with no file read and no one told, it is the sheet their files make.
+TEST_F(PlantingSheetTest, IsAFunctionOfTheSeasonsCrops) {
+  for (const History& history : {everyRule(), carryOver(), otherSpellings()}) {
+    SCOPED_TRACE(history.name);
+    const std::vector<std::string> paths = files(history, 8);
+    ScriptedUiServices ui;
+    PlannerState state(ui);
+    const auto fromFiles = makePlantingSheet(state, 8, paths);
+    ASSERT_TRUE(fromFiles);
+    std::array<SheetFile, 4> used;
+    std::array<SeasonColumn, 4> records;
+    for (std::size_t i = 0; i < 4; ++i) {
+      used[i] = {paths[i], pastSeasons(8)[i]};
+      for (const auto& [p, crop] : history.seasons[i]) records[i][slot(p)] = crop;
+    }
+    EXPECT_EQ(sheetText(plantingSheet(8, used, records)), sheetText(*fromFiles));
+  }
+}
+
 TEST_F(PlantingSheetTest, NamesTheTextsThatKeepAVegetableUndecided) {
   const std::vector<std::string> paths = files(otherSpellings(), 7);
   ScriptedUiServices ui;
@@ -314,9 +334,8 @@ TEST_F(PlantingSheetTest, TextHasOneLinePerWindowInOrder) {
   }
   ASSERT_EQ(windowLines.size(), 33u);
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
-    EXPECT_TRUE(windowLines[static_cast<std::size_t>(p)].starts_with("作付窓" +
-                                                                     std::to_string(p + 1) + "\t"))
-        << windowLines[static_cast<std::size_t>(p)];
+    EXPECT_TRUE(windowLines[slot(p)].starts_with("作付窓" + std::to_string(p + 1) + "\t"))
+        << windowLines[slot(p)];
   }
   // ごぼう grew in the oldest season: the mutual group, each with its reason.
   // Three fields each: the window, the forbidden vegetables, the undecided ones.
@@ -565,8 +584,6 @@ TEST_F(PlantingSheetTest, RefusesWhatItCannotUse) {
     for (const std::string& part : c.inMessage) {
       EXPECT_NE(calls[0].find(part), std::string::npos) << calls[0];
     }
-    // Nothing was taken into the tables.
-    for (SeasonIndex m = 0; m < kSeasonCount; ++m) EXPECT_EQ(state.tables.kakodata(0, m), "");
   }
 }
 
@@ -879,15 +896,6 @@ TEST_F(PlantingSheetTest, MadeAgainFromItsFilesAsTheyAreNow) {
   // Mended, the files make the sheet again; nobody was asked anything.
   EXPECT_TRUE(remakePlantingSheet(*first, {}).sheet);
   EXPECT_TRUE(ui.calls().empty());
-}
-
-TEST(PlantingSheetNames, BedsAndSeasons) {
-  EXPECT_EQ(bedName(0), "上から1番目の横の畝");
-  EXPECT_EQ(bedName(17), "上から6番目の横の畝");
-  EXPECT_EQ(bedName(18), "左から1番目の縦の畝");
-  EXPECT_EQ(bedName(32), "左から5番目の縦の畝");
-  EXPECT_EQ(seasonByName("平成13年秋播き"), 7);
-  EXPECT_EQ(seasonByName("平成13年秋"), kNoSeason);
 }
 
 }  // namespace

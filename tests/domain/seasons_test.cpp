@@ -19,6 +19,10 @@ TEST(Seasons, NamesFollowTheEraYearAndSowingTime) {
         "平成" + std::to_string(10 + k / 2) + "年" + (k % 2 == 0 ? "春播き" : "秋播き");
     EXPECT_EQ(seasonName(k), expected);
     EXPECT_EQ(isSpring(k), k % 2 == 0);
+    EXPECT_EQ(seasonByName(expected), k);
+  }
+  for (const char* other : {"平成13年秋", "", "平成21年春播き", "平成13年秋播き "}) {
+    EXPECT_EQ(seasonByName(other), kNoSeason) << other;
   }
 }
 

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "board/file_replace.h"
 #include "board/season_messages.h"
 #include "domain/texts.h"
 #include "files/file_error.h"
@@ -167,7 +168,8 @@ TEST(SaveLeftovers, TheNextSaveRemovesOnlyWhatIsProvablyThePlannersOwn) {
   std::filesystem::create_directory(dir.path() / ".b.txt.unenowa-folder");
   std::filesystem::create_symlink(dir.file("平成12年春播き.txt"), dir.path() / ".unenowa-linked");
 
-  const ReplaceResult result = replaceFileWhole(dir.file("平成13年秋播き.txt"), season);
+  const ReplaceResult result =
+      replaceFileWhole(dir.file("平成13年秋播き.txt"), season, plannerLeftovers());
 
   EXPECT_FALSE(result.error) << result.error.message();
   Names expected{"平成13年秋播き.txt", "平成12年春播き.txt", held, ".b.txt.unenowa-folder",
@@ -181,6 +183,33 @@ TEST(SaveLeftovers, TheNextSaveRemovesOnlyWhatIsProvablyThePlannersOwn) {
   EXPECT_EQ(namesIn(dir.path()), expected);
 }
 
+// The writer clears only the kinds its caller names: a leftover of a kind
+// it was not given stays, however old, and each kind is judged by as many
+// first bytes as it asks for.
+TEST(SaveLeftovers, OnlyTheKindsTheCallerNamesAreCleared) {
+  TempDir dir;
+  const std::string season = seasonBytes(7, {{0, "なす"}});
+  const std::string seasonLeft = ".a.txt.unenowa-seas00";
+  const std::string noteLeft = ".b.txt.unenowa-note00";
+  const std::string longNote = ".c.txt.unenowa-note01";
+  writeBytes(dir.file(seasonLeft), season.substr(0, 30));
+  writeBytes(dir.file(noteLeft), "NOTE");
+  writeBytes(dir.file(longNote), "NOTE" + std::string(5000, 'x'));
+  for (const std::string& name : {seasonLeft, noteLeft, longNote}) {
+    makeOlder(dir.file(name), kLongAgo);
+  }
+
+  EXPECT_FALSE(replaceFileWhole(dir.file("a.txt"), "first", {}).error);
+  EXPECT_EQ(namesIn(dir.path()), (Names{"a.txt", seasonLeft, noteLeft, longNote}));
+
+  const LeftoverKind notes[] = {{4, [](std::string_view first, bool) { return first == "NOTE"; }}};
+  EXPECT_TRUE(isLeftoverContent("NOTE and more", notes));
+  EXPECT_FALSE(isLeftoverContent(season, notes));
+  EXPECT_TRUE(isLeftoverContent(season, plannerLeftovers()));
+  EXPECT_FALSE(replaceFileWhole(dir.file("a.txt"), "second", notes).error);
+  EXPECT_EQ(namesIn(dir.path()), (Names{"a.txt", seasonLeft}));
+}
+
 // Files of another user are never taken for leftovers, whatever they hold.
 TEST(SaveLeftovers, AnotherUsersFileIsNeverTaken) {
   if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
@@ -189,7 +218,7 @@ TEST(SaveLeftovers, AnotherUsersFileIsNeverTaken) {
   writeBytes(name, "");
   ASSERT_EQ(::chown(name.c_str(), 65534, 65534), 0);
   makeOlder(name, kLongAgo);
-  EXPECT_FALSE(replaceFileWhole(dir.file("a.txt"), "season").error);
+  EXPECT_FALSE(replaceFileWhole(dir.file("a.txt"), "season", plannerLeftovers()).error);
   EXPECT_EQ(namesIn(dir.path()), (Names{".a.txt.unenowa-other0", "a.txt"}));
 }
 
@@ -209,7 +238,7 @@ TEST(SaveLeftovers, ASaveKilledMidWayIsClearedOnceItIsOld) {
     const struct rlimit small { 64, 64 };
     ::signal(SIGXFSZ, SIG_DFL);
     if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &small) != 0) _exit(3);
-    static_cast<void>(replaceFileWhole(target, season));
+    static_cast<void>(replaceFileWhole(target, season, plannerLeftovers()));
     _exit(0);
   }
   int status = 0;
@@ -224,10 +253,10 @@ TEST(SaveLeftovers, ASaveKilledMidWayIsClearedOnceItIsOld) {
   EXPECT_EQ(readBytes(dir.file(leftover)), season.substr(0, 64));
   EXPECT_EQ(readBytes(target), "old season");
 
-  EXPECT_FALSE(replaceFileWhole(dir.file("平成14年春播き.txt"), "next").error);
+  EXPECT_FALSE(replaceFileWhole(dir.file("平成14年春播き.txt"), "next", plannerLeftovers()).error);
   EXPECT_EQ(namesIn(dir.path()), (Names{"平成13年秋播き.txt", "平成14年春播き.txt", leftover}));
   makeOlder(dir.file(leftover), kLongAgo);
-  EXPECT_FALSE(replaceFileWhole(dir.file("平成14年春播き.txt"), "again").error);
+  EXPECT_FALSE(replaceFileWhole(dir.file("平成14年春播き.txt"), "again", plannerLeftovers()).error);
   EXPECT_EQ(namesIn(dir.path()), (Names{"平成13年秋播き.txt", "平成14年春播き.txt"}));
 }
 
@@ -245,7 +274,8 @@ void expectTwoPlannersSaveSideBySide(int rounds, std::string (*bytes)(int)) {
   std::string why;
   for (int round = 0; round < rounds; ++round) {
     for (const std::string& path : {mine, dir.file("shared.txt")}) {
-      if (const std::error_code error = replaceFileWhole(path, bytes(round)).error) {
+      if (const std::error_code error =
+              replaceFileWhole(path, bytes(round), plannerLeftovers()).error) {
         ++failures;
         why = path + ": " + error.message();
       }
@@ -286,7 +316,7 @@ TEST(SaveWithoutLocks, SavesAndClearsOnlyOldLeftovers) {
   writeBytes(dir.file(".a.txt.unenowa-young0"), season.substr(0, 10));
   LocksAre missing(Locks::Missing);
   for (int round = 0; round < 3; ++round) {
-    const ReplaceResult result = replaceFileWhole(dir.file("a.txt"), season);
+    const ReplaceResult result = replaceFileWhole(dir.file("a.txt"), season, plannerLeftovers());
     EXPECT_FALSE(result.error) << result.error.message();
   }
   EXPECT_EQ(readBytes(dir.file("a.txt")), season);
@@ -300,7 +330,8 @@ TEST(SaveWithoutLocks, AFailingLockFailsTheSaveAndLeavesNothing) {
   writeBytes(dir.file("a.txt"), "old season");
   LocksAre failing(Locks::Failing);
   for (int round = 0; round < 3; ++round) {
-    const ReplaceResult result = replaceFileWhole(dir.file("a.txt"), "new season");
+    const ReplaceResult result =
+        replaceFileWhole(dir.file("a.txt"), "new season", plannerLeftovers());
     EXPECT_EQ(result.error, std::error_code(EIO, std::generic_category()))
         << result.error.message();
     EXPECT_TRUE(result.oldFileKept);
@@ -342,7 +373,7 @@ TEST_P(FileSystemWithout, SavesWhereItCanAndSaysWhyWhereItCannot) {
     locks = Locks::Failing;
   }
   fchmodErrno = c.chmodErrno;
-  const ReplaceResult result = replaceFileWhole(path, "new season");
+  const ReplaceResult result = replaceFileWhole(path, "new season", plannerLeftovers());
   locks = Locks::Working;
   fchmodErrno = 0;
   if (c.saveErrno == 0) {
@@ -414,7 +445,7 @@ TEST_P(ReplacedFileOwner, IsKeptWhereTheSaverMayKeepIt) {
                              ::setgid(c.saverGroups.front()) != 0 || ::setuid(c.saver) != 0)) {
           std::_Exit(2);
         }
-        const ReplaceResult result = replaceFileWhole(path, "new season");
+        const ReplaceResult result = replaceFileWhole(path, "new season", plannerLeftovers());
         std::_Exit(result.error ? 3 : result.ownerLost != c.lost ? 4 : 0);
       },
       ::testing::ExitedWithCode(0), "");

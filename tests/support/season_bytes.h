@@ -30,10 +30,12 @@ inline std::string seasonBytes(SeasonIndex season,
   return std::get<std::string>(formatted);
 }
 
-// Saves season datanendo at `path` as the save command does once the gardener
-// has chosen it: a board the file cannot hold is refused before anything is written.
-inline bool saveSeasonAt(PlannerState& s, const std::string& path) {
-  const std::optional<std::string> bytes = seasonFileBytes(s);
+// Saves `crops` as the file of `season` at `path` as the save command does once
+// the gardener has chosen it: crops the file cannot hold are refused before
+// anything is written.
+inline bool saveSeasonAt(PlannerState& s, const std::string& path, SeasonIndex season,
+                         const SeasonColumn& crops) {
+  const std::optional<std::string> bytes = seasonFileBytes(s, season, crops);
   return bytes && FileSave(s, path, *bytes);
 }
 

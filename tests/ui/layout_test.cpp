@@ -15,6 +15,7 @@
 
 #include "domain/calendar.h"
 #include "domain/crops.h"
+#include "domain/plots.h"
 #include "domain/seasons.h"
 #include "tests/ui/main_window_fixture.h"
 
@@ -58,10 +59,11 @@ double distance(QPoint a, QPoint b) { return std::hypot(a.x() - b.x(), a.y() - b
 
 TEST_F(MainWindowTest, ElevenBedsLieApartInsideTheClientArea) {
   const std::vector<QRect> beds = bedsInPlotOrder(client());
-  ASSERT_EQ(beds.size(), 11u);
+  ASSERT_EQ(beds.size(), static_cast<std::size_t>(kBedCount));
   for (std::size_t i = 0; i < beds.size(); ++i) {
     EXPECT_TRUE(client()->rect().contains(beds[i])) << "bed " << i;
-    EXPECT_EQ(beds[i].width() > beds[i].height(), i < 6) << "six wide beds, then five tall ones";
+    EXPECT_EQ(beds[i].width() > beds[i].height(), i < static_cast<std::size_t>(kBedsAcross))
+        << "six wide beds, then five tall ones";
     for (std::size_t j = i + 1; j < beds.size(); ++j) {
       EXPECT_FALSE(beds[i].intersects(beds[j])) << "beds " << i << " and " << j;
     }
@@ -73,16 +75,16 @@ TEST_F(MainWindowTest, ElevenBedsLieApartInsideTheClientArea) {
 // right along each, then the tall beds left to right and top to bottom along each.
 TEST_F(MainWindowTest, PlantingWindowsLieOnTheirBedsInReadingOrder) {
   const std::vector<QRect> beds = bedsInPlotOrder(client());
-  ASSERT_EQ(beds.size(), 11u);
+  ASSERT_EQ(beds.size(), static_cast<std::size_t>(kBedCount));
   for (int p = 0; p < kPlotCount; ++p) {
     SCOPED_TRACE("plot " + std::to_string(p));
-    const QRect bed = beds[static_cast<std::size_t>(p / 3)];
+    const QRect bed = beds[static_cast<std::size_t>(bedOf(p))];
     const QPoint list = placed(client(), plotName("Combo1", p)).center();
     EXPECT_TRUE(bed.contains(list));
     EXPECT_TRUE(bed.contains(placed(client(), plotName("Label3", p)).center()));
-    if (p % 3 == 0) continue;
+    if (p % kPlotsPerBed == 0) continue;
     const QPoint before = placed(client(), plotName("Combo1", p - 1)).center();
-    if (p < 18) {
+    if (bedOf(p) < kBedsAcross) {
       EXPECT_GT(list.x(), before.x());
     } else {
       EXPECT_GT(list.y(), before.y());

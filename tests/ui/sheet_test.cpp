@@ -678,6 +678,21 @@ TEST(SheetProgram, TheLargestFileMakesItsPdfAsFastAsAnOrdinaryOne) {
   EXPECT_LT(largeTook, 5 * ordinaryTook + 10000) << ordinaryTook << " ms for an ordinary file";
 }
 
+// A PDF the command line cannot save is told in the window's words, the
+// reason on a line of its own, and nothing more.
+TEST(SheetProgram, APdfThatCannotBeSavedSaysWhyAsTheWindowDoes) {
+  SeasonFiles files;
+  const std::string nowhere = files.dir.file("no-such-folder/作付表.pdf");
+  const ProgramRun run =
+      runSheet(withFiles({QStringLiteral("--season"), QStringLiteral("平成13年秋播き"),
+                          QStringLiteral("--pdf"), toQString(nowhere)},
+                         files.paths));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "「" + nowhere + "」にPDFファイルを保存できませんでした。\n" +
+                         std::string(texts::kNotFound) + "\n");
+}
+
 TEST(SheetProgram, PdfAndHelp) {
   SeasonFiles files;
   const std::string pdf = files.dir.file("作付表.pdf");

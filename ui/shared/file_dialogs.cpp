@@ -19,7 +19,7 @@
 #include <QTimer>
 
 #include "board/season_messages.h"
-#include "ui/shared/old_file_names.h"
+#include "files/old_file_names.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/ui_texts.h"
 
@@ -109,6 +109,8 @@ bool isInput(QEvent::Type type) {
 
 // Starts `quiet` anew at every key and click it sees, as long as it runs.
 class InputWatcher : public QObject {
+  Q_OBJECT
+
  public:
   InputWatcher(QTimer* quiet, QObject* parent) : QObject(parent), quiet_(quiet) {}
 
@@ -128,6 +130,8 @@ class InputWatcher : public QObject {
 // that Enter and Escape answer いいえ, and letters answer nothing: a file is
 // renamed only on a deliberate はい.
 class OldNamesQuestion : public QMessageBox {
+  Q_OBJECT
+
  public:
   static constexpr int kWithdrawn = -1;
 

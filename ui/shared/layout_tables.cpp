@@ -108,6 +108,7 @@ constexpr PlotSpec kPlots[] = {
 // clang-format on
 
 static_assert(std::size(kPlots) == kPlotCount);
+static_assert(std::size(kBeds) == kBedCount);
 
 }  // namespace
 

@@ -49,7 +49,7 @@ inline constexpr auto kPdfFilterPatterns = "*.pdf"sv;
 // After the path the gardener chose, in 「」: what failed, why (where a file
 // could not be written, in the words of the season files' messages), whether
 // a PDF there before is kept, and what to do next.
-inline constexpr auto kPdfCannotSave = "にPDFファイルを保存できませんでした。\n"sv;
+inline constexpr auto kPdfCannotSave = "にPDFファイルを保存できませんでした。"sv;
 inline constexpr auto kPdfOldKept = "元のファイルは変更されていません。"sv;
 // A PDF file made instead of a printout: where it went.
 inline constexpr auto kPdfSaved = "印刷の代わりに、PDFファイルを保存しました。\n"sv;

@@ -63,16 +63,24 @@ void savePdf(const PageDrawing& draw, PrintableWindow window, std::string_view d
   }
   // Why the file could not be written, as for a season file; a window that
   // could not be drawn has no reason the gardener could act on.
-  const ReplaceResult& file = result.written.file;
-  std::string message = unenowa::quoted(path) + std::string(ui_texts::kPdfCannotSave);
-  if (result.drawn) message += fileErrorReason(file.error) + "\n";
-  message += "\n";
-  if (result.drawn && file.oldFileKept) message += ui_texts::kPdfOldKept;
+  std::string message = pdfFailureMessage(path, result);
+  message += "\n\n";
+  if (result.drawn && result.written.file.oldFileKept) message += ui_texts::kPdfOldKept;
   message += ui_texts::kPdfTryAgain;
   ui.message(message, ui_texts::kPrintTitle, MessageIcon::Error);
 }
 
 }  // namespace
+
+std::string pdfFailureMessage(const std::string& path, const PdfResult& result) {
+  std::string message = unenowa::quoted(path);
+  message += ui_texts::kPdfCannotSave;
+  if (result.drawn) {
+    message += '\n';
+    message += fileErrorReason(result.written.file.error);
+  }
+  return message;
+}
 
 bool printWidget(QWidget& client, QPrinter& printer) {
   return drawOnPage(client, printer, printer.resolution()) &&

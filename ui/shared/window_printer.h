@@ -35,6 +35,11 @@ struct PdfResult {
   explicit operator bool() const { return drawn && written.kind == ReplaceOutcome::Kind::Written; }
 };
 
+// Why the PDF at `path` was not saved, in both programs' words:
+// 「path」にPDFファイルを保存できませんでした。 and, where the printout was
+// drawn, a line with the reason as a season file's message gives it.
+std::string pdfFailureMessage(const std::string& path, const PdfResult& result);
+
 // Writes `client` as a one-page PDF file at `path`, replaced whole as a
 // season file is (replaceAsking with no one to ask), with the same refusals:
 // a file already there stays whole unless the new one was written completely.

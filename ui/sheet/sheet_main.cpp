@@ -144,15 +144,8 @@ int writeSheet(const Options& options, int argc, char* argv[]) {
     return kRefused;
   }
   if (!written) {
-    // Why, as the window says it; a file there before is left as it was.
-    // The window's own words, with its line break only where a reason follows.
-    std::string message = quoted(*options.pdf) + std::string(ui_texts::kPdfCannotSave);
-    if (written.drawn) {
-      message += fileErrorReason(written.written.file.error);
-    } else {
-      message.pop_back();
-    }
-    printError(message);
+    // Why, in the window's words; a file there before is left as it was.
+    printError(pdfFailureMessage(*options.pdf, written));
     return kRefused;
   }
   if (written.written.file.ownerLost) printError(ownerLostMessage(*options.pdf));

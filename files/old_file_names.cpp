@@ -1,5 +1,5 @@
 // Finding and renaming files whose names are still Shift_JIS.
-#include "ui/shared/old_file_names.h"
+#include "files/old_file_names.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -16,6 +16,7 @@
 #include "files/cp932.h"
 #include "files/file_read.h"
 #include "files/season_format.h"
+#include "files/unique_fd.h"
 
 namespace unenowa {
 namespace {
@@ -112,15 +113,13 @@ std::vector<OldFileName> oldFileNames(const std::string& folder) {
 }
 
 bool renameToUtf8(const std::string& folder, const OldFileName& name) {
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return false;
+  const UniqueFd owned(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!owned) return false;
+  const int dir = owned.get();
   // The folder may have changed since the gardener was asked; never over a
   // file that already has the new name.
-  const bool renamed =
-      oldWindowsName(name.bytes) == name.utf8 && isSeasonFile(dir, folder, name.bytes) &&
-      ::renameat2(dir, name.bytes.c_str(), dir, name.utf8.c_str(), RENAME_NOREPLACE) == 0;
-  ::close(dir);
-  return renamed;
+  return oldWindowsName(name.bytes) == name.utf8 && isSeasonFile(dir, folder, name.bytes) &&
+         ::renameat2(dir, name.bytes.c_str(), dir, name.utf8.c_str(), RENAME_NOREPLACE) == 0;
 }
 
 }  // namespace unenowa
