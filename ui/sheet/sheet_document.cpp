@@ -461,8 +461,8 @@ class Paper {
     QFont number = bold_;
     number.setPointSizeF(kBodyPt + 1);
     for (PlotIndex p = 0; p < kPlotCount; ++p) {
-      const PlotSpec& spec = plots()[slot(p)];
-      const QRectF box = place(spec.comboLeft, spec.comboTop, kComboWidth, kWindowBoxTwips);
+      const PlotSpec& window = plots()[slot(p)];
+      const QRectF box = place(window.comboLeft, window.comboTop, kComboWidth, kWindowBoxTwips);
       const PlanWindow* planned = sheet_.plan ? &sheet_.plan->windows[slot(p)] : nullptr;
       const bool injured = planned && !planned->reasons.empty();
       painter_.setPen(QPen(injured ? kRed : Qt::black, (injured ? 0.6 : 0.25) * mm_));
