@@ -437,7 +437,10 @@ ShownBox readBox(const X11Desktop& desktop, xcb_window_t box) {
   // there before (the file dialog just closed). Only the box's own text,
   // selected in it with the mouse and Ctrl+A as a gardener would copy it,
   // proves it is there: dark ink right of the icon is clicked, and the
-  // selection read back, until the selection holds text.
+  // selection read back, until the selection holds text. Text left in the
+  // selection by an earlier field (a planting window's Ctrl+A) is not the
+  // box's: only a change proves the box has taken the keys.
+  const QString before = desktop.selectionText("PRIMARY", 1s);
   waitFor(30s, [&] {
     const QImage picture = desktop.grab(box);
     QPoint ink;
@@ -450,7 +453,7 @@ ShownBox readBox(const X11Desktop& desktop, xcb_window_t box) {
     desktop.click(box, ink + QPoint(2, 2));
     desktop.key(QStringLiteral("ctrl+a"));
     shown.text = desktop.selectionText("PRIMARY", 1s);
-    return !shown.text.isEmpty();
+    return !shown.text.isEmpty() && shown.text != before;
   });
   // Painted by now, as it has answered the keys.
   shown.picture = desktop.grab(box);
