@@ -86,6 +86,10 @@ class DesktopTest : public ::testing::Test {
 
   QImage settledGarden(xcb_window_t window, const QImage& match) const;
 
+  // The ink of planting window 20's text: above about 40 pixels it holds
+  // text, below only the text cursor at most.
+  int inkOf20(xcb_window_t main) const;
+
   void clickGarden(xcb_window_t window, QPoint at) const {
     desktop_->click(window, garden(window) + at);
   }
@@ -317,14 +321,18 @@ int inkIn(const QImage& image, const QRect& area) {
   return ink;
 }
 
+int DesktopTest::inkOf20(xcb_window_t main) const {
+  const QRect inside20(kPlantingWindow20 - QPoint(56, 5), QSize(100, 11));
+  return inkIn(desktop_->grab(main), inside20.translated(garden(main)));
+}
+
 // The wheel over a planting window without the keyboard focus leaves it
 // empty; once the gardener has clicked into it, the wheel steps its list.
 TEST_F(DesktopTest, TheWheelChangesOnlyTheListWithTheFocus) {
   auto planner = start();
   ASSERT_TRUE(planner->mainWindow());
   const xcb_window_t main = *planner->mainWindow();
-  const QRect inside20(kPlantingWindow20 - QPoint(56, 5), QSize(100, 11));
-  auto ink20 = [&] { return inkIn(desktop_->grab(main), inside20.translated(garden(main))); };
+  auto ink20 = [&] { return inkOf20(main); };
   // A window just mapped may not be painted yet; look once it shows its picture.
   settledGarden(main, QImage());
   ASSERT_EQ(ink20(), 0);
@@ -487,7 +495,12 @@ TEST_F(DesktopTest, CloseBoxAsksBeforeTheProgramEnds) {
   ASSERT_TRUE(planner->mainWindow());
   const xcb_window_t main = *planner->mainWindow();
   clickGarden(main, kPlantingWindow20);
-  desktop_->type(QStringLiteral("なす"));
+  // Keys of the keyboard map (kana are typed through a remapped key, which a
+  // busy program may read after the map is back), and the close asked only
+  // once the text shows: the window manager's request would overtake keys
+  // the program has not handled yet.
+  desktop_->type(QStringLiteral("nasu"));
+  ASSERT_TRUE(waitFor(10s, [&] { return inkOf20(main) > 40; }));
 
   desktop_->requestClose(main);
   auto box = desktop_->waitForWindow(QStringLiteral("終了確認"), 10s);
@@ -502,6 +515,7 @@ TEST_F(DesktopTest, CloseBoxAsksBeforeTheProgramEnds) {
   // Still running, the plan as it was: erased, the text leaves the plan saved.
   clickGarden(main, kPlantingWindow20);
   desktop_->key(QStringLiteral("ctrl+a BackSpace"));
+  ASSERT_TRUE(waitFor(10s, [&] { return inkOf20(main) < 40; }));
   desktop_->requestClose(main);
   box = desktop_->waitForWindow(QStringLiteral("終了確認"), 10s);
   ASSERT_TRUE(box) << desktop_->captions().join(QStringLiteral(" | ")).toStdString();
