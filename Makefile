@@ -14,13 +14,15 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # without it); running adds the faces and Qt's Japanese texts; the tests add
 # GoogleTest, rsvg-convert for comparing the scalable icon, and an X11 desktop
 # of their own (Xvfb, openbox, xdotool, xcb) with a dark GTK theme, and man to
-# read the manual pages as a terminal of 80 columns shows them; the package
-# needs dpkg's tools, and checking it the desktop's and Debian's checkers.
+# read the manual pages as a terminal of 80 columns shows them, and pdftotext
+# to read the sheet's PDF as its text; the package needs dpkg's tools, and
+# checking it the desktop's and Debian's checkers.
 BUILD_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools \
 	libgl-dev libxkbcommon-dev
 RUN_PACKAGES := $(BUILD_PACKAGES) qt6-translations-l10n fonts-ipafont-gothic fonts-noto-cjk fontconfig
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev librsvg2-bin \
-	xvfb xauth openbox xdotool libxcb1-dev qt6-gtk-platformtheme clang-format man-db
+	xvfb xauth openbox xdotool libxcb1-dev qt6-gtk-platformtheme clang-format man-db \
+	poppler-utils
 PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev file
 PACKAGE_CHECK_PACKAGES := $(PACKAGE_PACKAGES) desktop-file-utils appstream lintian
 # The fuzzers need clang and the sanitizer runtime of that clang's own version
