@@ -246,7 +246,8 @@ PlantingSheet plantingSheet(SeasonIndex season, const std::array<SheetFile, 4>& 
 }
 
 std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex season,
-                                               std::span<const std::string> paths) {
+                                               std::span<const std::string> paths,
+                                               const SheetProgress& going) {
   if (season < 0 || season >= kSeasonCount) {
     refuse(s, std::string(texts::kSheetChooseSeason));
     return std::nullopt;
@@ -259,11 +260,14 @@ std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex seas
   const std::array<SeasonIndex, 4> needed = pastSeasons(season);
   Sorted sorted;
   std::vector<std::string_view> seen;
-  for (const std::string& path : paths) {
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    if (going && !going(i, paths.size())) return std::nullopt;
+    const std::string& path = paths[i];
     if (std::find(seen.begin(), seen.end(), path) != seen.end()) continue;
     seen.push_back(path);
     if (!sortFile(s, season, needed, path, sorted)) return std::nullopt;
   }
+  if (going && !going(paths.size(), paths.size())) return std::nullopt;
 
   std::string missing;
   std::string differ;

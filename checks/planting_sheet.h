@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -118,8 +119,15 @@ SheetPlan sheetPlan(const PlantingSheet& sheet, SheetFile file, const SeasonColu
 // file, two files of one past season or of the plan that differ, or a damaged
 // file of a past season or of the plan: the gardener is told through the
 // services and there is no sheet.
+//
+// `going`, where given, hears before each file is read how many of the
+// chosen files have been read and how many there are, and once more when all
+// are; when it answers false the work stops there, with no sheet and not a
+// word to the gardener, who asked for it to stop.
+using SheetProgress = std::function<bool(std::size_t read, std::size_t total)>;
 std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex season,
-                                               std::span<const std::string> paths);
+                                               std::span<const std::string> paths,
+                                               const SheetProgress& going = {});
 
 // A sheet made again, or why it could not be.
 struct SheetRemake {

@@ -246,6 +246,32 @@ TEST_F(PlantingSheetTest, IsAFunctionOfTheSeasonsCrops) {
   }
 }
 
+// The files are counted off as they are read; stopped part of the way, the
+// work leaves no sheet and tells the gardener nothing, as the gardener
+// asked for it to stop.
+TEST_F(PlantingSheetTest, ReadingCanBeFollowedAndStopped) {
+  Strings paths = files(everyRule(), 7);
+  paths.push_back(paths.front());  // chosen twice: counted, read once
+  for (const std::size_t stopAt :
+       {std::size_t{0}, std::size_t{2}, std::size_t{5}, std::size_t{99}}) {
+    SCOPED_TRACE(stopAt);
+    ScriptedUiServices ui;
+    PlannerState state(ui);
+    std::vector<std::pair<std::size_t, std::size_t>> heard;
+    const auto sheet = makePlantingSheet(state, 7, paths, [&](std::size_t read, std::size_t total) {
+      heard.emplace_back(read, total);
+      return read != stopAt;
+    });
+    std::vector<std::pair<std::size_t, std::size_t>> expected;
+    for (std::size_t read = 0; read <= std::min(stopAt, paths.size()); ++read) {
+      expected.emplace_back(read, paths.size());
+    }
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(sheet.has_value(), stopAt > paths.size());
+    EXPECT_TRUE(ui.calls().empty());
+  }
+}
+
 TEST_F(PlantingSheetTest, NamesTheTextsThatKeepAVegetableUndecided) {
   const std::vector<std::string> paths = files(otherSpellings(), 7);
   ScriptedUiServices ui;

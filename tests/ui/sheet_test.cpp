@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextTable>
+#include <QTimer>
 #include <cstdio>
 #include <optional>
 
@@ -68,6 +70,49 @@ void expectTextPdf(const std::string& bytes) {
   EXPECT_NE(bytes.find("/Font"), std::string::npos);
   EXPECT_EQ(bytes.find("/Subtype /Image"), std::string::npos);
   EXPECT_EQ(bytes.find("/Subtype/Image"), std::string::npos);
+}
+
+// Reading a long list of files shows how far it has come over the window,
+// which takes no input meanwhile; 中止 stops it, keeping the sheet shown
+// before and telling nothing more.
+TEST(SheetWindowTest, ReadingShowsItsProgressAndCanBeStopped) {
+  SeasonFiles files;
+  ScriptedUiServices ui;
+  SheetWindow window(ui);
+  window.show();
+  window.selectSeason(7);
+  ASSERT_TRUE(window.showSheet(files.paths));
+  const std::optional<PlantingSheet> before = window.sheet();
+  ASSERT_TRUE(ui.takeCalls().empty());
+
+  window.setProgressAfter(std::chrono::milliseconds(0));
+  Strings many;
+  for (int i = 0; i < 40; ++i) many.insert(many.end(), files.paths.begin(), files.paths.end());
+  QString label;
+  bool modal = false;
+  // Runs at the first step that lets events through: the box is up then.
+  QTimer::singleShot(0, &window, [&] {
+    auto* box = window.findChild<QProgressDialog*>(QStringLiteral("dlgWorkProgress"));
+    ASSERT_TRUE(box);
+    label = box->labelText();
+    modal = box->isVisible() && box->windowModality() == Qt::WindowModal;
+    auto* stop = box->findChild<QPushButton*>();
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->text(), QStringLiteral("中止"));
+    stop->click();
+  });
+  EXPECT_FALSE(window.showSheet(many));
+  EXPECT_TRUE(label.startsWith(QStringLiteral("作付データファイルを読み込んでいます（")));
+  EXPECT_TRUE(label.endsWith(QStringLiteral("／200）"))) << label.toStdString();
+  EXPECT_TRUE(modal);
+  EXPECT_TRUE(ui.takeCalls().empty());
+  ASSERT_TRUE(window.sheet());
+  EXPECT_EQ(sheetText(*window.sheet()), sheetText(*before));
+  EXPECT_FALSE(window.findChild<QProgressDialog*>(QStringLiteral("dlgWorkProgress")));
+
+  // Not stopped, the same files make their sheet with the box shown.
+  EXPECT_TRUE(window.showSheet(many));
+  EXPECT_EQ(sheetText(*window.sheet()), sheetText(*before));
 }
 
 TEST(SheetWindowTest, ChoosesTheFilesInOneDialogAndShowsEveryWindow) {

@@ -97,6 +97,9 @@ inline constexpr auto kSheetStart =
     "「使わなかったファイル」として示します。</li>"
     "<li>作付表ができたら、「作付窓へ移動」で作付窓の番号を選ぶと、その行へ移ります。"
     "メニューの「印刷」で紙かPDFファイルにできます。</li></ol>"sv;
+// Long work in a window: its button, and what the sheet is doing.
+inline constexpr auto kWorkCancel = "中止"sv;
+inline constexpr auto kSheetReading = "作付データファイルを読み込んでいます（%1／%2）"sv;
 inline constexpr auto kSheetLegendHeading = "表の記号"sv;
 inline constexpr auto kSheetFilesHeading = "使ったファイル"sv;
 inline constexpr auto kSheetUnusedHeading = "使わなかったファイル"sv;

@@ -167,7 +167,17 @@ void SheetWindow::chooseFiles() {
 bool SheetWindow::showSheet(const std::vector<std::string>& paths) {
   // Each sheet starts from empty tables: only the files chosen now count.
   PlannerState state(ui_);
-  std::optional<PlantingSheet> made = makePlantingSheet(state, selectedSeason(), paths);
+  std::optional<PlantingSheet> made;
+  {
+    // A folder of many large files takes a while: the gardener sees how far
+    // it has come and may stop, keeping the sheet shown before.
+    WorkProgress progress(this, toQString(texts::kSheetTitle), progressAfter_);
+    auto going = [&](std::size_t read, std::size_t total) {
+      const QString said = toQString(ui_texts::kSheetReading).arg(read).arg(total);
+      return progress.step(read, total, said);
+    };
+    made = makePlantingSheet(state, selectedSeason(), paths, going);
+  }
   if (!made) return false;
   sheet_ = std::move(made);
   setDocument(*sheet_);

@@ -4,12 +4,14 @@
 
 #include <QMainWindow>
 #include <QTextDocument>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "board/ui_services.h"
 #include "checks/planting_sheet.h"
+#include "ui/shared/work_progress.h"
 #include "ui/sheet/sheet_follower.h"
 
 class QComboBox;
@@ -39,6 +41,9 @@ class SheetWindow : public QMainWindow {
   // Makes the sheet of the selected season from `paths`, as chosen in the
   // dialog; the gardener is told why where there is none. True when shown.
   bool showSheet(const std::vector<std::string>& paths);
+  // How long reading the chosen files goes on before its progress shows,
+  // with 中止 to stop it (which keeps the sheet shown before).
+  void setProgressAfter(std::chrono::milliseconds after) { progressAfter_ = after; }
   // Moves the view to planting window p's row.
   void goToWindow(PlotIndex p);
 
@@ -81,6 +86,7 @@ class SheetWindow : public QMainWindow {
   QAction* print_;
   std::string filesFolder_;
   bool old_ = false;
+  std::chrono::milliseconds progressAfter_ = WorkProgress::kShowAfter;
   QString madeAt_;
   // Last, so that it stops following before anything it reports to goes.
   SheetFollower follower_;
