@@ -684,23 +684,30 @@ std::string largestSeasonFile(SeasonIndex season, std::size_t& perWindow) {
   return std::holds_alternative<std::string>(written) ? std::get<std::string>(written) : "";
 }
 
-// Long texts never freeze the sheet: a cell shows a long past text shortened,
-// with its length, and the PDF of the largest file the writer accepts is made
-// in about the time of an ordinary one.
+// Long texts never freeze the sheet: a cell shows a long past or planned
+// text shortened, with its length, on the screen and on paper, and the PDF
+// of the largest files the writer accepts is made in about the time of an
+// ordinary one, on about as many pages.
 TEST(SheetProgram, TheLargestFileMakesItsPdfAsFastAsAnOrdinaryOne) {
   SeasonFiles ordinary;
   SeasonFiles large;
   std::size_t perWindow = 0;
   writeBytes(large.paths[2], largestSeasonFile(4, perWindow));
+  large.paths.push_back(large.dir.file("計画.txt"));
+  writeBytes(large.paths.back(), largestSeasonFile(7, perWindow));
+  ordinary.paths.push_back(ordinary.dir.file("計画.txt"));
+  writeBytes(ordinary.paths.back(), seasonBytes(7, {{16, "なす"}}));
 
   ScriptedUiServices ui;
   PlannerState state(ui);
   const auto sheet = makePlantingSheet(state, 7, large.paths);
   ASSERT_TRUE(sheet) << ui.takeCalls().front();
+  ASSERT_TRUE(sheet->plan);
   const QString html = sheetHtml(*sheet);
-  const QString shown = QStringLiteral("「") + QString(40, QChar(0x306A)) + QStringLiteral("…」");
-  EXPECT_TRUE(html.contains(shown + toQString(ui_texts::kSheetLongText).arg(perWindow)))
-      << "no shortened text";
+  const QString cut = QString(40, QChar(0x306A)) + QStringLiteral("…");
+  const QString length = toQString(ui_texts::kSheetLongText).arg(perWindow);
+  // The past season's text and the plan's, in every window.
+  EXPECT_EQ(html.count(QStringLiteral("「") + cut + QStringLiteral("」") + length), 2 * kPlotCount);
   EXPECT_FALSE(html.contains(QString(41, QChar(0x306A))));
 
   auto timedPdf = [](const SeasonFiles& files) {
@@ -718,6 +725,16 @@ TEST(SheetProgram, TheLargestFileMakesItsPdfAsFastAsAnOrdinaryOne) {
   };
   const qint64 ordinaryTook = timedPdf(ordinary);
   const qint64 largeTook = timedPdf(large);
+  const auto ordinaryPages = pdfPages(ordinary.dir.file("作付表.pdf"));
+  const auto largePages = pdfPages(large.dir.file("作付表.pdf"));
+  if (ordinaryPages && largePages) {
+    // Two lines to a long text's row at most: one page more, not a page a row.
+    EXPECT_LE(largePages->size(), ordinaryPages->size() + 1);
+    QString paper;
+    for (const QString& page : *largePages) paper += page;
+    EXPECT_TRUE(paper.contains(length)) << paper.left(2000).toStdString();
+    EXPECT_FALSE(paper.contains(QString(41, QChar(0x306A))));
+  }
   // Before, 34 s for a quarter of this file; the program's start is most of
   // an ordinary run, so wide slack covers a busy machine.
   EXPECT_LT(largeTook, 5 * ordinaryTook + 10000) << ordinaryTook << " ms for an ordinary file";

@@ -60,15 +60,31 @@ QString coloured(const char* colour, const QString& html) {
          QStringLiteral("</span>");
 }
 
-// A past crop text as a cell shows it: a long one shortened, with its length
-// said. Laid out whole, a text of thousands of characters in a table cell
-// takes the document minutes; the file and the planner keep it whole.
-QString shownCrop(const std::string& crop) {
+// A crop text as the sheet shows it, on the screen and on paper: a long one
+// shortened, with its length said. Laid out whole, a text of thousands of
+// characters in a table cell takes the document minutes and a page of its
+// own on paper; the file and the planner keep it whole.
+struct ShortCrop {
+  std::string text;  // the text, or its beginning and 「…」
+  QString length;    // （全N文字） after a shortened text, else empty
+};
+ShortCrop shortCrop(const std::string& crop) {
   const std::size_t length = utf8Length(crop);
-  if (length <= kSheetCropShown) return escaped(quoted(crop));
-  const std::string head = crop.substr(0, utf8Offset(crop, kSheetCropShown));
-  return escaped(quoted(std::string(head) + std::string(texts::kCutShort))) +
-         toQString(ui_texts::kSheetLongText).arg(length).toHtmlEscaped();
+  if (length <= kSheetCropShown) return {crop, {}};
+  return {crop.substr(0, utf8Offset(crop, kSheetCropShown)) + std::string(texts::kCutShort),
+          toQString(ui_texts::kSheetLongText).arg(length)};
+}
+
+// A crop text in its quotes, for a cell of the screen's table.
+QString shownCrop(const std::string& crop) {
+  const ShortCrop shown = shortCrop(crop);
+  return escaped(quoted(shown.text)) + shown.length.toHtmlEscaped();
+}
+
+// A crop text as the paper's garden plan shows it, without quotes.
+QString paperCrop(const std::string& crop) {
+  const ShortCrop shown = shortCrop(crop);
+  return toQString(shown.text) + shown.length;
 }
 
 // A past season's crop, marked where it spells a listed crop another way.
@@ -168,7 +184,7 @@ QString planCell(const PlanWindow& window) {
   }
   QString html;
   if (window.reasons.empty()) {
-    html = QStringLiteral("<p style=\"margin:0\">") + escaped(quoted(window.planned)) +
+    html = QStringLiteral("<p style=\"margin:0\">") + shownCrop(window.planned) +
            QStringLiteral("</p>");
   } else {
     QStringList reasons;
@@ -176,8 +192,9 @@ QString planCell(const PlanWindow& window) {
       reasons << escaped(markReason(reason.season, reason.pastCrop));
     }
     html = QStringLiteral("<p style=\"margin:0\">") +
-           coloured(kForbiddenColour,
-                    QStringLiteral("<b>× ") + escaped(window.planned) + QStringLiteral("</b>")) +
+           coloured(kForbiddenColour, QStringLiteral("<b>× ") +
+                                          escaped(shortCrop(window.planned).text) +
+                                          QStringLiteral("</b>")) +
            reasonsHtml(reasons) + QStringLiteral("</p>");
   }
   if (window.listName) {
@@ -480,7 +497,7 @@ class Paper {
       painter_.setPen(injured ? kRed : planned->listName ? kOther : Qt::black);
       const QString text = (injured ? QStringLiteral("× ") : QString()) +
                            (planned->listName ? QStringLiteral("※") : QString()) +
-                           toQString(planned->planned);
+                           paperCrop(planned->planned);
       painter_.drawText(crop, Qt::AlignLeft | Qt::AlignVCenter,
                         QFontMetricsF(painter_.font(), painter_.device())
                             .elidedText(text, Qt::ElideRight, crop.width()));
@@ -507,6 +524,19 @@ class Paper {
     return static_cast<double>(longest) * verticalStep() + 2 * kCellPadMm * mm_;
   }
 
+  // A crop text in a cell of `column`: a long one as its beginning on one
+  // line, cut short, and its length on the next, so that its row stays low.
+  QString cellCrop(const std::string& crop, std::size_t column, const QFont& font) const {
+    const ShortCrop shown = shortCrop(crop);
+    if (shown.length.isEmpty()) return toQString(crop);
+    // Room left for a mark before it (× or ※).
+    const QFontMetricsF metrics(font, painter_.device());
+    const double width = columnWidth(column) - 2 * kCellPadMm * mm_ -
+                         metrics.horizontalAdvance(QStringLiteral("× ※"));
+    return metrics.elidedText(toQString(shown.text), Qt::ElideRight, width) + QLatin1Char('\n') +
+           shown.length;
+  }
+
   // The texts of a row's cells before the vegetables': the window, the plan,
   // the four past crops.
   std::array<PaperCell, 6> rowTexts(const SheetRow& row) const {
@@ -517,7 +547,7 @@ class Paper {
       const bool injured = !window.reasons.empty();
       cells[1] = {(injured ? QStringLiteral("× ") : QString()) +
                       (window.listName ? QStringLiteral("※") : QString()) +
-                      toQString(window.planned),
+                      cellCrop(window.planned, 1, injured ? bold_ : body_),
                   injured           ? kRed
                   : window.listName ? kOther
                                     : Qt::black,
@@ -532,7 +562,8 @@ class Paper {
       if (crop.empty()) {
         cells[2 + i] = {QStringLiteral("－"), kGrey, false};
       } else {
-        cells[2 + i] = {(other ? QStringLiteral("※") : QString()) + toQString(crop),
+        cells[2 + i] = {(other ? QStringLiteral("※") : QString()) +
+                            cellCrop(crop, 2 + i, forbids ? bold_ : body_),
                         forbids ? kRed
                         : other ? kOther
                                 : Qt::black,
