@@ -374,7 +374,8 @@ SheetPlan sheetPlan(const PlantingSheet& sheet, SheetFile file, const SeasonColu
   return plan;
 }
 
-SheetRemake remakePlantingSheet(const PlantingSheet& last, std::span<const std::string> added) {
+SheetRemake remakePlantingSheet(const PlantingSheet& last, std::span<const std::string> added,
+                                const SheetProgress& going) {
   QuietUiServices quiet;
   PlannerState s(quiet);
   SheetRemake remade;
@@ -388,7 +389,14 @@ SheetRemake remakePlantingSheet(const PlantingSheet& last, std::span<const std::
   // A new file of the planned season is the plan the gardener saved last: it
   // takes the old plan's place. Other new files are none of the sheet's.
   std::optional<std::string> newPlan;
-  for (const std::string& path : added) {
+  bool stopped = false;
+  const auto goOn = [&](std::size_t read, std::size_t total) {
+    stopped = stopped || (going && !going(read, total));
+    return !stopped;
+  };
+  for (std::size_t i = 0; i < added.size(); ++i) {
+    if (!goOn(i, added.size())) return {};
+    const std::string& path = added[i];
     if (listed(path)) continue;
     const std::optional<SeasonRecord> record = quietRead(path);
     if (record && record->season == last.season) newPlan = path;
@@ -412,7 +420,8 @@ SheetRemake remakePlantingSheet(const PlantingSheet& last, std::span<const std::
       return remade;
     }
   }
-  remade.sheet = makePlantingSheet(s, last.season, paths);
+  remade.sheet = makePlantingSheet(s, last.season, paths, goOn);
+  if (stopped) return {};
   if (!remade.sheet) {
     // What the window does now, in place of what to choose again.
     remade.problem = quiet.told;

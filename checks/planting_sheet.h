@@ -141,7 +141,10 @@ struct SheetRemake {
 // one's place; the others are left out. A past season's file or the plan
 // that now holds another season, or a plan that can no longer be read, is a
 // problem like a past season's file that cannot be read.
-SheetRemake remakePlantingSheet(const PlantingSheet& last, std::span<const std::string> added);
+// `going`, where given, is asked before each file is read; stopped, there is
+// neither a sheet nor a problem.
+SheetRemake remakePlantingSheet(const PlantingSheet& last, std::span<const std::string> added,
+                                const SheetProgress& going = {});
 
 // A forbidden vegetable with its reasons, the past crop texts escaped as the
 // text form writes them (escapedForLine):

@@ -922,6 +922,17 @@ TEST_F(PlantingSheetTest, MadeAgainFromItsFilesAsTheyAreNow) {
   // Mended, the files make the sheet again; nobody was asked anything.
   EXPECT_TRUE(remakePlantingSheet(*first, {}).sheet);
   EXPECT_TRUE(ui.calls().empty());
+
+  // Stopped before any file or part of the way (the window closing): neither
+  // a sheet nor a problem, whether new files came or not.
+  for (const Strings& newFiles : {Strings{}, Strings{added, other, notSeason}}) {
+    for (const std::size_t stopAt : {std::size_t{0}, std::size_t{2}}) {
+      const SheetRemake stopped = remakePlantingSheet(
+          *first, newFiles, [&](std::size_t read, std::size_t) { return read < stopAt; });
+      EXPECT_FALSE(stopped.sheet) << stopAt;
+      EXPECT_EQ(stopped.problem, "") << stopAt;
+    }
+  }
 }
 
 }  // namespace

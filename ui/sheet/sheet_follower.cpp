@@ -69,7 +69,8 @@ SheetFollower::SheetFollower(Listener listener, QObject* parent)
 }
 
 SheetFollower::~SheetFollower() {
-  // A read under way ends soon: the files are small and the reader stops at its limit.
+  // A read under way stops before its next file, however many were chosen.
+  stop_->store(true);
   if (reading_) reading_->wait();
 }
 
@@ -113,7 +114,8 @@ void SheetFollower::readAgain() {
   const std::vector<std::string> folders = folders_;
   const std::map<std::string, FileStamp> before = seen_;
   const unsigned generation = generation_;
-  reading_ = QThread::create([this, sheet, folders, before, generation] {
+  const std::shared_ptr<std::atomic<bool>> stop = stop_;
+  reading_ = QThread::create([this, sheet, folders, before, generation, stop] {
     const std::vector<std::string> files = sheetFiles(*sheet);
     std::map<std::string, FileStamp> now = look(files, folders);
     const auto stampIn = [](const std::map<std::string, FileStamp>& stamps,
@@ -131,7 +133,9 @@ void SheetFollower::readAgain() {
       if (stampIn(before, path) != stamp) added.push_back(path);
     }
     if (!result.changed.empty() || !added.empty()) {
-      result.remade = remakePlantingSheet(*sheet, added);
+      result.remade = remakePlantingSheet(*sheet, added,
+                                          [&](std::size_t, std::size_t) { return !stop->load(); });
+      if (stop->load()) return;
       // A new file is named only where the sheet took it up.
       if (result.remade.sheet && result.remade.sheet->plan) {
         const std::string& plan = result.remade.sheet->plan->file.path;

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -68,6 +69,8 @@ class SheetFollower : public QObject {
   // Every file in the folders, the sheet's own included, as last seen.
   std::map<std::string, FileStamp> seen_;
   QThread* reading_ = nullptr;
+  // Set when the window goes: a read under way stops before its next file.
+  std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
   bool readWhenDone_ = false;
   unsigned generation_ = 0;
 };
