@@ -1,0 +1,40 @@
+// The planting sheet's table on the screen: a row per planting window, the
+// column headings always in view, each cell's lines in their colours.
+#pragma once
+
+#include <QTableView>
+#include <vector>
+
+#include "ui/sheet/sheet_document.h"
+
+namespace unenowa {
+
+class SheetModel;
+
+class SheetView : public QTableView {
+  Q_OBJECT
+
+ public:
+  explicit SheetView(QWidget* parent = nullptr);
+  ~SheetView() override;
+
+  // Shows `cells` in place of the table shown, at the same scroll place.
+  void setCells(SheetCells cells);
+  // Moves planting window p's row to the top of the view, under the headings.
+  void goToWindow(PlotIndex p);
+  // The text of the cell at `row` and `column`, its lines apart by '\n'.
+  QString cellText(int row, int column) const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // Gives each column its share of the width, and no less than its headings
+  // and whole lines need; then each row the height its cells need.
+  void layOut();
+
+  SheetModel* model_;
+  int laidOutWidth_ = -1;
+};
+
+}  // namespace unenowa
