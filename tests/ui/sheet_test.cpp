@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTextDocument>
+#include <QTextEdit>
 #include <cstdio>
 #include <optional>
 
@@ -75,17 +75,15 @@ SheetView* sheetView(const SheetWindow& window) {
   return window.findChild<SheetView*>(QStringLiteral("txtSheet"));
 }
 
-// The plain text of one of the window's rich labels.
+// The plain text of one of the texts above the table.
 QString labelText(const SheetWindow& window, const char* name) {
-  QTextDocument document;
-  document.setHtml(window.findChild<QLabel*>(QString::fromLatin1(name))->text());
-  return document.toPlainText();
+  return window.findChild<QTextEdit*>(QString::fromLatin1(name))->toPlainText();
 }
 
 // What the window shows as text: above the table, then its cells row by row.
 QString shownText(const SheetWindow& window) {
-  QString text = labelText(window, "lblSheetIntro") + QLatin1Char('\n') +
-                 labelText(window, "lblSheetLegend") + QLatin1Char('\n');
+  QString text = labelText(window, "txtSheetIntro") + QLatin1Char('\n') +
+                 labelText(window, "txtSheetLegend") + QLatin1Char('\n');
   const SheetView* view = sheetView(window);
   for (int r = 0; r < view->model()->rowCount(); ++r) {
     for (int c = 0; c < view->model()->columnCount(); ++c)

@@ -1,6 +1,7 @@
 // The planting sheet's window.
 #include "ui/sheet/sheet_window.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -12,8 +13,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTextEdit>
 #include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "board/load_save.h"
 #include "board/season_messages.h"
@@ -110,24 +114,31 @@ SheetWindow::SheetWindow(UiServices& ui, QWidget* parent)
   auto* sheetColumn = new QVBoxLayout(area_);
   auto* top = new QHBoxLayout;
   sheetColumn->addLayout(top);
-  auto label = [this](const QString& name, const QString& html) {
-    auto* text = new QLabel(area_);
+  // The texts are laid out once for each width, as high as they need: a
+  // label that wraps its words is laid out again for every width its
+  // layout tries, which took longer than the table.
+  auto panel = [this](const QString& name, const QString& html) {
+    auto* text = new QTextEdit(area_);
     text->setObjectName(name);
-    text->setTextFormat(Qt::RichText);
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    text->setText(html);
+    text->setReadOnly(true);
+    text->setFrameShape(QFrame::NoFrame);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    text->setHtml(html);
+    connect(text->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+            this, &SheetWindow::fitTexts);
     return text;
   };
-  intro_ = label(QStringLiteral("lblSheetIntro"), toQString(ui_texts::kSheetStart));
-  legend_ = label(QStringLiteral("lblSheetLegend"), sheetLegendHtml());
+  intro_ = panel(QStringLiteral("txtSheetIntro"), toQString(ui_texts::kSheetStart));
+  legend_ = panel(QStringLiteral("txtSheetLegend"), sheetLegendHtml());
   top->addWidget(intro_, 3);
   top->addWidget(legend_, 2);
   view_ = new SheetView(area_);
   view_->setObjectName(QStringLiteral("txtSheet"));
   view_->hide();
   sheetColumn->addWidget(view_, 1);
+  sheetColumn->addStretch();
   column->addWidget(area_, 1);
   filesFolder_ = toStdString(folderSettings().value(kFolderKey).toString());
   setCentralWidget(client);
@@ -179,12 +190,21 @@ bool SheetWindow::showSheet(const std::vector<std::string>& paths) {
 }
 
 void SheetWindow::showCells(const PlantingSheet& sheet) {
-  intro_->setText(sheetIntroHtml(sheet));
+  intro_->setHtml(sheetIntroHtml(sheet));
   // The rows keep their places, so the view keeps the same rows in view.
   view_->setCells(sheetCells(sheet));
   view_->show();
   madeAt_ = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
   markOld(false);
+}
+
+void SheetWindow::fitTexts() {
+  const auto height = [](const QTextEdit* text) {
+    return static_cast<int>(std::ceil(text->document()->size().height())) + 2 * text->frameWidth();
+  };
+  const int both = std::max(height(intro_), height(legend_));
+  intro_->setFixedHeight(both);
+  legend_->setFixedHeight(both);
 }
 
 void SheetWindow::markOld(bool old) {

@@ -16,6 +16,7 @@ class QHeaderView;
 class QLabel;
 class QPagedPaintDevice;
 class QPushButton;
+class QTextEdit;
 
 namespace unenowa {
 
@@ -58,6 +59,8 @@ class SheetWindow : public QMainWindow {
   // where it was, or the problem above the old sheet.
   void readAgain(SheetFollower::Result result);
   void showCells(const PlantingSheet& sheet);
+  // Makes the texts above the table as high as the higher of them needs.
+  void fitTexts();
   // Greys the sheet shown when it is old, its own colours otherwise.
   void markOld(bool old);
 
@@ -67,8 +70,8 @@ class SheetWindow : public QMainWindow {
   QPushButton* files_;
   QComboBox* jump_;
   QWidget* area_;
-  QLabel* intro_;
-  QLabel* legend_;
+  QTextEdit* intro_;
+  QTextEdit* legend_;
   SheetView* view_;
   QLabel* status_;
   QAction* print_;
