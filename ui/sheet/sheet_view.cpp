@@ -28,8 +28,10 @@ QString lineText(const SheetLine& line) {
   return text;
 }
 
-// Lays `line` out in `width`: wrapped, or on one line when it is kept whole.
-void layOutLine(QTextLayout& layout, const SheetLine& line, const QFont& font, qreal width) {
+// Lays `line` out in `width`: wrapped, or on one line when it is kept whole
+// or `wrap` is false.
+void layOutLine(QTextLayout& layout, const SheetLine& line, const QFont& font, qreal width,
+                bool wrap = true) {
   QFont lineFont = font;
   if (line.small) lineFont.setPointSizeF(font.pointSizeF() * kSmallScale);
   layout.setFont(lineFont);
@@ -48,7 +50,8 @@ void layOutLine(QTextLayout& layout, const SheetLine& line, const QFont& font, q
   }
   layout.setFormats(formats);
   QTextOption option;
-  option.setWrapMode(line.whole ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  option.setWrapMode(line.whole || !wrap ? QTextOption::NoWrap
+                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout.setTextOption(option);
   layout.beginLayout();
   qreal y = 0;
@@ -60,27 +63,34 @@ void layOutLine(QTextLayout& layout, const SheetLine& line, const QFont& font, q
   layout.endLayout();
 }
 
-// The height of a cell's text in `width`.
-qreal cellHeight(const SheetCell& cell, const QFont& font, qreal width) {
-  qreal height = 0;
+// A cell's lines each on one line: how wide and how high.
+std::vector<QSizeF> oneLineSizes(const SheetCell& cell, const QFont& font) {
+  std::vector<QSizeF> sizes;
   for (const SheetLine& line : cell) {
     QTextLayout layout;
-    layOutLine(layout, line, font, width);
-    height += layout.boundingRect().height();
+    layOutLine(layout, line, font, 0, false);
+    sizes.push_back(layout.lineCount() > 0
+                        ? QSizeF(layout.lineAt(0).naturalTextWidth(), layout.lineAt(0).height())
+                        : QSizeF());
   }
-  return height;
+  return sizes;
 }
 
-// The width a cell's whole lines need, their text unbroken.
-qreal wholeWidth(const SheetCell& cell, const QFont& font) {
-  qreal width = 0;
-  for (const SheetLine& line : cell) {
-    if (!line.whole) continue;
-    QTextLayout layout;
-    layOutLine(layout, line, font, 0);
-    if (layout.lineCount() > 0) width = std::max(width, layout.lineAt(0).naturalTextWidth());
+// The height of a cell's text in `width`: a line that fits keeps its height
+// on one line, and only a longer one is laid out again, wrapped.
+qreal cellHeight(const SheetCell& cell, const std::vector<QSizeF>& sizes, const QFont& font,
+                 qreal width) {
+  qreal height = 0;
+  for (std::size_t i = 0; i < cell.size(); ++i) {
+    if (cell[i].whole || sizes[i].width() <= width) {
+      height += sizes[i].height();
+    } else {
+      QTextLayout layout;
+      layOutLine(layout, cell[i], font, width);
+      height += layout.boundingRect().height();
+    }
   }
-  return width;
+  return height;
 }
 
 }  // namespace
@@ -189,6 +199,7 @@ SheetView::~SheetView() = default;
 void SheetView::setCells(SheetCells cells) {
   const int place = verticalScrollBar()->value();
   model_->setCells(std::move(cells));
+  lineSizes_.clear();
   laidOutWidth_ = -1;
   if (!isVisible()) return;  // laid out once the view has its size
   layOut();
@@ -228,10 +239,20 @@ void SheetView::layOut() {
       least[c] = std::max(least[c], headingMetrics.horizontalAdvance(line) + headingRoom);
     }
   }
-  for (const std::vector<SheetCell>& row : cells.rows) {
+  // Each line measured once for all the widths the view will have.
+  if (lineSizes_.empty()) {
+    for (const std::vector<SheetCell>& row : cells.rows) {
+      lineSizes_.emplace_back();
+      for (const SheetCell& cell : row) lineSizes_.back().push_back(oneLineSizes(cell, font()));
+    }
+  }
+  for (std::size_t r = 0; r < cells.rows.size(); ++r) {
     for (std::size_t c = 0; c < columns; ++c) {
-      const int whole = static_cast<int>(std::ceil(wholeWidth(row[c], font())));
-      least[c] = std::max(least[c], whole + 2 * kPadding + 1);
+      for (std::size_t i = 0; i < cells.rows[r][c].size(); ++i) {
+        if (!cells.rows[r][c][i].whole) continue;
+        const int whole = static_cast<int>(std::ceil(lineSizes_[r][c][i].width()));
+        least[c] = std::max(least[c], whole + 2 * kPadding + 1);
+      }
     }
   }
   // The shares of the width; where the least widths take more, the columns
@@ -246,8 +267,18 @@ void SheetView::layOut() {
   }
   if (total > available && spare > 0) {
     const int over = std::min(total - available, spare);
+    int left = over;
     for (std::size_t c = 0; c < columns; ++c) {
-      widths[c] -= static_cast<int>(static_cast<qint64>(over) * (widths[c] - least[c]) / spare);
+      const int given =
+          static_cast<int>(static_cast<qint64>(over) * (widths[c] - least[c]) / spare);
+      widths[c] -= given;
+      left -= given;
+    }
+    // What the rounding left over, from the first columns that can spare it.
+    for (std::size_t c = 0; c < columns && left > 0; ++c) {
+      const int given = std::min(left, widths[c] - least[c]);
+      widths[c] -= given;
+      left -= given;
     }
   }
   for (std::size_t c = 0; c < columns; ++c) setColumnWidth(static_cast<int>(c), widths[c]);
@@ -256,7 +287,8 @@ void SheetView::layOut() {
   for (std::size_t r = 0; r < cells.rows.size(); ++r) {
     qreal height = 0;
     for (std::size_t c = 0; c < columns; ++c) {
-      height = std::max(height, cellHeight(cells.rows[r][c], font(), widths[c] - 2 * kPadding - 1));
+      height = std::max(height, cellHeight(cells.rows[r][c], lineSizes_[r][c], font(),
+                                           widths[c] - 2 * kPadding - 1));
     }
     setRowHeight(static_cast<int>(r), static_cast<int>(std::ceil(height)) + 2 * kPadding + 1);
   }

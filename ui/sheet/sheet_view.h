@@ -2,6 +2,7 @@
 // column headings always in view, each cell's lines in their colours.
 #pragma once
 
+#include <QSizeF>
 #include <QTableView>
 #include <vector>
 
@@ -34,6 +35,8 @@ class SheetView : public QTableView {
   void layOut();
 
   SheetModel* model_;
+  // Each cell's lines, each measured on one line: row, column, line.
+  std::vector<std::vector<std::vector<QSizeF>>> lineSizes_;
   int laidOutWidth_ = -1;
 };
 
