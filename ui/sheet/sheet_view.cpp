@@ -4,6 +4,7 @@
 #include "ui/sheet/sheet_view.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QHeaderView>
 #include <QPainter>
 #include <QResizeEvent>
@@ -63,37 +64,73 @@ void layOutLine(QTextLayout& layout, const SheetLine& line, const QFont& font, q
   layout.endLayout();
 }
 
-// A cell's lines each on one line: how wide and how high.
-std::vector<QSizeF> oneLineSizes(const SheetCell& cell, const QFont& font) {
-  std::vector<QSizeF> sizes;
-  for (const SheetLine& line : cell) {
-    QTextLayout layout;
-    layOutLine(layout, line, font, 0, false);
-    sizes.push_back(layout.lineCount() > 0
-                        ? QSizeF(layout.lineAt(0).naturalTextWidth(), layout.lineAt(0).height())
-                        : QSizeF());
+// What decides a line's size: its text, where it is bold, and its size.
+QString sizeKey(const SheetLine& line) {
+  QString key(line.small ? QLatin1Char('s') : QLatin1Char('n'));
+  for (const SheetRun& run : line.runs) {
+    key += (run.bold ? QChar(1) : QChar(2)) + run.text;
   }
-  return sizes;
-}
-
-// The height of a cell's text in `width`: a line that fits keeps its height
-// on one line, and only a longer one is laid out again, wrapped.
-qreal cellHeight(const SheetCell& cell, const std::vector<QSizeF>& sizes, const QFont& font,
-                 qreal width) {
-  qreal height = 0;
-  for (std::size_t i = 0; i < cell.size(); ++i) {
-    if (cell[i].whole || sizes[i].width() <= width) {
-      height += sizes[i].height();
-    } else {
-      QTextLayout layout;
-      layOutLine(layout, cell[i], font, width);
-      height += layout.boundingRect().height();
-    }
-  }
-  return height;
+  return key;
 }
 
 }  // namespace
+
+// The sizes of lines, each line a sheet repeats (記録なし, a bed's name, the
+// same list of vegetables) laid out once.
+class LineSizes {
+ public:
+  static constexpr qsizetype kMostKept = 20000;
+
+  explicit LineSizes(const QFont& font) : font_(font) {}
+
+  // Called before each layout: the wrapped heights are for one width of the
+  // view; the sizes on one line serve every sheet, up to a bound.
+  void startLayout() {
+    wrapped_.clear();
+    if (oneLine_.size() > kMostKept) oneLine_.clear();
+  }
+
+  // The line on one line: how wide and how high.
+  QSizeF oneLine(const SheetLine& line) {
+    const QString key = sizeKey(line);
+    const auto known = oneLine_.constFind(key);
+    if (known != oneLine_.constEnd()) return *known;
+    QTextLayout layout;
+    layOutLine(layout, line, font_, 0, false);
+    const QSizeF size = layout.lineCount() > 0
+                            ? QSizeF(layout.lineAt(0).naturalTextWidth(), layout.lineAt(0).height())
+                            : QSizeF();
+    oneLine_.insert(key, size);
+    return size;
+  }
+
+  // The height of a cell's text in `width`: a line that fits keeps its height
+  // on one line, and only a longer one is laid out again, wrapped.
+  qreal cellHeight(const SheetCell& cell, qreal width) {
+    qreal height = 0;
+    for (const SheetLine& line : cell) {
+      const QSizeF one = oneLine(line);
+      if (line.whole || one.width() <= width) {
+        height += one.height();
+        continue;
+      }
+      const QString key = sizeKey(line) + QChar(0) + QString::number(width);
+      auto known = wrapped_.constFind(key);
+      if (known == wrapped_.constEnd()) {
+        QTextLayout layout;
+        layOutLine(layout, line, font_, width);
+        known = wrapped_.insert(key, layout.boundingRect().height());
+      }
+      height += *known;
+    }
+    return height;
+  }
+
+ private:
+  QFont font_;
+  QHash<QString, QSizeF> oneLine_;
+  QHash<QString, qreal> wrapped_;
+};
 
 class SheetModel : public QAbstractTableModel {
   Q_OBJECT
@@ -199,7 +236,6 @@ SheetView::~SheetView() = default;
 void SheetView::setCells(SheetCells cells) {
   const int place = verticalScrollBar()->value();
   model_->setCells(std::move(cells));
-  lineSizes_.clear();
   laidOutWidth_ = -1;
   if (!isVisible()) return;  // laid out once the view has its size
   layOut();
@@ -239,18 +275,13 @@ void SheetView::layOut() {
       least[c] = std::max(least[c], headingMetrics.horizontalAdvance(line) + headingRoom);
     }
   }
-  // Each line measured once for all the widths the view will have.
-  if (lineSizes_.empty()) {
-    for (const std::vector<SheetCell>& row : cells.rows) {
-      lineSizes_.emplace_back();
-      for (const SheetCell& cell : row) lineSizes_.back().push_back(oneLineSizes(cell, font()));
-    }
-  }
-  for (std::size_t r = 0; r < cells.rows.size(); ++r) {
+  if (!sizes_) sizes_ = std::make_unique<LineSizes>(font());
+  sizes_->startLayout();
+  for (const std::vector<SheetCell>& row : cells.rows) {
     for (std::size_t c = 0; c < columns; ++c) {
-      for (std::size_t i = 0; i < cells.rows[r][c].size(); ++i) {
-        if (!cells.rows[r][c][i].whole) continue;
-        const int whole = static_cast<int>(std::ceil(lineSizes_[r][c][i].width()));
+      for (const SheetLine& line : row[c]) {
+        if (!line.whole) continue;
+        const int whole = static_cast<int>(std::ceil(sizes_->oneLine(line).width()));
         least[c] = std::max(least[c], whole + 2 * kPadding + 1);
       }
     }
@@ -287,8 +318,7 @@ void SheetView::layOut() {
   for (std::size_t r = 0; r < cells.rows.size(); ++r) {
     qreal height = 0;
     for (std::size_t c = 0; c < columns; ++c) {
-      height = std::max(height, cellHeight(cells.rows[r][c], lineSizes_[r][c], font(),
-                                           widths[c] - 2 * kPadding - 1));
+      height = std::max(height, sizes_->cellHeight(cells.rows[r][c], widths[c] - 2 * kPadding - 1));
     }
     setRowHeight(static_cast<int>(r), static_cast<int>(std::ceil(height)) + 2 * kPadding + 1);
   }

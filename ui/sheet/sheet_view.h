@@ -2,14 +2,15 @@
 // column headings always in view, each cell's lines in their colours.
 #pragma once
 
-#include <QSizeF>
 #include <QTableView>
+#include <memory>
 #include <vector>
 
 #include "ui/sheet/sheet_document.h"
 
 namespace unenowa {
 
+class LineSizes;
 class SheetModel;
 
 class SheetView : public QTableView {
@@ -35,8 +36,8 @@ class SheetView : public QTableView {
   void layOut();
 
   SheetModel* model_;
-  // Each cell's lines, each measured on one line: row, column, line.
-  std::vector<std::vector<std::vector<QSizeF>>> lineSizes_;
+  // The sizes of the lines laid out so far, for every sheet it shows.
+  std::unique_ptr<LineSizes> sizes_;
   int laidOutWidth_ = -1;
 };
 
