@@ -215,17 +215,26 @@ TEST(SheetWindowTest, TheColumnHeadingsStayInViewWhileTheRowsScroll) {
     }
   };
   headingsOverTheRows();
+  // Every row is as tall as its text, the rows below the view too once the
+  // view has been drawn: no line of a cell is cut off.
+  auto rowsFit = [&] {
+    for (int r = 0; r < view->model()->rowCount(); ++r) {
+      int lines = 0;
+      for (int c = 0; c < view->model()->columnCount(); ++c) {
+        lines =
+            std::max(lines, static_cast<int>(view->cellText(r, c).count(QLatin1Char('\n'))) + 1);
+      }
+      if (view->rowHeight(r) < lines * view->fontMetrics().height() * 8 / 10) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(QTest::qWaitFor(rowsFit, 5000));
   window.goToWindow(20);
   ASSERT_GT(view->verticalScrollBar()->value(), 0);
   headingsOverTheRows();
   // 作付窓21 comes to the top, just below the headings, not under them.
   EXPECT_EQ(view->visualRect(view->model()->index(20, 0)).top(), 0);
   EXPECT_TRUE(cellText(window, 21, 0).startsWith(QStringLiteral("作付窓21\n")));
-  // Every row is as tall as its text: no line of a cell is cut off.
-  for (int r = 0; r < view->model()->rowCount(); ++r) {
-    const int lines = static_cast<int>(view->cellText(r, 0).count(QLatin1Char('\n'))) + 1;
-    EXPECT_GE(view->rowHeight(r), lines * view->fontMetrics().height() * 8 / 10) << r;
-  }
 }
 
 TEST(SheetWindowTest, TheDialogOpensWhereTheFilesWereChosenLast) {

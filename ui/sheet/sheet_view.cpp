@@ -11,8 +11,10 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace unenowa {
 namespace {
@@ -238,7 +240,7 @@ void SheetView::setCells(SheetCells cells) {
   model_->setCells(std::move(cells));
   laidOutWidth_ = -1;
   if (!isVisible()) return;  // laid out once the view has its size
-  layOut();
+  layOut(place);
   verticalScrollBar()->setValue(place);
 }
 
@@ -246,7 +248,8 @@ void SheetView::goToWindow(PlotIndex p) {
   const std::vector<PlotIndex>& plots = model_->cells().plots;
   const auto row = std::find(plots.begin(), plots.end(), p);
   if (row == plots.end()) return;
-  if (laidOutWidth_ != viewport()->width()) layOut();
+  if (laidOutWidth_ != viewport()->width()) layOut(verticalScrollBar()->value());
+  measureDownTo(std::numeric_limits<int>::max());
   scrollTo(model_->index(static_cast<int>(row - plots.begin()), 0), PositionAtTop);
 }
 
@@ -256,13 +259,38 @@ QString SheetView::cellText(int row, int column) const {
 
 void SheetView::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
-  if (laidOutWidth_ != viewport()->width()) layOut();
+  const int top = verticalScrollBar()->value();
+  if (laidOutWidth_ != viewport()->width()) {
+    layOut(top);
+  } else {
+    measureDownTo(top + viewport()->height());
+  }
 }
 
-void SheetView::layOut() {
+void SheetView::showEvent(QShowEvent* event) {
+  QTableView::showEvent(event);
+  // A sheet given while the view was hidden, at a size it already had.
+  if (laidOutWidth_ != viewport()->width()) layOut(verticalScrollBar()->value());
+}
+
+void SheetView::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  // The rows below the view, once the rows in it are on the screen.
+  if (measured_ < model_->rowCount() && !restComing_) {
+    restComing_ = true;
+    QTimer::singleShot(0, this, [this] {
+      restComing_ = false;
+      measureDownTo(std::numeric_limits<int>::max());
+    });
+  }
+}
+
+void SheetView::layOut(int top) {
   const SheetCells& cells = model_->cells();
   const int available = viewport()->width();
   laidOutWidth_ = available;
+  measured_ = 0;
+  measuredHeight_ = 0;
   if (cells.rows.empty()) return;
   const std::size_t columns = cells.headings.size();
   // Each heading's lines and each whole line of the cells fit unbroken.
@@ -314,13 +342,28 @@ void SheetView::layOut() {
   }
   for (std::size_t c = 0; c < columns; ++c) setColumnWidth(static_cast<int>(c), widths[c]);
 
+  columnWidths_ = std::move(widths);
+  measureDownTo(top + viewport()->height());
+  // Until they are measured, the rows below the view are as high as the
+  // last one measured.
+  const int guess = measured_ > 0 ? rowHeight(measured_ - 1) : 0;
+  for (int r = measured_; r < model_->rowCount(); ++r) setRowHeight(r, guess);
+}
+
+void SheetView::measureDownTo(int bottom) {
+  const SheetCells& cells = model_->cells();
+  const int rows = static_cast<int>(cells.rows.size());
+  if (laidOutWidth_ < 0) return;
   // A row as high as its tallest cell, with the cell's padding and grid line.
-  for (std::size_t r = 0; r < cells.rows.size(); ++r) {
+  for (; measured_ < rows && measuredHeight_ < bottom; ++measured_) {
+    const std::vector<SheetCell>& row = cells.rows[static_cast<std::size_t>(measured_)];
     qreal height = 0;
-    for (std::size_t c = 0; c < columns; ++c) {
-      height = std::max(height, sizes_->cellHeight(cells.rows[r][c], widths[c] - 2 * kPadding - 1));
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      height = std::max(height, sizes_->cellHeight(row[c], columnWidths_[c] - 2 * kPadding - 1));
     }
-    setRowHeight(static_cast<int>(r), static_cast<int>(std::ceil(height)) + 2 * kPadding + 1);
+    const int pixels = static_cast<int>(std::ceil(height)) + 2 * kPadding + 1;
+    setRowHeight(measured_, pixels);
+    measuredHeight_ += pixels;
   }
 }
 

@@ -29,16 +29,27 @@ class SheetView : public QTableView {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // Gives each column its share of the width, and no less than its headings
-  // and whole lines need; then each row the height its cells need.
-  void layOut();
+  // and whole lines need; then each row down to the bottom of the view
+  // scrolled to `top` the height its cells need. The rows below it follow
+  // once the view has been drawn.
+  void layOut(int top);
+  // Gives the rows their heights down to `bottom`, in pixels from the top.
+  void measureDownTo(int bottom);
 
   SheetModel* model_;
   // The sizes of the lines laid out so far, for every sheet it shows.
   std::unique_ptr<LineSizes> sizes_;
   int laidOutWidth_ = -1;
+  std::vector<int> columnWidths_;
+  // The rows from the top given their own heights, and how high they are.
+  int measured_ = 0;
+  int measuredHeight_ = 0;
+  bool restComing_ = false;
 };
 
 }  // namespace unenowa
