@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -14,8 +15,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTextBrowser>
-#include <QTextTable>
+#include <QTextEdit>
 #include <QTimer>
 #include <cstdio>
 #include <optional>
@@ -31,6 +31,7 @@
 #include "ui/shared/ui_texts.h"
 #include "ui/shared/window_printer.h"
 #include "ui/sheet/sheet_document.h"
+#include "ui/sheet/sheet_view.h"
 #include "ui/sheet/sheet_window.h"
 
 namespace unenowa {
@@ -70,6 +71,34 @@ void expectTextPdf(const std::string& bytes) {
   EXPECT_NE(bytes.find("/Font"), std::string::npos);
   EXPECT_EQ(bytes.find("/Subtype /Image"), std::string::npos);
   EXPECT_EQ(bytes.find("/Subtype/Image"), std::string::npos);
+}
+
+SheetView* sheetView(const SheetWindow& window) {
+  return window.findChild<SheetView*>(QStringLiteral("txtSheet"));
+}
+
+// The plain text of one of the texts above the table.
+QString labelText(const SheetWindow& window, const char* name) {
+  return window.findChild<QTextEdit*>(QString::fromLatin1(name))->toPlainText();
+}
+
+// What the window shows as text: above the table, then its cells row by row.
+QString shownText(const SheetWindow& window) {
+  QString text = labelText(window, "txtSheetIntro") + QLatin1Char('\n') +
+                 labelText(window, "txtSheetLegend") + QLatin1Char('\n');
+  const SheetView* view = sheetView(window);
+  for (int r = 0; r < view->model()->rowCount(); ++r) {
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+      text += view->cellText(r, c) + QLatin1Char('\n');
+  }
+  return text;
+}
+
+// The text of the sheet's table cell at `row` (the headings are row 0) and `column`.
+QString cellText(const SheetWindow& window, int row, int column) {
+  const SheetView* view = sheetView(window);
+  return row == 0 ? view->model()->headerData(column, Qt::Horizontal).toString()
+                  : view->cellText(row - 1, column);
 }
 
 // Reading a long list of files shows how far it has come over the window,
@@ -130,8 +159,7 @@ TEST(SheetWindowTest, ChoosesTheFilesInOneDialogAndShowsEveryWindow) {
   EXPECT_EQ(window.selectedSeason(), kNoSeason);
 
   // Before any sheet, the start text already says what the marks mean.
-  const QString start =
-      window.findChild<QTextBrowser*>(QStringLiteral("txtSheet"))->document()->toPlainText();
+  const QString start = shownText(window);
   EXPECT_TRUE(start.contains(QStringLiteral("？ 植えてよいか決められない障害野菜")));
   EXPECT_TRUE(start.contains(QStringLiteral("× 植えてはいけない障害野菜")));
 
@@ -150,7 +178,7 @@ TEST(SheetWindowTest, ChoosesTheFilesInOneDialogAndShowsEveryWindow) {
   EXPECT_EQ(ui.dialogFilters().back()[0].label, "テキストファイル（*.txt,*.ini)");
   ASSERT_TRUE(window.sheet());
 
-  const QString text = window.document().toPlainText();
+  const QString text = shownText(window);
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
     EXPECT_TRUE(text.contains(QStringLiteral("作付窓%1").arg(p + 1))) << p;
   }
@@ -172,25 +200,12 @@ TEST(SheetWindowTest, ChoosesTheFilesInOneDialogAndShowsEveryWindow) {
   }
 
   // Moving to 作付窓33 scrolls the sheet down to its row.
-  auto* view = window.findChild<QTextBrowser*>(QStringLiteral("txtSheet"));
+  SheetView* view = sheetView(window);
   window.resize(900, 500);
   window.show();
   ASSERT_TRUE(view);
   window.goToWindow(32);
   EXPECT_GT(view->verticalScrollBar()->value(), 0);
-}
-
-// The text of the sheet's table cell at `row` (the headings are row 0) and `column`.
-QString cellText(const QTextDocument& document, int row, int column) {
-  for (QTextFrame* frame : document.rootFrame()->childFrames()) {
-    if (auto* table = qobject_cast<QTextTable*>(frame)) {
-      const QTextTableCell cell = table->cellAt(row, column);
-      QTextCursor cursor = cell.firstCursorPosition();
-      cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-      return cursor.selectedText();
-    }
-  }
-  return {};
 }
 
 TEST(SheetWindowTest, AnUndecidedVegetableIsNeitherForbiddenNorAllowed) {
@@ -200,8 +215,8 @@ TEST(SheetWindowTest, AnUndecidedVegetableIsNeitherForbiddenNorAllowed) {
   window.selectSeason(7);
   ASSERT_TRUE(window.showSheet(files.paths));
   // 作付窓21 held ナス in 平成12年春播き: the group of なす is undecided there.
-  const QString forbidden = cellText(window.document(), 21, 5);
-  const QString allowed = cellText(window.document(), 21, 6);
+  const QString forbidden = cellText(window, 21, 5);
+  const QString allowed = cellText(window, 21, 6);
   EXPECT_TRUE(forbidden.contains(
       QStringLiteral("？ ごぼう、しし唐、トマト、なす、馬鈴薯（平成12年春播き：「ナス」は一覧の"
                      "「なす」と書き方や呼び名が違うため、チェックしていません）")))
@@ -214,11 +229,11 @@ TEST(SheetWindowTest, AnUndecidedVegetableIsNeitherForbiddenNorAllowed) {
   EXPECT_TRUE(allowed.contains(QStringLiteral("○ いんげん")));
   // A window with nothing in its past: the past and the forbidden list are
   // not both called なし.
-  EXPECT_EQ(cellText(window.document(), 2, 1), QStringLiteral("記録なし"));
-  EXPECT_EQ(cellText(window.document(), 2, 5),
+  EXPECT_EQ(cellText(window, 2, 1), QStringLiteral("記録なし"));
+  EXPECT_EQ(cellText(window, 2, 5),
             QStringLiteral("植えてはいけない障害野菜はありません（18種すべて植えられます）"));
   // Each season heading keeps its words whole: year, then sowing.
-  EXPECT_EQ(cellText(window.document(), 0, 1), QStringLiteral("平成11年\u2029秋播き"));
+  EXPECT_EQ(cellText(window, 0, 1), QStringLiteral("平成11年\n秋播き"));
 }
 
 TEST(SheetWindowTest, TheColumnHeadingsStayInViewWhileTheRowsScroll) {
@@ -229,22 +244,42 @@ TEST(SheetWindowTest, TheColumnHeadingsStayInViewWhileTheRowsScroll) {
   window.show();
   window.selectSeason(7);
   ASSERT_TRUE(window.showSheet(files.paths));
-  auto* view = window.findChild<QTextBrowser*>(QStringLiteral("txtSheet"));
+  SheetView* view = sheetView(window);
   ASSERT_TRUE(view);
-  view->verticalScrollBar()->setValue(0);
-  EXPECT_FALSE(window.pinnedHeadings().isVisible());
+  const QHeaderView& headings = window.pinnedHeadings();
+  // Over the rows, every column's heading whole: two lines where it has two.
+  auto headingsOverTheRows = [&] {
+    EXPECT_TRUE(headings.isVisible());
+    EXPECT_EQ(headings.mapTo(view, QPoint(0, headings.height())).y(), view->viewport()->y());
+    EXPECT_GT(headings.height(), 2 * headings.fontMetrics().height());
+    for (int c = 0; c < view->model()->columnCount(); ++c) {
+      for (const QString& line : cellText(window, 0, c).split(QLatin1Char('\n'))) {
+        EXPECT_LE(headings.fontMetrics().horizontalAdvance(line), headings.sectionSize(c))
+            << line.toStdString();
+      }
+    }
+  };
+  headingsOverTheRows();
+  // Every row is as tall as its text, the rows below the view too once the
+  // view has been drawn: no line of a cell is cut off.
+  auto rowsFit = [&] {
+    for (int r = 0; r < view->model()->rowCount(); ++r) {
+      int lines = 0;
+      for (int c = 0; c < view->model()->columnCount(); ++c) {
+        lines =
+            std::max(lines, static_cast<int>(view->cellText(r, c).count(QLatin1Char('\n'))) + 1);
+      }
+      if (view->rowHeight(r) < lines * view->fontMetrics().height() * 8 / 10) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(QTest::qWaitFor(rowsFit, 5000));
   window.goToWindow(20);
   ASSERT_GT(view->verticalScrollBar()->value(), 0);
-  EXPECT_TRUE(window.pinnedHeadings().isVisible());
-  EXPECT_EQ(window.pinnedHeadings().geometry().top(), 0);
-  EXPECT_EQ(window.pinnedHeadings().width(), view->viewport()->width());
-  EXPECT_GT(window.pinnedHeadings().height(), 20);
+  headingsOverTheRows();
   // 作付窓21 comes to the top, just below the headings, not under them.
-  const QRect row = view->cursorRect(view->document()->find(QStringLiteral("作付窓21")));
-  EXPECT_GE(row.top(), window.pinnedHeadings().height());
-  EXPECT_LT(row.top(), window.pinnedHeadings().height() + 40);
-  view->verticalScrollBar()->setValue(0);
-  EXPECT_FALSE(window.pinnedHeadings().isVisible());
+  EXPECT_EQ(view->visualRect(view->model()->index(20, 0)).top(), 0);
+  EXPECT_TRUE(cellText(window, 21, 0).startsWith(QStringLiteral("作付窓21\n")));
 }
 
 TEST(SheetWindowTest, TheDialogOpensWhereTheFilesWereChosenLast) {
@@ -442,7 +477,7 @@ TEST(SheetWindowTest, FollowsItsFilesAndKeepsThePlace) {
   ASSERT_TRUE(window.showSheet(chosen));
   ASSERT_TRUE(window.sheet()->plan);
   EXPECT_EQ(window.sheet()->plan->verdict, PlanVerdict::NoInjuryElsewhere);
-  auto* view = window.findChild<QTextBrowser*>(QStringLiteral("txtSheet"));
+  SheetView* view = sheetView(window);
   auto* status = window.findChild<QLabel*>(QStringLiteral("lblSheetStatus"));
   ASSERT_TRUE(view && status);
   EXPECT_TRUE(status->isHidden());
@@ -459,8 +494,7 @@ TEST(SheetWindowTest, FollowsItsFilesAndKeepsThePlace) {
   EXPECT_TRUE(status->text().contains(QStringLiteral("「%1」を読み直し").arg(toQString(plan))))
       << status->text().toStdString();
   EXPECT_EQ(view->verticalScrollBar()->value(), place);
-  EXPECT_TRUE(
-      window.document().toPlainText().contains(QStringLiteral("障害のある作付窓：作付窓17")));
+  EXPECT_TRUE(shownText(window).contains(QStringLiteral("障害のある作付窓：作付窓17")));
 
   // Damaged: the window says so and keeps the last good sheet, marked as old.
   replaceByRename(plan, "7\r\n\"なす\r\n");
@@ -703,12 +737,20 @@ TEST(SheetProgram, TheLargestFileMakesItsPdfAsFastAsAnOrdinaryOne) {
   const auto sheet = makePlantingSheet(state, 7, large.paths);
   ASSERT_TRUE(sheet) << ui.takeCalls().front();
   ASSERT_TRUE(sheet->plan);
-  const QString html = sheetHtml(*sheet);
+  QString cells;
+  for (const auto& row : sheetCells(*sheet).rows) {
+    for (const SheetCell& cell : row) {
+      for (const SheetLine& line : cell) {
+        for (const SheetRun& run : line.runs) cells += run.text;
+      }
+    }
+  }
   const QString cut = QString(40, QChar(0x306A)) + QStringLiteral("…");
   const QString length = toQString(ui_texts::kSheetLongText).arg(perWindow);
   // The past season's text and the plan's, in every window.
-  EXPECT_EQ(html.count(QStringLiteral("「") + cut + QStringLiteral("」") + length), 2 * kPlotCount);
-  EXPECT_FALSE(html.contains(QString(41, QChar(0x306A))));
+  EXPECT_EQ(cells.count(QStringLiteral("「") + cut + QStringLiteral("」") + length),
+            2 * kPlotCount);
+  EXPECT_FALSE(cells.contains(QString(41, QChar(0x306A))));
 
   auto timedPdf = [](const SeasonFiles& files) {
     const std::string pdf = files.dir.file("作付表.pdf");

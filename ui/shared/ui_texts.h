@@ -105,7 +105,7 @@ inline constexpr auto kSheetFilesHeading = "使ったファイル"sv;
 inline constexpr auto kSheetUnusedHeading = "使わなかったファイル"sv;
 inline constexpr auto kSheetPlanHeading =
     "計画のファイル（連作障害チェックと同じ決まりで調べます）"sv;
-inline constexpr auto kSheetColumnPlan = "計画した野菜（× 連作障害、理由の作期：野菜）"sv;
+inline constexpr auto kSheetColumnPlan = "計画した野菜\n（× 連作障害、理由の作期：野菜）"sv;
 // The sheet on paper: page numbers (%1 of %2), the grid's key, the garden's
 // plan and the grid's first two columns.
 inline constexpr auto kSheetPage = "%1 / %2 ページ"sv;

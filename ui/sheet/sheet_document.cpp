@@ -43,17 +43,16 @@ constexpr auto kAllowedColour = "#006000";
 constexpr auto kDoubtColour = "#a05000";
 constexpr auto kBlankColour = "#808080";
 
-// HTML kept on one line.
-// A line of a cell kept whole, as a paragraph of its own (the text layout
-// keeps a paragraph's lines whole, not a span's); `style` adds to its look.
-QString whole(const QString& html, const QString& style = {}) {
-  return QStringLiteral("<p style=\"white-space:nowrap; margin:0;%1\">").arg(style) + html +
-         QStringLiteral("</p>");
+QColor colour(const char* name) { return QColor(QLatin1String(name)); }
+
+// A line of a cell in one look; `whole` keeps it from being broken.
+SheetLine line(const QString& text, const QColor& colour = {}, bool whole = false,
+               bool bold = false) {
+  return SheetLine{{SheetRun{text, colour, bold}}, whole, false};
 }
-QString colourStyle(const char* colour) { return QStringLiteral("color:") + QLatin1String(colour); }
 
 // The longest past crop text, with its quotes, kept on one line: a list name.
-constexpr qsizetype kWholeCropLength = 8;
+constexpr std::size_t kWholeCropLength = 8;
 
 QString coloured(const char* colour, const QString& html) {
   return QStringLiteral("<span style=\"color:%1\">").arg(QLatin1String(colour)) + html +
@@ -62,8 +61,8 @@ QString coloured(const char* colour, const QString& html) {
 
 // A crop text as the sheet shows it, on the screen and on paper: a long one
 // shortened, with its length said. Laid out whole, a text of thousands of
-// characters in a table cell takes the document minutes and a page of its
-// own on paper; the file and the planner keep it whole.
+// characters in a cell takes long and a page of its own on paper; the file
+// and the planner keep it whole.
 struct ShortCrop {
   std::string text;  // the text, or its beginning and 「…」
   QString length;    // （全N文字） after a shortened text, else empty
@@ -75,10 +74,10 @@ ShortCrop shortCrop(const std::string& crop) {
           toQString(ui_texts::kSheetLongText).arg(length)};
 }
 
-// A crop text in its quotes, for a cell of the screen's table.
+// A crop text in its quotes, for a cell of the window's table.
 QString shownCrop(const std::string& crop) {
   const ShortCrop shown = shortCrop(crop);
-  return escaped(quoted(shown.text)) + shown.length.toHtmlEscaped();
+  return toQString(quoted(shown.text)) + shown.length;
 }
 
 // A crop text as the paper's garden plan shows it, without quotes.
@@ -87,31 +86,31 @@ QString paperCrop(const std::string& crop) {
   return toQString(shown.text) + shown.length;
 }
 
+// ※一覧では / 「馬鈴薯」: two short amber lines, each whole.
+void addNotCompared(SheetCell& cell, std::string_view listName) {
+  const QStringList note =
+      (QStringLiteral("※") + toQString(ui_texts::kSheetNotCompared).arg(toQString(listName)))
+          .split(QLatin1Char('\n'));
+  for (const QString& text : note) cell.push_back(line(text, colour(kDoubtColour), true));
+}
+
 // A past season's crop, marked where it spells a listed crop another way.
-QString pastCell(const SheetRow& window, std::size_t i, SeasonIndex season) {
+SheetCell pastCell(const SheetRow& window, std::size_t i, SeasonIndex season) {
   const std::string& crop = window.past[i];
-  if (crop.empty()) return whole(escaped(ui_texts::kSheetNothing), colourStyle(kBlankColour));
+  if (crop.empty()) return {line(toQString(ui_texts::kSheetNothing), colour(kBlankColour), true)};
   // A name as short as the list's stays on one line; a long note wraps.
-  const QString text = shownCrop(crop);
-  QString html = utf8Length(crop) + 2 <= static_cast<std::size_t>(kWholeCropLength)
-                     ? whole(text)
-                     : QStringLiteral("<p style=\"margin:0\">") + text + QStringLiteral("</p>");
+  SheetCell cell{line(shownCrop(crop), {}, utf8Length(crop) + 2 <= kWholeCropLength)};
   for (const SheetSpelling& spelling : window.otherSpellings) {
-    if (spelling.season != season) continue;
-    // ※一覧では / 「馬鈴薯」: two short lines, each whole.
-    const QStringList note =
-        (QStringLiteral("※") +
-         toQString(ui_texts::kSheetNotCompared).arg(toQString(spelling.listName)))
-            .split(QLatin1Char('\n'));
-    for (const QString& line : note) html += whole(line.toHtmlEscaped(), colourStyle(kDoubtColour));
+    if (spelling.season == season) addNotCompared(cell, spelling.listName);
   }
-  return html;
+  return cell;
 }
 
 // The reasons after a crop, as readable as the crop itself.
-QString reasonsHtml(const QStringList& reasons) {
-  return escaped(texts::kSheetReasonOpen) + reasons.join(escaped(texts::kSheetReasonSeparator)) +
-         escaped(texts::kSheetReasonClose);
+QString reasonsText(const QStringList& reasons) {
+  return toQString(texts::kSheetReasonOpen) +
+         reasons.join(toQString(texts::kSheetReasonSeparator)) +
+         toQString(texts::kSheetReasonClose);
 }
 
 // Crops with the same reasons, as one line: the crops after their mark, in
@@ -131,84 +130,78 @@ std::vector<CropLine> cropLines(const std::vector<Crop>& crops, ReasonText reaso
     auto same = std::find_if(lines.begin(), lines.end(),
                              [&](const CropLine& line) { return line.reasons == reasons; });
     if (same == lines.end()) {
-      lines.push_back({{escaped(crop.crop)}, reasons});
+      lines.push_back({{toQString(crop.crop)}, reasons});
     } else {
-      same->crops << escaped(crop.crop);
+      same->crops << toQString(crop.crop);
     }
   }
   return lines;
 }
 
-QString forbiddenCell(const SheetRow& window) {
+SheetCell forbiddenCell(const SheetRow& window) {
   if (window.forbidden.empty() && window.undecided.empty()) {
-    return coloured(kAllowedColour, escaped(ui_texts::kSheetNoneForbidden));
+    return {line(toQString(ui_texts::kSheetNoneForbidden), colour(kAllowedColour))};
   }
-  QStringList html;
-  auto add = [&](const std::vector<CropLine>& lines, const char* colour, const QString& mark) {
-    for (const CropLine& line : lines) {
-      html << coloured(colour, QStringLiteral("<b>") + mark +
-                                   line.crops.join(escaped(texts::kSheetCropSeparator)) +
-                                   QStringLiteral("</b>")) +
-                  reasonsHtml(line.reasons);
+  SheetCell cell;
+  auto add = [&](const std::vector<CropLine>& lines, const char* marked, const QString& mark) {
+    for (const CropLine& crops : lines) {
+      cell.push_back(
+          SheetLine{{SheetRun{mark + crops.crops.join(toQString(texts::kSheetCropSeparator)),
+                              colour(marked), true},
+                     SheetRun{reasonsText(crops.reasons), {}, false}},
+                    false,
+                    false});
     }
   };
   add(cropLines(window.forbidden,
                 [](const SheetReason& reason) {
-                  return escaped(seasonName(reason.season)) + escaped(texts::kMarkReasonSeparator) +
-                         escaped(reason.pastCrop);
+                  return toQString(seasonName(reason.season)) +
+                         toQString(texts::kMarkReasonSeparator) + toQString(reason.pastCrop);
                 }),
       kForbiddenColour, QStringLiteral("× "));
   add(cropLines(window.undecided,
                 [](const SheetSpelling& spelling) {
                   return toQString(ui_texts::kSheetUndecidedReason)
                       .arg(toQString(seasonName(spelling.season)), toQString(spelling.text),
-                           toQString(spelling.listName))
-                      .toHtmlEscaped();
+                           toQString(spelling.listName));
                 }),
       kDoubtColour, QStringLiteral("？ "));
-  return html.join(QStringLiteral("<br>"));
+  return cell;
 }
 
-QString allowedCell(const SheetRow& window) {
-  if (window.allowed.empty()) return escaped(ui_texts::kSheetNoneAllowed);
+SheetCell allowedCell(const SheetRow& window) {
+  if (window.allowed.empty()) return {line(toQString(ui_texts::kSheetNoneAllowed))};
   QStringList crops;
-  for (std::string_view crop : window.allowed) crops << escaped(crop);
-  return coloured(kAllowedColour,
-                  QStringLiteral("○ ") + crops.join(escaped(texts::kSheetCropSeparator)));
+  for (std::string_view crop : window.allowed) crops << toQString(crop);
+  return {line(QStringLiteral("○ ") + crops.join(toQString(texts::kSheetCropSeparator)),
+               colour(kAllowedColour))};
 }
 
 // The planned crop, red with its reasons where 連作障害チェック would mark it.
-QString planCell(const PlanWindow& window) {
+SheetCell planCell(const PlanWindow& window) {
   if (window.planned.empty()) {
-    return whole(escaped(ui_texts::kSheetNothing), colourStyle(kBlankColour));
+    return {line(toQString(ui_texts::kSheetNothing), colour(kBlankColour), true)};
   }
-  QString html;
+  SheetCell cell;
   if (window.reasons.empty()) {
-    html = QStringLiteral("<p style=\"margin:0\">") + shownCrop(window.planned) +
-           QStringLiteral("</p>");
+    cell.push_back(line(shownCrop(window.planned)));
   } else {
     QStringList reasons;
     for (const SheetReason& reason : window.reasons) {
-      reasons << escaped(markReason(reason.season, reason.pastCrop));
+      reasons << toQString(markReason(reason.season, reason.pastCrop));
     }
-    html = QStringLiteral("<p style=\"margin:0\">") +
-           coloured(kForbiddenColour, QStringLiteral("<b>× ") +
-                                          escaped(shortCrop(window.planned).text) +
-                                          QStringLiteral("</b>")) +
-           reasonsHtml(reasons) + QStringLiteral("</p>");
+    cell.push_back(
+        SheetLine{{SheetRun{QStringLiteral("× ") + toQString(shortCrop(window.planned).text),
+                            colour(kForbiddenColour), true},
+                   SheetRun{reasonsText(reasons), {}, false}},
+                  false,
+                  false});
   }
-  if (window.listName) {
-    const QStringList note =
-        (QStringLiteral("※") +
-         toQString(ui_texts::kSheetNotCompared).arg(toQString(*window.listName)))
-            .split(QLatin1Char('\n'));
-    for (const QString& line : note) html += whole(line.toHtmlEscaped(), colourStyle(kDoubtColour));
-  }
-  return html;
+  if (window.listName) addNotCompared(cell, *window.listName);
+  return cell;
 }
 
-// The plan's file and verdict, on the colour of the verdict: a paragraph,
-// not a table, for the sheet keeps one table, its rows.
+// The plan's file and verdict, on the colour of the verdict.
 QString planHtml(const PlantingSheet& sheet) {
   const PlanVerdict verdict = sheet.plan->verdict;
   const QString colour = verdict == PlanVerdict::Injury     ? QStringLiteral("#ffe0e0")
@@ -224,26 +217,19 @@ QString planHtml(const PlantingSheet& sheet) {
          QStringLiteral("</span></p>");
 }
 
-// A bed's name on two whole lines: 上から1番目の / 横の畝.
-QString bedHtml(PlotIndex p) {
+// The window's number, then its bed's name on two whole small lines:
+// 上から1番目の / 横の畝.
+SheetCell windowCell(PlotIndex p) {
+  SheetCell cell{line(toQString(plotName(p)), {}, true, true)};
   const QString name = toQString(bedName(p));
   const qsizetype cut = name.indexOf(QStringLiteral("番目の"));
-  if (cut < 0) return whole(name.toHtmlEscaped());
-  const qsizetype end = cut + 3;
-  const QString small = QStringLiteral("font-size:small");
-  return whole(name.left(end).toHtmlEscaped(), small) + whole(name.mid(end).toHtmlEscaped(), small);
-}
-
-// A column heading and its share of the page's width, in per cent. Each
-// line of it stays whole: a narrow column breaks between the lines only.
-QString headerCell(const QStringList& lines, int width) {
-  QString html = QStringLiteral("<th bgcolor=\"#e8f0e0\" width=\"%1%\">").arg(width);
-  for (const QString& line : lines)
-    html += whole(line.toHtmlEscaped(), QStringLiteral("font-weight:bold; text-align:center"));
-  return html + QStringLiteral("</th>");
-}
-QString headerCell(std::string_view text, int width) {
-  return headerCell(toQString(text).split(QLatin1Char('\n')), width);
+  const QStringList parts =
+      cut < 0 ? QStringList{name} : QStringList{name.left(cut + 3), name.mid(cut + 3)};
+  for (const QString& part : parts) {
+    cell.push_back(line(part, {}, true));
+    cell.back().small = true;
+  }
+  return cell;
 }
 
 // A season as a column heading, year and sowing on lines of their own:
@@ -265,22 +251,7 @@ constexpr int kPlanWidth = 14;
 constexpr int kPlanForbiddenWidth = 28;
 constexpr int kPlanAllowedWidth = 12;
 
-QString tableStart() {
-  return QStringLiteral(
-      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
-      "style=\"border-collapse:collapse\">");
-}
-
-QString headerRow(const PlantingSheet& sheet) {
-  QString html = QStringLiteral("<tr>") + headerCell(ui_texts::kSheetColumnWindow, kWindowWidth);
-  for (const SheetFile& file : sheet.used) html += headerCell(seasonLines(file.season), kPastWidth);
-  QStringList forbidden = toQString(ui_texts::kSheetColumnForbidden).split(QLatin1Char('\n'));
-  forbidden << toQString(ui_texts::kSheetColumnReasons);
-  if (sheet.plan) html += headerCell(ui_texts::kSheetColumnPlan, kPlanWidth);
-  html += headerCell(forbidden, sheet.plan ? kPlanForbiddenWidth : kForbiddenWidth) +
-          headerCell(ui_texts::kSheetColumnAllowed, sheet.plan ? kPlanAllowedWidth : kAllowedWidth);
-  return html + QStringLiteral("</tr>");
-}
+QStringList headingLines(std::string_view text) { return toQString(text).split(QLatin1Char('\n')); }
 
 QString fileLines(const std::vector<UnusedFile>& files) {
   QString html;
@@ -693,14 +664,11 @@ QString sheetLegendHtml() {
   return html + QStringLiteral("</p>");
 }
 
-QString windowAnchor(PlotIndex p) { return QStringLiteral("w%1").arg(p + 1); }
-
-QString sheetHtml(const PlantingSheet& sheet) {
+QString sheetIntroHtml(const PlantingSheet& sheet) {
   QString html = QStringLiteral("<h2>") + escaped(seasonName(sheet.season)) +
                  escaped(texts::kSheetHeadingAfter) + QStringLiteral("</h2><p>") +
-                 escaped(texts::kSheetRuleNote) + QStringLiteral("</p>") + sheetLegendHtml() +
-                 QStringLiteral("<p><b>") + escaped(ui_texts::kSheetFilesHeading) +
-                 QStringLiteral("</b>") +
+                 escaped(texts::kSheetRuleNote) + QStringLiteral("</p><p><b>") +
+                 escaped(ui_texts::kSheetFilesHeading) + QStringLiteral("</b>") +
                  fileLines(std::vector<SheetFile>(sheet.used.begin(), sheet.used.end()));
   if (!sheet.unused.empty()) {
     html += QStringLiteral("<br><b>") + escaped(ui_texts::kSheetUnusedHeading) +
@@ -708,24 +676,39 @@ QString sheetHtml(const PlantingSheet& sheet) {
   }
   html += QStringLiteral("</p>");
   if (sheet.plan) html += planHtml(sheet);
-  html += tableStart() + QStringLiteral("<thead>") + headerRow(sheet) + QStringLiteral("</thead>");
-  for (const SheetRow& window : sheet.rows) {
-    html += QStringLiteral("<tr><td><p style=\"margin:0\"><a name=\"") + windowAnchor(window.plot) +
-            QStringLiteral("\"></a><b>") + escaped(plotName(window.plot)) +
-            QStringLiteral("</b></p>") + bedHtml(window.plot) + QStringLiteral("</td>");
-    for (std::size_t i = 0; i < window.past.size(); ++i) {
-      html += QStringLiteral("<td>") + pastCell(window, i, sheet.used[i].season) +
-              QStringLiteral("</td>");
-    }
-    if (sheet.plan) {
-      html += QStringLiteral("<td>") + planCell(sheet.plan->windows[slot(window.plot)]) +
-              QStringLiteral("</td>");
-    }
-    html += QStringLiteral("<td>") + forbiddenCell(window) + QStringLiteral("</td><td>") +
-            allowedCell(window) + QStringLiteral("</td></tr>");
-  }
-  html += QStringLiteral("</table>");
   return html;
+}
+
+SheetCells sheetCells(const PlantingSheet& sheet) {
+  SheetCells cells;
+  cells.headings.push_back(headingLines(ui_texts::kSheetColumnWindow));
+  cells.widths.push_back(kWindowWidth);
+  for (const SheetFile& file : sheet.used) {
+    cells.headings.push_back(seasonLines(file.season));
+    cells.widths.push_back(kPastWidth);
+  }
+  if (sheet.plan) {
+    cells.headings.push_back(headingLines(ui_texts::kSheetColumnPlan));
+    cells.widths.push_back(kPlanWidth);
+  }
+  cells.headings.push_back(headingLines(ui_texts::kSheetColumnForbidden)
+                           << toQString(ui_texts::kSheetColumnReasons));
+  cells.widths.push_back(sheet.plan ? kPlanForbiddenWidth : kForbiddenWidth);
+  cells.headings.push_back(headingLines(ui_texts::kSheetColumnAllowed));
+  cells.widths.push_back(sheet.plan ? kPlanAllowedWidth : kAllowedWidth);
+
+  for (const SheetRow& window : sheet.rows) {
+    std::vector<SheetCell> row{windowCell(window.plot)};
+    for (std::size_t i = 0; i < window.past.size(); ++i) {
+      row.push_back(pastCell(window, i, sheet.used[i].season));
+    }
+    if (sheet.plan) row.push_back(planCell(sheet.plan->windows[slot(window.plot)]));
+    row.push_back(forbiddenCell(window));
+    row.push_back(allowedCell(window));
+    cells.plots.push_back(window.plot);
+    cells.rows.push_back(std::move(row));
+  }
+  return cells;
 }
 
 bool printSheet(const PlantingSheet& sheet, QPagedPaintDevice& device) {

@@ -7,19 +7,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSettings>
-#include <QTextBlock>
-#include <QTextBrowser>
-#include <QTextTable>
+#include <QTextEdit>
 #include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "board/load_save.h"
 #include "board/season_messages.h"
@@ -27,6 +25,7 @@
 #include "ui/shared/qt_text.h"
 #include "ui/shared/ui_texts.h"
 #include "ui/sheet/sheet_document.h"
+#include "ui/sheet/sheet_view.h"
 
 namespace unenowa {
 namespace {
@@ -41,14 +40,6 @@ QSettings folderSettings() {
   return QSettings(QStringLiteral("unenowa"), QStringLiteral("unenowa-sheet"));
 }
 const QString kFolderKey = QStringLiteral("filesFolder");
-
-// The sheet's one table.
-QTextTable* sheetTable(QTextDocument& document) {
-  for (QTextFrame* frame : document.rootFrame()->childFrames()) {
-    if (auto* table = qobject_cast<QTextTable*>(frame)) return table;
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -114,22 +105,41 @@ SheetWindow::SheetWindow(UiServices& ui, QWidget* parent)
   status_->hide();
   column->addWidget(status_);
 
-  view_ = new QTextBrowser(client);
+  // The sheet: its heading, files and verdict beside the key to its marks,
+  // and under them its table, whose rows scroll under the column headings.
+  area_ = new QWidget(client);
+  area_->setObjectName(QStringLiteral("sheetArea"));
+  area_->setBackgroundRole(QPalette::Base);
+  area_->setAutoFillBackground(true);
+  auto* sheetColumn = new QVBoxLayout(area_);
+  auto* top = new QHBoxLayout;
+  sheetColumn->addLayout(top);
+  // The texts are laid out once for each width, as high as they need: a
+  // label that wraps its words is laid out again for every width its
+  // layout tries, which took longer than the table.
+  auto panel = [this](const QString& name, const QString& html) {
+    auto* text = new QTextEdit(area_);
+    text->setObjectName(name);
+    text->setReadOnly(true);
+    text->setFrameShape(QFrame::NoFrame);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    text->setHtml(html);
+    connect(text->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+            this, &SheetWindow::fitTexts);
+    return text;
+  };
+  intro_ = panel(QStringLiteral("txtSheetIntro"), toQString(ui_texts::kSheetStart));
+  legend_ = panel(QStringLiteral("txtSheetLegend"), sheetLegendHtml());
+  top->addWidget(intro_, 3);
+  top->addWidget(legend_, 2);
+  view_ = new SheetView(area_);
   view_->setObjectName(QStringLiteral("txtSheet"));
-  view_->setOpenLinks(false);
-  // The sheet is always longer than the view: with the scroll bar there from
-  // the start, its table is laid out once, not again for the bar's width.
-  view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  view_->setHtml(toQString(ui_texts::kSheetStart) + sheetLegendHtml());
-  column->addWidget(view_, 1);
-  // The column headings over the view's top edge: a picture of the table's
-  // own heading row, so that each heading stands over its column.
-  headings_ = new QLabel(view_->viewport());
-  headings_->setObjectName(QStringLiteral("lblSheetHeadings"));
-  headings_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  headings_->hide();
-  view_->viewport()->installEventFilter(this);
-  connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, &SheetWindow::placeHeadings);
+  view_->hide();
+  sheetColumn->addWidget(view_, 1);
+  sheetColumn->addStretch();
+  column->addWidget(area_, 1);
   filesFolder_ = toStdString(folderSettings().value(kFolderKey).toString());
   setCentralWidget(client);
   // Smaller on a small screen, with room left for the window's frame.
@@ -180,21 +190,39 @@ bool SheetWindow::showSheet(const std::vector<std::string>& paths) {
   }
   if (!made) return false;
   sheet_ = std::move(made);
-  setDocument(*sheet_);
+  showCells(*sheet_);
+  view_->scrollToTop();
   status_->hide();
   follower_.follow(*sheet_);
-  if (isVisible()) showDocument();
   print_->setEnabled(true);
   jump_->setEnabled(true);
   return true;
 }
 
-void SheetWindow::setDocument(const PlantingSheet& sheet) {
-  document_.setDefaultFont(font());
-  document_.setHtml(sheetHtml(sheet));
+void SheetWindow::showCells(const PlantingSheet& sheet) {
+  intro_->setHtml(sheetIntroHtml(sheet));
+  // The rows keep their places, so the view keeps the same rows in view.
+  view_->setCells(sheetCells(sheet));
+  view_->show();
   madeAt_ = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-  old_ = false;
-  view_->setPalette(QPalette());
+  markOld(false);
+}
+
+void SheetWindow::fitTexts() {
+  const auto height = [](const QTextEdit* text) {
+    return static_cast<int>(std::ceil(text->document()->size().height())) + 2 * text->frameWidth();
+  };
+  const int both = std::max(height(intro_), height(legend_));
+  intro_->setFixedHeight(both);
+  legend_->setFixedHeight(both);
+}
+
+void SheetWindow::markOld(bool old) {
+  old_ = old;
+  QPalette palette;
+  if (old) palette.setColor(QPalette::Base, QColor(0xe0, 0xe0, 0xe0));
+  area_->setPalette(palette);
+  view_->setPalette(palette);
 }
 
 void SheetWindow::readAgain(SheetFollower::Result result) {
@@ -202,22 +230,12 @@ void SheetWindow::readAgain(SheetFollower::Result result) {
   for (const std::string& path : result.changed) files << toQString(unenowa::quoted(path));
   const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
   if (result.remade.sheet) {
-    // The rows keep their places, so the same scroll keeps the same rows in view.
-    QScrollBar* bar = view_->verticalScrollBar();
-    const int place = bar->value();
     sheet_ = std::move(*result.remade.sheet);
-    setDocument(*sheet_);
-    if (isVisible()) showDocument();
-    document_.documentLayout()->documentSize();
-    bar->setValue(place);
-    placeHeadings();
+    showCells(*sheet_);
     status_->setStyleSheet(QStringLiteral("background:#e8f0e0; color:#000000"));
     status_->setText(toQString(ui_texts::kSheetReadAgain).arg(now, files.join(QString())));
   } else {
-    old_ = true;
-    QPalette old = view_->palette();
-    old.setColor(QPalette::Base, QColor(0xe0, 0xe0, 0xe0));
-    view_->setPalette(old);
+    markOld(true);
     status_->setStyleSheet(QStringLiteral("background:#ffd8a0; color:#000000"));
     status_->setText(
         toQString(ui_texts::kSheetNotReadAgain).arg(now, files.join(QString()), madeAt_) +
@@ -226,65 +244,12 @@ void SheetWindow::readAgain(SheetFollower::Result result) {
   status_->show();
 }
 
-void SheetWindow::showDocument() {
-  if (view_->document() != &document_) view_->setDocument(&document_);
-  placeHeadings();
-}
-
-void SheetWindow::placeHeadings() {
-  QTextTable* table = view_->document() == &document_ ? sheetTable(document_) : nullptr;
-  if (table == nullptr) {
-    headings_->hide();
-    return;
-  }
-  // The heading row runs from the table's top to its first row of planting
-  // windows, whose text begins a cell's padding and border further down.
-  QAbstractTextDocumentLayout* layout = document_.documentLayout();
-  const QTextTableFormat format = table->format();
-  const qreal top = layout->frameBoundingRect(table).top();
-  const QTextCursor firstRow = table->cellAt(1, 0).firstCursorPosition();
-  const qreal bottom = layout->blockBoundingRect(firstRow.block()).top() - format.cellPadding() -
-                       format.border() + 1;
-  const int scrolled = view_->verticalScrollBar()->value();
-  if (scrolled <= top || bottom <= top) {
-    headings_->hide();
-    return;
-  }
-  const int left = view_->horizontalScrollBar()->value();
-  const QSize size(view_->viewport()->width(), static_cast<int>(bottom - top));
-  QPixmap picture(size * devicePixelRatioF());
-  picture.setDevicePixelRatio(devicePixelRatioF());
-  picture.fill(view_->viewport()->palette().color(QPalette::Base));
-  QPainter painter(&picture);
-  painter.translate(-left, -top);
-  document_.drawContents(&painter, QRectF(QPointF(left, top), QSizeF(size)));
-  painter.end();
-  headings_->setPixmap(picture);
-  headings_->setGeometry(QRect(QPoint(0, 0), size));
-  headings_->show();
-  headings_->raise();
-}
-
-bool SheetWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == view_->viewport() && event->type() == QEvent::Resize) placeHeadings();
-  return QMainWindow::eventFilter(watched, event);
-}
-
-void SheetWindow::showEvent(QShowEvent* event) {
-  if (sheet_) showDocument();
-  QMainWindow::showEvent(event);
-}
+const QHeaderView& SheetWindow::pinnedHeadings() const { return *view_->horizontalHeader(); }
 
 void SheetWindow::goToWindow(PlotIndex p) {
   if (!sheet_) return;
-  showDocument();
   jump_->setCurrentIndex(p);
-  view_->scrollToAnchor(windowAnchor(p));
-  // The row comes to the top of the view, under the column headings kept there.
-  if (headings_->isVisible()) {
-    QScrollBar* bar = view_->verticalScrollBar();
-    bar->setValue(bar->value() - headings_->height());
-  }
+  view_->goToWindow(p);
 }
 
 bool SheetWindow::drawSheet(QPagedPaintDevice& device) const {

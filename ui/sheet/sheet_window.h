@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QTextDocument>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -15,12 +14,15 @@
 #include "ui/sheet/sheet_follower.h"
 
 class QComboBox;
+class QHeaderView;
 class QLabel;
 class QPagedPaintDevice;
 class QPushButton;
-class QTextBrowser;
+class QTextEdit;
 
 namespace unenowa {
+
+class SheetView;
 
 class SheetWindow : public QMainWindow {
   Q_OBJECT
@@ -50,38 +52,32 @@ class SheetWindow : public QMainWindow {
   const std::optional<PlantingSheet>& sheet() const { return sheet_; }
   // Whether the sheet shown is an old one, its files having gone wrong since.
   bool sheetIsOld() const { return old_; }
-  const QTextDocument& document() const { return document_; }
-  // The column headings kept in view; hidden while the table's own show.
-  const QLabel& pinnedHeadings() const { return *headings_; }
+  // The table's column headings, kept over its rows.
+  const QHeaderView& pinnedHeadings() const;
   // Draws the sheet as a document on A4 pages; false while there is none.
   bool drawSheet(QPagedPaintDevice& device) const;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void chooseFiles();
-  // Puts the sheet in the view. Laying out its table is the costliest part of
-  // showing it, so a window not yet shown waits until its view has its size.
-  void showDocument();
   void print();
   // The files were read again: the new sheet in the old one's place, the view
   // where it was, or the problem above the old sheet.
   void readAgain(SheetFollower::Result result);
-  void setDocument(const PlantingSheet& sheet);
-  // Shows the column headings over the top of the view while the table's
-  // own headings are scrolled out of it.
-  void placeHeadings();
+  void showCells(const PlantingSheet& sheet);
+  // Makes the texts above the table as high as the higher of them needs.
+  void fitTexts();
+  // Greys the sheet shown when it is old, its own colours otherwise.
+  void markOld(bool old);
 
   UiServices& ui_;
   std::optional<PlantingSheet> sheet_;
-  QTextDocument document_;
   QComboBox* season_;
   QPushButton* files_;
   QComboBox* jump_;
-  QTextBrowser* view_;
-  QLabel* headings_;
+  QWidget* area_;
+  QTextEdit* intro_;
+  QTextEdit* legend_;
+  SheetView* view_;
   QLabel* status_;
   QAction* print_;
   std::string filesFolder_;
