@@ -144,6 +144,37 @@ TEST(SheetWindowTest, ReadingShowsItsProgressAndCanBeStopped) {
   EXPECT_EQ(sheetText(*window.sheet()), sheetText(*before));
 }
 
+// A verdict listing many names to check scrolls on its own above the table,
+// which keeps most of the window; a short one takes only the room it needs.
+TEST(SheetWindowTest, TextsAboveTheTableLeaveItMostOfTheWindow) {
+  SeasonFiles files;
+  SeasonColumn everywhere;
+  everywhere.fill("すいか");
+  Strings chosen = files.paths;
+  chosen.push_back(files.dir.file("計画.txt"));
+  writeBytes(chosen.back(), std::get<std::string>(formatSeasonFile(7, everywhere)));
+  ScriptedUiServices ui;
+  SheetWindow window(ui);
+  window.resize(1180, 760);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.selectSeason(7);
+  auto* intro = window.findChild<QTextEdit*>(QStringLiteral("txtSheetIntro"));
+  ASSERT_TRUE(intro);
+
+  ASSERT_TRUE(window.showSheet(chosen));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return intro->verticalScrollBar()->maximum() > 0; }));
+  EXPECT_LE(intro->height(), window.height() * 35 / 100);
+  EXPECT_GE(sheetView(window)->height(), window.height() / 2);
+  // Taller, the window gives the texts more room.
+  window.resize(1180, 1000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return intro->height() > 760 * 35 / 100; }));
+
+  ASSERT_TRUE(window.showSheet(files.paths));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return intro->verticalScrollBar()->maximum() == 0; }));
+  EXPECT_EQ(intro->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
 TEST(SheetWindowTest, ChoosesTheFilesInOneDialogAndShowsEveryWindow) {
   SeasonFiles files;
   ScriptedUiServices ui;

@@ -33,6 +33,10 @@ namespace {
 // Wide enough for the table's eight columns without squeezing the reasons.
 constexpr QSize kStartSize(1180, 760);
 constexpr QSize kFrameRoom(40, 60);
+// The texts above the table take at most this share of the window's height
+// (in per cent), and at least this many pixels, before they scroll.
+constexpr int kTextsShare = 35;
+constexpr int kTextsLeast = 120;
 
 // Where the file dialog's folder is kept between runs: the sheet's own
 // settings file, apart from the planner, which keeps none.
@@ -209,12 +213,22 @@ void SheetWindow::showCells(const PlantingSheet& sheet) {
 }
 
 void SheetWindow::fitTexts() {
-  const auto height = [](const QTextEdit* text) {
+  const auto needs = [](const QTextEdit* text) {
     return static_cast<int>(std::ceil(text->document()->size().height())) + 2 * text->frameWidth();
   };
-  const int both = std::max(height(intro_), height(legend_));
-  intro_->setFixedHeight(both);
-  legend_->setFixedHeight(both);
+  const int wanted = std::max(needs(intro_), needs(legend_));
+  const int room = std::max(height() * kTextsShare / 100, kTextsLeast);
+  const int both = std::min(wanted, room);
+  for (QTextEdit* text : {intro_, legend_}) {
+    text->setFixedHeight(both);
+    text->setVerticalScrollBarPolicy(needs(text) > both ? Qt::ScrollBarAsNeeded
+                                                        : Qt::ScrollBarAlwaysOff);
+  }
+}
+
+void SheetWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  fitTexts();
 }
 
 void SheetWindow::markOld(bool old) {

@@ -57,6 +57,9 @@ class SheetWindow : public QMainWindow {
   // Draws the sheet as a document on A4 pages; false while there is none.
   bool drawSheet(QPagedPaintDevice& device) const;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void chooseFiles();
   void print();
@@ -64,7 +67,9 @@ class SheetWindow : public QMainWindow {
   // where it was, or the problem above the old sheet.
   void readAgain(SheetFollower::Result result);
   void showCells(const PlantingSheet& sheet);
-  // Makes the texts above the table as high as the higher of them needs.
+  // Makes the texts above the table as high as the higher of them needs, up
+  // to a share of the sheet's room: a long verdict scrolls on its own, and
+  // the table keeps most of the window.
   void fitTexts();
   // Greys the sheet shown when it is old, its own colours otherwise.
   void markOld(bool old);
