@@ -241,7 +241,7 @@ std::string droppedTextMessage(const std::string& path, const std::vector<Droppe
 }
 
 std::string unsavedPlanQuestion(const GardenBoard& board, std::string_view consequence) {
-  const SeasonIndex season = board.season().index();
+  const SeasonIndex season = board.selectedSeason();
   if (season == kNoSeason) return std::string(texts::kUnsavedPlanNoSeason) + consequence;
   return std::string(texts::kUnsavedPlanBefore) + quoted(seasonName(season)) +
          texts::kUnsavedPlanAfter + consequence;

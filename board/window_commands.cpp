@@ -22,7 +22,7 @@ bool confirmExit(PlannerState& s) {
 
 void printWindowPicture(PlannerState& s, PrintableWindow window) {
   // The garden printed is the plan of the season chosen in its list.
-  const SeasonIndex season = s.board.season().index();
+  const SeasonIndex season = s.board.selectedSeason();
   const bool named = window == PrintableWindow::Main && season != kNoSeason;
   s.ui.printWindow(window, named ? seasonName(season) : std::string_view());
 }

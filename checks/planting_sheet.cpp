@@ -247,7 +247,7 @@ PlantingSheet plantingSheet(SeasonIndex season, const std::array<SheetFile, 4>& 
 
 std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex season,
                                                std::span<const std::string> paths) {
-  if (season < 0 || season >= kSeasonCount) {
+  if (!isSeason(season)) {
     refuse(s, std::string(texts::kSheetChooseSeason));
     return std::nullopt;
   }

@@ -38,7 +38,7 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 // UTF-8, as an editor saves it.
 std::string utf8SeasonFile(SeasonIndex season, const SeasonColumn& crops, bool bom) {
   std::string out = bom ? "\xEF\xBB\xBF" : "";
-  out += std::to_string(season) + "\r\n";
+  out += std::to_string(season.number()) + "\r\n";
   for (const std::string& crop : crops) out += "\"" + crop + "\"\r\n";
   return out;
 }
@@ -196,7 +196,7 @@ TEST_P(LineEnds, OneKindReadsAsCrLfAndMixedKindsAreRefused) {
   if (c.place.empty()) {
     auto parsed = parseSeasonFile(c.bytes);
     ASSERT_TRUE(std::holds_alternative<SeasonRecord>(parsed));
-    EXPECT_EQ(std::get<SeasonRecord>(parsed).season, 8);
+    EXPECT_EQ(std::get<SeasonRecord>(parsed).season, SeasonIndex(8));
     EXPECT_EQ(std::get<SeasonRecord>(parsed).crops,
               column({{0, "なす"}, {1, "トマト"}, {32, "キャベツ"}}));
     return;

@@ -268,7 +268,7 @@ TEST_F(SaveSeason, WhatTheReaderWouldRefuseIsNotWritten) {
   EXPECT_EQ(readBytes(path).size(), kMaxSeasonFileSize);
   std::optional<SeasonRecord> read = inputpsd(state, path);
   ASSERT_TRUE(read);
-  EXPECT_EQ(read->season, 8);
+  EXPECT_EQ(read->season, SeasonIndex(8));
   EXPECT_EQ(read->crops[6], largest);
   store(8, {{9, "縺"}});
   EXPECT_TRUE(save(path));

@@ -67,7 +67,7 @@ TEST(SeasonFileParse, ReadsBackWhatWasWritten) {
       column({{0, "なす"}, {1, " 前後に空白 "}, {5, "a,b"}, {9, "ｶﾌﾞ①"}, {32, "7～9"}});
   auto parsed = parseSeasonFile(std::get<std::string>(formatSeasonFile(9, crops)));
   ASSERT_TRUE(std::holds_alternative<SeasonRecord>(parsed));
-  EXPECT_EQ(std::get<SeasonRecord>(parsed).season, 9);
+  EXPECT_EQ(std::get<SeasonRecord>(parsed).season, SeasonIndex(9));
   EXPECT_EQ(std::get<SeasonRecord>(parsed).crops, crops);
   EXPECT_EQ(std::get<SeasonRecord>(parsed).crops[0], "なす");  // equal to the catalogue's name
 }
@@ -105,7 +105,7 @@ TEST(SeasonFileParse, FieldRules) {
     auto parsed = parseSeasonFile("7\r\n" + toCp932(c.body).value() + "\r\n" + emptyLines(40));
     ASSERT_TRUE(std::holds_alternative<SeasonRecord>(parsed)) << c.body;
     const SeasonRecord& record = std::get<SeasonRecord>(parsed);
-    EXPECT_EQ(record.season, 7);
+    EXPECT_EQ(record.season, SeasonIndex(7));
     Strings got(record.crops.begin(), record.crops.begin() + static_cast<long>(c.plots.size()));
     EXPECT_EQ(got, c.plots) << c.body;
     for (std::size_t p = c.plots.size(); p < record.crops.size(); ++p) {
@@ -117,7 +117,7 @@ TEST(SeasonFileParse, FieldRules) {
 TEST(SeasonFileParse, SeasonLineForms) {
   struct Case {
     std::string first;
-    int season;  // -1: refused
+    SeasonIndex season;  // kNoSeason (-1): refused
   };
   const Case cases[] = {{"0", 0},
                         {"21", 21},
@@ -269,15 +269,15 @@ TEST(FirstLineSeason, NamesTheSeasonOfADamagedFileOnly) {
     std::string bytes;
     std::optional<SeasonIndex> season;
   } cases[] = {
-      {"a whole file", test::seasonBytes(7, {{0, "なす"}}), 7},
-      {"too few lines", "6\r\n", 6},
-      {"an unclosed quote", "12\r\n\"\x82\xC8\x82\xB7\r\n", 12},
+      {"a whole file", test::seasonBytes(7, {{0, "なす"}}), SeasonIndex(7)},
+      {"too few lines", "6\r\n", SeasonIndex(6)},
+      {"an unclosed quote", "12\r\n\"\x82\xC8\x82\xB7\r\n", SeasonIndex(12)},
       {"UTF-8 with a byte-order mark",
        "\xEF\xBB\xBF"
        "5\n\"なす\"\n",
-       5},
-      {"LF line ends", "21\n", 21},
-      {"the number in quotes", "\"3\"\r\n", 3},
+       SeasonIndex(5)},
+      {"LF line ends", "21\n", SeasonIndex(21)},
+      {"the number in quotes", "\"3\"\r\n", SeasonIndex(3)},
       {"out of range", "22\r\n", std::nullopt},
       {"negative", "-1\r\n", std::nullopt},
       {"a memo", "7月の予定\n", std::nullopt},

@@ -48,11 +48,11 @@ struct SeasonFiles {
   Strings paths;
   SeasonFiles() {
     const std::pair<SeasonIndex, std::string> files[] = {
-        {9, seasonBytes(9, {{0, "なす"}})},
-        {3, seasonBytes(3, {{16, "なす"}, {0, "ごぼう"}})},
-        {4, seasonBytes(4, {{16, "白菜"}, {20, "ナス"}})},
-        {5, seasonBytes(5, {{16, "トマト"}})},
-        {6, seasonBytes(6, {{16, "ピーマン"}, {2, "レタス"}})},
+        {SeasonIndex(9), seasonBytes(9, {{0, "なす"}})},
+        {SeasonIndex(3), seasonBytes(3, {{16, "なす"}, {0, "ごぼう"}})},
+        {SeasonIndex(4), seasonBytes(4, {{16, "白菜"}, {20, "ナス"}})},
+        {SeasonIndex(5), seasonBytes(5, {{16, "トマト"}})},
+        {SeasonIndex(6), seasonBytes(6, {{16, "ピーマン"}, {2, "レタス"}})},
     };
     int n = 0;
     for (const auto& [season, bytes] : files) {

@@ -222,8 +222,8 @@ void PrintTo(const CloseRow& row, std::ostream* out) { *out << row.name; }
 
 // Answers the four open dialogs of a check of 平成13年秋播き and presses its button.
 void checkAutumn(ScriptedUiServices& services, QWidget* client, const TempDir& dir) {
-  for (SeasonIndex k = 3; k <= 6; ++k) {
-    const std::string path = dir.file("past" + std::to_string(k) + ".txt");
+  for (SeasonIndex k : pastSeasons(7)) {
+    const std::string path = dir.file("past" + std::to_string(k.number()) + ".txt");
     writeBytes(path, seasonBytes(k, {{0, "トマト"}}));
     services.answerOpenFile(path);
   }

@@ -79,8 +79,8 @@ SheetWindow::SheetWindow(UiServices& ui, QWidget* parent)
   season_ = new QComboBox(client);
   season_->setObjectName(QStringLiteral("cboSheetSeason"));
   // Only the seasons whose four past seasons are in the list can be planned here.
-  for (SeasonIndex m = 0; m < kSeasonCount; ++m) {
-    if (isCheckable(m)) season_->addItem(toQString(seasonName(m)), m);
+  for (SeasonIndex m : allSeasons()) {
+    if (isCheckable(m)) season_->addItem(toQString(seasonName(m)), m.number());
   }
   season_->setPlaceholderText(toQString(ui_texts::kSheetSeasonPlaceholder));
   season_->setCurrentIndex(-1);
@@ -138,11 +138,12 @@ SheetWindow::SheetWindow(UiServices& ui, QWidget* parent)
 }
 
 void SheetWindow::selectSeason(SeasonIndex season) {
-  season_->setCurrentIndex(season_->findData(season));
+  season_->setCurrentIndex(season_->findData(season.number()));
 }
 
 SeasonIndex SheetWindow::selectedSeason() const {
-  return season_->currentIndex() == -1 ? kNoSeason : season_->currentData().toInt();
+  return season_->currentIndex() == -1 ? kNoSeason
+                                       : SeasonIndex::fromNumber(season_->currentData().toInt());
 }
 
 void SheetWindow::rememberFolderOf(const std::string& path) {
