@@ -9,6 +9,7 @@
 #include "board/season_messages.h"
 #include "checks/injury_checks.h"
 #include "domain/crops.h"
+#include "domain/sentence.h"
 #include "domain/spellings.h"
 #include "domain/texts.h"
 #include "domain/utf8.h"
@@ -400,11 +401,10 @@ SheetRemake remakePlantingSheet(const PlantingSheet& last, std::span<const std::
   for (const SheetFile& file : kept) {
     const std::optional<SeasonRecord> record = quietRead(file.path);
     if (record && record->season != file.season) {
-      remade.problem =
-          quoted(file.path) + std::string(texts::kHoldsSeasonBefore) +
-          quoted(seasonName(record->season)) + std::string(texts::kSheetSeasonChangedMiddle) +
-          quoted(seasonName(file.season)) + std::string(texts::kSheetSeasonChangedAfter) +
-          std::string(texts::kSheetFollowStopped);
+      remade.problem = sentence(texts::kSheetSeasonChanged, {{"path", file.path},
+                                                             {"now", seasonName(record->season)},
+                                                             {"before", seasonName(file.season)}}) +
+                       std::string(texts::kSheetFollowStopped);
       return remade;
     }
   }

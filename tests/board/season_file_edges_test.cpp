@@ -201,8 +201,10 @@ TEST_P(LineEnds, OneKindReadsAsCrLfAndMixedKindsAreRefused) {
               column({{0, "なす"}, {1, "トマト"}, {32, "キャベツ"}}));
     return;
   }
-  expectRefused(c.bytes, std::string(texts::kMixedLineEndsBefore) + c.place +
-                             std::string(texts::kMixedLineEndsAfter));
+  expectRefused(c.bytes,
+                "は、改行コードがそろっていません。" + c.place +
+                    "の行末が、それより前の行と違います。\nテキストエディターで改行コードを"
+                    "「CRLF（Windows）」にそろえて保存し直してください。");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LineEnds, ::testing::ValuesIn(lineEndCases()),
