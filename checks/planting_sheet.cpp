@@ -227,7 +227,6 @@ class QuietUiServices final : public UiServices {
     return {};
   }
   void beep() override {}
-  void printWindow(PrintableWindow, std::string_view) override {}
   std::string today() override { return {}; }
 
   std::string told;

@@ -254,8 +254,13 @@ TEST(SheetWindowTest, PrintsThroughTheServicesUnderTheSeasonsName) {
   SheetWindow window(ui);
   window.selectSeason(7);
   ASSERT_TRUE(window.showSheet(files.paths));
+  // No printer here: the PDF offered instead is the sheet's, under its name.
+  ui.answerYesNo(true);
+  ui.answerPdfFile("");
   window.findChild<QAction*>(QStringLiteral("mnuPrint"))->trigger();
-  EXPECT_EQ(ui.takeCalls(), (Strings{"print sheet 平成13年秋播きの作付表"}));
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{"yesno 印刷: " + std::string(ui_texts::kNoPrinterSheet) + " -> yes",
+                     "pdf[sheet 平成13年秋播きの作付表] PDFファイルの保存 -> "}));
 }
 
 TEST(SheetWindowTest, WithoutAPrinterTheSheetGoesToAPdfOfText) {

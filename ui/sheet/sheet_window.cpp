@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -26,6 +27,7 @@
 #include "domain/texts.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/ui_texts.h"
+#include "ui/shared/window_printer.h"
 #include "ui/sheet/sheet_document.h"
 
 namespace unenowa {
@@ -283,11 +285,18 @@ bool SheetWindow::drawSheet(QPagedPaintDevice& device) const {
 }
 
 void SheetWindow::print() {
+  if (!sheet_) return;
+  // The files the sheet was made from, which its PDF file does not replace
+  // without asking.
+  std::vector<std::string> sources;
+  for (const SheetFile& file : sheet_->used) sources.push_back(file.path);
+  if (sheet_->plan) sources.push_back(sheet_->plan->file.path);
+  for (const UnusedFile& file : sheet_->unused) sources.push_back(file.path);
   // Named apart from the main window's printout of the same season.
-  if (sheet_) {
-    ui_.printWindow(PrintableWindow::Sheet, std::string(seasonName(sheet_->season)) +
-                                                std::string(texts::kSheetHeadingAfter));
-  }
+  printOrOfferPdf([this](QPagedPaintDevice& device, int) { return drawSheet(device); },
+                  QPrinterInfo::defaultPrinter(), PrintableWindow::Sheet,
+                  std::string(seasonName(sheet_->season)) + std::string(texts::kSheetHeadingAfter),
+                  ui_, sources);
 }
 
 }  // namespace unenowa
