@@ -26,7 +26,6 @@ class AbortingUiServices : public UiServices {
     fail(title);
   }
   void beep() override {}
-  void printWindow(PrintableWindow, std::string_view) override {}
   std::string today() override { return "2026/12/12"; }
 
  private:

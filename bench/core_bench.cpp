@@ -110,7 +110,10 @@ void BM_FullCheck(benchmark::State& state) {
   const SeasonColumn plan = fullSeason(0);
   for (PlotIndex p = 0; p < kPlotCount; ++p) s.board.setCrop(p, plan[slot(p)]);
   std::array<PastSeason, 4> pasts;
-  for (SeasonIndex k = 3; k <= 6; ++k) pasts[static_cast<std::size_t>(k - 3)] = {k, fullSeason(k)};
+  const std::array<SeasonIndex, 4> seasons = pastSeasons(7);
+  for (std::size_t i = 0; i < pasts.size(); ++i) {
+    pasts[i] = {seasons[i], fullSeason(seasons[i].number())};
+  }
   for (auto _ : state) {
     s.board.delsyougai();
     for (std::size_t i = 0; i < 3; ++i) chkrensaku(s, plan, pasts[i]);

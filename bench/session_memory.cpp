@@ -127,7 +127,7 @@ int runCycles(int argc, char** argv, int warm, int cycles, const std::string& ki
   // 平成13年秋播き and the four seasons before it, with tomatoes in every
   // planting window.
   QMap<QString, QString> seasonFiles;
-  for (unenowa::SeasonIndex index = 3; index <= 7; ++index) {
+  for (int index = 3; index <= 7; ++index) {
     const QString name = utf8(unenowa::seasonNames()[static_cast<std::size_t>(index)]);
     seasonFiles[name] = dir.filePath(name + QStringLiteral(".txt"));
     QFile file(seasonFiles[name]);

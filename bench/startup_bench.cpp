@@ -139,9 +139,9 @@ double median(std::vector<double> values) {
 std::vector<std::string> sheetPaths(const std::string& folder) {
   std::vector<std::string> paths;
   for (unenowa::SeasonIndex m : unenowa::pastSeasons(kSheetSeason)) {
-    paths.push_back(folder + "/" + std::to_string(m) + ".txt");
+    paths.push_back(folder + "/" + std::to_string(m.number()) + ".txt");
   }
-  paths.push_back(folder + "/" + std::to_string(kSheetSeason) + ".txt");
+  paths.push_back(folder + "/" + std::to_string(kSheetSeason.number()) + ".txt");
   return paths;
 }
 
@@ -152,7 +152,7 @@ std::string sheetFileBytes(unenowa::SeasonIndex m, std::size_t shift = 0) {
   unenowa::SeasonColumn column;
   for (unenowa::PlotIndex p = 0; p < unenowa::kPlotCount; ++p) {
     column[static_cast<std::size_t>(p)] =
-        crops[(static_cast<std::size_t>(p + m) + shift) % crops.size()];
+        crops[(static_cast<std::size_t>(p + m.number()) + shift) % crops.size()];
   }
   return std::get<std::string>(unenowa::formatSeasonFile(m, column));
 }
@@ -171,9 +171,9 @@ std::string writeSheetFiles() {
   char folder[] = "/tmp/unenowa-bench-XXXXXX";
   if (mkdtemp(folder) == nullptr) std::exit(2);
   for (unenowa::SeasonIndex m : unenowa::pastSeasons(kSheetSeason)) {
-    writeWhole(std::string(folder) + "/" + std::to_string(m) + ".txt", sheetFileBytes(m));
+    writeWhole(std::string(folder) + "/" + std::to_string(m.number()) + ".txt", sheetFileBytes(m));
   }
-  writeWhole(std::string(folder) + "/" + std::to_string(kSheetSeason) + ".txt",
+  writeWhole(std::string(folder) + "/" + std::to_string(kSheetSeason.number()) + ".txt",
              sheetFileBytes(kSheetSeason));
   return folder;
 }

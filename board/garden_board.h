@@ -33,7 +33,7 @@ class Selection {
  public:
   // No entry chosen from the list; for the season list this is kNoSeason.
   static constexpr int kNone = -1;
-  static_assert(kNone == kNoSeason);
+  static_assert(kNone == kNoSeason.number());
 
   explicit Selection(std::span<const std::string_view> entries);
 
@@ -54,7 +54,7 @@ enum class SelectionId { Season, Vegetable };
 // or the end of the program would lose: the season selection and the 33 crop
 // texts. Colours, labels and the injury-vegetable selection are no part of it.
 struct Plan {
-  int seasonIndex = kNoSeason;
+  int seasonIndex = Selection::kNone;
   std::string seasonText;
   std::array<std::string, kPlotCount> crops{};
   friend bool operator==(const Plan&, const Plan&) = default;
@@ -92,6 +92,8 @@ class GardenBoard {
 
   const Selection& selection(SelectionId id) const;
   const Selection& season() const { return season_; }
+  // The season chosen from the season list, or kNoSeason.
+  SeasonIndex selectedSeason() const { return SeasonIndex::fromNumber(season_.index()); }
   const Selection& vegetable() const { return vegetable_; }
   // Choosing an entry (or setting the index by program) shows its text; -1 empties it.
   void setSelectionIndex(SelectionId id, int index);

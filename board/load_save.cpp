@@ -29,7 +29,7 @@ bool FileNewSave(PlannerState& s, SeasonIndex season, const std::string& bytes) 
 }
 
 void GetData(PlannerState& s, const SeasonRecord& record) {
-  s.board.setSelectionIndex(SelectionId::Season, record.season);
+  s.board.setSelectionIndex(SelectionId::Season, record.season.number());
   for (PlotIndex p = 0; p < kPlotCount; ++p) s.board.setCrop(p, record.crops[slot(p)]);
 }
 
@@ -58,7 +58,7 @@ void loadSeason(PlannerState& s) {
 }
 
 void saveSeason(PlannerState& s) {
-  const SeasonIndex selected = s.board.season().index();
+  const SeasonIndex selected = s.board.selectedSeason();
   if (selected == kNoSeason) {
     s.ui.message(texts::kEnterSeason, texts::kEnterSeasonTitle, MessageIcon::Exclamation);
     return;

@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "domain/seasons.h"
+#include "domain/sentence.h"
 #include "domain/texts.h"
 #include "domain/utf8.h"
 #include "files/cp932.h"
@@ -54,17 +55,7 @@ std::string seasonNumberHint(std::string_view firstLine) {
   const auto names = seasonNames();
   for (std::size_t k = 0; k < names.size(); ++k) {
     if (names[k] != firstLine) continue;
-    const std::string number = quoted(std::to_string(k));
-    // Appended one part at a time: GCC 12 at -O3 takes a chain of + on a
-    // literal for overlapping copies (-Wrestrict), and the Release build stops.
-    std::string hint("\n");
-    hint += quoted(names[k]);
-    hint += texts::kSeasonNumberIs;
-    hint += number;
-    hint += texts::kSeasonNumberMend;
-    hint += number;
-    hint += texts::kSeasonNumberMendEnd;
-    return hint;
+    return sentence(texts::kSeasonNumberHint, {{"name", names[k]}, {"number", std::to_string(k)}});
   }
   return {};
 }
@@ -153,16 +144,14 @@ std::string parseErrorMessage(const std::string& path, const ParseError& e) {
   switch (e.kind) {
     case ParseError::Kind::TooFewFields:
       if (e.fieldsFound == 0) return notSeason + texts::kEmptyFile;
-      return notSeason + texts::kTooFewLinesBefore + std::to_string(e.line) +
-             texts::kTooFewLinesAfter;
+      return notSeason + sentence(texts::kTooFewLines, {{"lines", std::to_string(e.line)}});
     case ParseError::Kind::NotWholeNumber:
       if (e.text.empty()) return notSeason + texts::kSeasonLineEmpty + texts::kNotWholeNumberAfter;
       return notSeason + texts::kNotWholeNumberBefore + shortText(e.text) +
              texts::kNotWholeNumberQuoteEnd + texts::kNotWholeNumberAfter +
              seasonNumberHint(e.text);
     case ParseError::Kind::SeasonOutOfRange:
-      return notSeason + texts::kSeasonOutOfRangeBefore + shortText(e.text) +
-             texts::kSeasonOutOfRangeAfter;
+      return notSeason + sentence(texts::kSeasonOutOfRange, {{"number", shortText(e.text)}});
     case ParseError::Kind::BadBytes:
       return place + texts::kBadBytes;
     case ParseError::Kind::UnclosedQuote:
@@ -176,7 +165,7 @@ std::string parseErrorMessage(const std::string& path, const ParseError& e) {
     case ParseError::Kind::Utf8:
       return file + texts::kUtf8File;
     case ParseError::Kind::MixedLineEnds:
-      return file + texts::kMixedLineEndsBefore + placeName(e) + texts::kMixedLineEndsAfter;
+      return file + sentence(texts::kMixedLineEnds, {{"place", placeName(e)}});
     case ParseError::Kind::NotText:
       return notSeason + texts::kNotText;
   }
@@ -241,7 +230,7 @@ std::string droppedTextMessage(const std::string& path, const std::vector<Droppe
 }
 
 std::string unsavedPlanQuestion(const GardenBoard& board, std::string_view consequence) {
-  const SeasonIndex season = board.season().index();
+  const SeasonIndex season = board.selectedSeason();
   if (season == kNoSeason) return std::string(texts::kUnsavedPlanNoSeason) + consequence;
   return std::string(texts::kUnsavedPlanBefore) + quoted(seasonName(season)) +
          texts::kUnsavedPlanAfter + consequence;
@@ -254,34 +243,29 @@ std::string readFailureMessage(const std::string& path, std::error_code error) {
 std::string replaceQuestion(const std::string& path, std::optional<SeasonIndex> held,
                             SeasonIndex saving) {
   if (held == saving) return quoted(path) + texts::kAlreadyThere + texts::kNoKeepsFile;
-  const std::string replacing = quoted(seasonName(saving)) + texts::kReplaceWith;
   if (!held) {
-    return quoted(path) + texts::kHoldsNoSeason + replacing + texts::kContentsGone +
+    return sentence(texts::kReplaceNoSeason, {{"path", path}, {"saving", seasonName(saving)}}) +
            texts::kNoKeepsFile;
   }
-  const std::string other = quoted(seasonName(*held));
-  return quoted(path) + texts::kHoldsSeasonBefore + other + texts::kHoldsSeasonAfter + replacing +
-         other + texts::kSeasonGone + texts::kNoKeepsFile;
+  return sentence(texts::kReplaceOtherSeason,
+                  {{"path", path}, {"held", seasonName(*held)}, {"saving", seasonName(saving)}}) +
+         texts::kNoKeepsFile;
 }
 
 std::string pdfReplaceQuestion(const std::string& path, std::optional<SeasonIndex> held,
                                bool source) {
   if (held) {
-    const std::string season = quoted(seasonName(*held));
-    return quoted(path) + texts::kHoldsSeasonBefore + season + texts::kHoldsSeasonAfter +
-           texts::kPdfReplaceWith + season + texts::kSeasonGone + texts::kNoKeepsPdf;
-  }
-  if (source) {
-    return quoted(path) + texts::kPdfSource + texts::kPdfReplaceWith + texts::kContentsGone +
+    return sentence(texts::kPdfReplaceSeason, {{"path", path}, {"held", seasonName(*held)}}) +
            texts::kNoKeepsPdf;
   }
+  if (source) return sentence(texts::kPdfReplaceSource, {{"path", path}}) + texts::kNoKeepsPdf;
   return quoted(path) + texts::kAlreadyThere + texts::kNoKeepsPdf;
 }
 
 std::string pdfRefusal(const std::string& path, std::optional<SeasonIndex> held) {
   if (!held) return quoted(path) + texts::kPdfRefusedSource + texts::kPdfRefusedAfter;
-  return quoted(path) + texts::kHoldsSeasonBefore + quoted(seasonName(*held)) +
-         texts::kPdfRefusedSeason + texts::kPdfRefusedAfter;
+  return sentence(texts::kPdfRefusedSeason, {{"path", path}, {"held", seasonName(*held)}}) +
+         texts::kPdfRefusedAfter;
 }
 
 std::string ownerLostMessage(const std::string& path) {

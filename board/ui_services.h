@@ -59,10 +59,6 @@ class UiServices {
   virtual std::string choosePdfFile(std::string_view title, const FileFilters& filters,
                                     PrintableWindow window, std::string_view documentName) = 0;
   virtual void beep() = 0;
-  // Prints the window's client area; tells the gardener itself when it cannot.
-  // `documentName` says what the printout shows (a season's name), or is
-  // empty; a PDF made instead is offered under that name.
-  virtual void printWindow(PrintableWindow window, std::string_view documentName) = 0;
   // Today's date in the desktop's short date format.
   virtual std::string today() = 0;
 };

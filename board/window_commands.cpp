@@ -20,11 +20,11 @@ bool confirmExit(PlannerState& s) {
                        YesNoDefault::No);
 }
 
-void printWindowPicture(PlannerState& s, PrintableWindow window) {
+std::string_view printoutName(const GardenBoard& board, PrintableWindow window) {
   // The garden printed is the plan of the season chosen in its list.
-  const SeasonIndex season = s.board.season().index();
+  const SeasonIndex season = board.selectedSeason();
   const bool named = window == PrintableWindow::Main && season != kNoSeason;
-  s.ui.printWindow(window, named ? seasonName(season) : std::string_view());
+  return named ? seasonName(season) : std::string_view();
 }
 
 }  // namespace unenowa

@@ -12,8 +12,8 @@ void clearScreen(PlannerState& s);
 // when the gardener confirmed and the program should end. A plan that is not
 // saved is named in the question, and only Yes, never Enter alone, loses it.
 bool confirmExit(PlannerState& s);
-// 印刷: prints the given window, the main window under the name of the season
-// chosen in its list.
-void printWindowPicture(PlannerState& s, PrintableWindow window);
+// 印刷: the name a window's printout goes under, the main window's that of the
+// season chosen in its list; empty where the printout has no name of its own.
+std::string_view printoutName(const GardenBoard& board, PrintableWindow window);
 
 }  // namespace unenowa

@@ -130,7 +130,7 @@ void mae5data(PlannerState& s, const CheckRequest& request) {
 
 void checkContinuousCropping(PlannerState& s) {
   s.board.delsyougai();
-  const SeasonIndex selected = s.board.season().index();
+  const SeasonIndex selected = s.board.selectedSeason();
   if (selected == kNoSeason) return refuse(s, texts::kEnterSeason, texts::kEnterSeasonTitle);
   if (!s.board.vegetable().text().empty()) {
     return refuse(s, texts::kClearVegetable, texts::kClearVegetableTitle);
@@ -146,7 +146,7 @@ void checkContinuousCropping(PlannerState& s) {
 
 void checkObstacleBeds(PlannerState& s) {
   s.board.delsyougai();
-  const SeasonIndex selected = s.board.season().index();
+  const SeasonIndex selected = s.board.selectedSeason();
   if (selected == kNoSeason) return refuse(s, texts::kEnterSeason, texts::kEnterSeasonTitle);
   if (s.board.vegetable().index() == Selection::kNone) {
     return refuse(s, texts::kChooseVegetable, texts::kChooseVegetableTitle);

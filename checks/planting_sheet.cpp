@@ -9,6 +9,7 @@
 #include "board/season_messages.h"
 #include "checks/injury_checks.h"
 #include "domain/crops.h"
+#include "domain/sentence.h"
 #include "domain/spellings.h"
 #include "domain/texts.h"
 #include "domain/utf8.h"
@@ -226,7 +227,6 @@ class QuietUiServices final : public UiServices {
     return {};
   }
   void beep() override {}
-  void printWindow(PrintableWindow, std::string_view) override {}
   std::string today() override { return {}; }
 
   std::string told;
@@ -248,7 +248,7 @@ PlantingSheet plantingSheet(SeasonIndex season, const std::array<SheetFile, 4>& 
 std::optional<PlantingSheet> makePlantingSheet(PlannerState& s, SeasonIndex season,
                                                std::span<const std::string> paths,
                                                const SheetProgress& going) {
-  if (season < 0 || season >= kSeasonCount) {
+  if (!isSeason(season)) {
     refuse(s, std::string(texts::kSheetChooseSeason));
     return std::nullopt;
   }
@@ -412,11 +412,10 @@ SheetRemake remakePlantingSheet(const PlantingSheet& last, std::span<const std::
   for (const SheetFile& file : kept) {
     const std::optional<SeasonRecord> record = quietRead(file.path);
     if (record && record->season != file.season) {
-      remade.problem =
-          quoted(file.path) + std::string(texts::kHoldsSeasonBefore) +
-          quoted(seasonName(record->season)) + std::string(texts::kSheetSeasonChangedMiddle) +
-          quoted(seasonName(file.season)) + std::string(texts::kSheetSeasonChangedAfter) +
-          std::string(texts::kSheetFollowStopped);
+      remade.problem = sentence(texts::kSheetSeasonChanged, {{"path", file.path},
+                                                             {"now", seasonName(record->season)},
+                                                             {"before", seasonName(file.season)}}) +
+                       std::string(texts::kSheetFollowStopped);
       return remade;
     }
   }

@@ -2,6 +2,7 @@
 #include "domain/seasons.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include "domain/contract.h"
 
@@ -21,17 +22,20 @@ constexpr std::array<std::string_view, kSeasonCount> kSeasonNames{
 
 }  // namespace
 
+std::ostream& operator<<(std::ostream& out, SeasonIndex k) { return out << k.number(); }
+
 std::span<const std::string_view> seasonNames() { return kSeasonNames; }
 
 std::string_view seasonName(SeasonIndex k) {
-  UNENOWA_EXPECTS(k >= 0 && k < kSeasonCount);
-  return kSeasonNames[static_cast<std::size_t>(k)];
+  UNENOWA_EXPECTS(isSeason(k));
+  return kSeasonNames[slot(k)];
 }
 
 SeasonIndex seasonByName(std::string_view name) {
   const auto found = std::find(kSeasonNames.begin(), kSeasonNames.end(), name);
-  return found == kSeasonNames.end() ? kNoSeason
-                                     : static_cast<SeasonIndex>(found - kSeasonNames.begin());
+  return found == kSeasonNames.end()
+             ? kNoSeason
+             : SeasonIndex::fromNumber(static_cast<int>(found - kSeasonNames.begin()));
 }
 
 }  // namespace unenowa

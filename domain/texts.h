@@ -156,22 +156,19 @@ inline constexpr auto kNotSeasonFile = "は作付データファイルではあ�
 inline constexpr auto kNotText =
     "文字だけのファイルではありません（画像など、ほかのプログラムのファイルのようです）。"sv;
 inline constexpr auto kEmptyFile = "ファイルが空です。"sv;
-inline constexpr auto kTooFewLinesBefore = "ファイルに"sv;
-inline constexpr auto kTooFewLinesAfter =
-    "行しかありません（1行目の作期の番号と、33の作付窓の野菜名で34行になります）。"sv;
+inline constexpr auto kTooFewLines =
+    "ファイルに{lines}行しかありません（1行目の作期の番号と、33の作付窓の野菜名で34行になります）。"sv;
 // 1行目が「abc」で、… or, for an empty first line, 1行目が空で、…
 inline constexpr auto kNotWholeNumberBefore = "1行目が「"sv;
 inline constexpr auto kNotWholeNumberQuoteEnd = "」で"sv;
 inline constexpr auto kSeasonLineEmpty = "1行目が空で"sv;
 inline constexpr auto kNotWholeNumberAfter = "、作期の番号（0から21までの数）になっていません。"sv;
-// A season's name on the first line: its number, as
-// 「平成12年春播き」の作期の番号は「4」です。テキストエディターで1行目を「4」に直して…
-inline constexpr auto kSeasonNumberIs = "の作期の番号は"sv;
-inline constexpr auto kSeasonNumberMend = "です。テキストエディターで1行目を"sv;
-inline constexpr auto kSeasonNumberMendEnd = "に直して保存し直してください。"sv;
-inline constexpr auto kSeasonOutOfRangeBefore = "1行目の作期の番号「"sv;
-inline constexpr auto kSeasonOutOfRangeAfter =
-    "」は、0（平成10年春播き）から21（平成20年秋播き）の間にありません。"sv;
+// A season's name on the first line: its number, and how to mend the line.
+inline constexpr auto kSeasonNumberHint =
+    "\n「{name}」の作期の番号は「{number}」です。"
+    "テキストエディターで1行目を「{number}」に直して保存し直してください。"sv;
+inline constexpr auto kSeasonOutOfRange =
+    "1行目の作期の番号「{number}」は、0（平成10年春播き）から21（平成20年秋播き）の間にありません。"sv;
 inline constexpr auto kBadBytes =
     "に、文字コード「Shift_JIS」として読めない文字があります。\n"
     "テキストエディターでその行を確かめ、文字コードを「Shift_JIS」（エディターによっては"
@@ -214,9 +211,8 @@ inline constexpr auto kUtf8File =
     "は、文字コード「UTF-8」で保存されているため読み込めません。\n"
     "作付データファイルの文字コードは「Shift_JIS」です。テキストエディターで文字コードを"
     "「Shift_JIS」（エディターによっては「ANSI」「SJIS」）にして保存し直してください。"sv;
-inline constexpr auto kMixedLineEndsBefore = "は、改行コードがそろっていません。"sv;
-inline constexpr auto kMixedLineEndsAfter =
-    "の行末が、それより前の行と違います。\n"
+inline constexpr auto kMixedLineEnds =
+    "は、改行コードがそろっていません。{place}の行末が、それより前の行と違います。\n"
     "テキストエディターで改行コードを「CRLF（Windows）」にそろえて保存し直してください。"sv;
 
 // Boards that cannot be saved: the crop text comes first, then its planting
@@ -240,16 +236,14 @@ inline constexpr auto kReadsAsUtf8 =
     "は、文字の組み合わせがたまたま別の文字コード（UTF-8）の書き方と同じ形になるため、"
     "保存すると、あとで読み込めなくなります。野菜名の書き方を少し変えてください。"sv;
 
-// Before a save replaces a file of another season, or one that is none:
-// 「…/平成13年春播き.txt」には「平成13年春播き」のデータが入っています。⏎
-// 「平成13年秋播き」のデータで置き換えると、「平成13年春播き」のデータはなくなります。置き換えますか？
+// Before a save replaces a file of another season, or one that is none.
 inline constexpr auto kReplaceTitle = "上書き確認"sv;
-inline constexpr auto kHoldsSeasonBefore = "には"sv;
-inline constexpr auto kHoldsSeasonAfter = "のデータが入っています。\n"sv;
-inline constexpr auto kHoldsNoSeason = "は、作付データファイルとして読み込めないファイルです。\n"sv;
-inline constexpr auto kReplaceWith = "のデータで置き換えると、"sv;
-inline constexpr auto kSeasonGone = "のデータはなくなります。置き換えますか？"sv;
-inline constexpr auto kContentsGone = "このファイルの今の中身はなくなります。置き換えますか？"sv;
+inline constexpr auto kReplaceOtherSeason =
+    "「{path}」には「{held}」のデータが入っています。\n"
+    "「{saving}」のデータで置き換えると、「{held}」のデータはなくなります。置き換えますか？"sv;
+inline constexpr auto kReplaceNoSeason =
+    "「{path}」は、作付データファイルとして読み込めないファイルです。\n"
+    "「{saving}」のデータで置き換えると、このファイルの今の中身はなくなります。置き換えますか？"sv;
 // A file there of the season saved, and what No does after every question.
 inline constexpr auto kAlreadyThere = "は既にあります。\n置き換えますか？"sv;
 inline constexpr auto kNoKeepsFile =
@@ -258,12 +252,16 @@ inline constexpr auto kNoKeepsFile =
 // Before a PDF file replaces a file: a season file, one the planting sheet
 // was made from, or any other file; and, on the sheet's command line, which
 // asks no one, the refusal.
-inline constexpr auto kPdfReplaceWith = "PDFファイルで置き換えると、"sv;
-inline constexpr auto kPdfSource = "は、作付表を作るときに読み込んだファイルです。\n"sv;
+inline constexpr auto kPdfReplaceSeason =
+    "「{path}」には「{held}」のデータが入っています。\n"
+    "PDFファイルで置き換えると、「{held}」のデータはなくなります。置き換えますか？"sv;
+inline constexpr auto kPdfReplaceSource =
+    "「{path}」は、作付表を作るときに読み込んだファイルです。\n"
+    "PDFファイルで置き換えると、このファイルの今の中身はなくなります。置き換えますか？"sv;
 inline constexpr auto kNoKeepsPdf =
     "\n\n「いいえ」を選ぶと、このファイルはそのままで、PDFファイルは作りません。"sv;
 inline constexpr auto kPdfRefusedSeason =
-    "のデータが入っているため、PDFファイルで置き換えませんでした。"sv;
+    "「{path}」には「{held}」のデータが入っているため、PDFファイルで置き換えませんでした。"sv;
 inline constexpr auto kPdfRefusedSource =
     "は作付表を作るときに読み込んだファイルのため、PDFファイルで置き換えませんでした。"sv;
 inline constexpr auto kPdfRefusedAfter = "\n--pdf には別のファイル名を指定してください。"sv;
@@ -413,10 +411,9 @@ inline constexpr auto kSheetPlanFile = "計画のファイル："sv;
 inline constexpr auto kSheetPlanCheck = "計画の連作障害チェック："sv;
 inline constexpr auto kSheetInjuredWindows = "障害のある作付窓："sv;
 inline constexpr auto kSheetPlanLine = "計画"sv;
-// A file the sheet follows that went wrong: 「file」には「平成14年秋播き」の
-// データが入っています（前は「平成14年春播き」のデータでした）。
-inline constexpr auto kSheetSeasonChangedMiddle = "のデータが入っています（前は"sv;
-inline constexpr auto kSheetSeasonChangedAfter = "のデータでした）。"sv;
+// A file the sheet follows that now holds another season.
+inline constexpr auto kSheetSeasonChanged =
+    "「{path}」には「{now}」のデータが入っています（前は「{before}」のデータでした）。"sv;
 // A plan the sheet follows that it can no longer read: 「file」は計画として
 // 読めなくなりました（作付データファイルではありません）。
 inline constexpr auto kSheetPlanUnreadable = "は計画として読めなくなりました（"sv;

@@ -203,7 +203,7 @@ std::variant<SeasonRecord, ParseError> parseFields(std::string_view bytes) {
   if (ec != std::errc() || number < 0 || number >= kSeasonCount) {
     return ParseError{.kind = ParseError::Kind::SeasonOutOfRange, .text = std::string(first)};
   }
-  record.season = static_cast<SeasonIndex>(number);
+  record.season = SeasonIndex::fromNumber(static_cast<int>(number));
 
   // Each text converts as it stands, straight into its plot; the first that
   // does not is the one at fault.
@@ -266,9 +266,9 @@ std::variant<SeasonRecord, ParseError> parseSeasonFile(std::string_view bytes) {
 
 std::variant<std::string, FormatError> formatSeasonFile(SeasonIndex season,
                                                         const SeasonColumn& crops) {
-  std::string out = std::to_string(season) + "\r\n";
+  std::string out = std::to_string(season.number()) + "\r\n";
   // The texts as the reader judges them for UTF-8, and where each plot's ends.
-  std::string kept = std::to_string(season) + "\n";
+  std::string kept = std::to_string(season.number()) + "\n";
   std::array<std::size_t, kPlotCount> keptEnds{};
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
     const std::string& text = crops[slot(p)];
@@ -362,7 +362,7 @@ std::optional<SeasonIndex> firstLineSeason(std::string_view bytes) {
   int number = -1;
   std::from_chars(first.data(), first.data() + first.size(), number);
   if (number < 0 || number >= kSeasonCount) return std::nullopt;
-  return static_cast<SeasonIndex>(number);
+  return SeasonIndex::fromNumber(number);
 }
 
 }  // namespace unenowa

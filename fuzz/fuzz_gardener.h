@@ -154,7 +154,6 @@ class FuzzGardener : public UiServices {
     return {};
   }
   void beep() override {}
-  void printWindow(PrintableWindow, std::string_view) override {}
   std::string today() override { return "2026/12/13"; }
 
   void startStep() {

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       crops[plot] += c;
     }
   }
-  writeAndReadBack(static_cast<SeasonIndex>(static_cast<unsigned char>(bytes[0]) % kSeasonCount),
+  writeAndReadBack(SeasonIndex::fromNumber(static_cast<unsigned char>(bytes[0]) % kSeasonCount),
                    crops, false);
   return 0;
 }

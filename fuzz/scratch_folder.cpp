@@ -43,7 +43,7 @@ void writeFile(const std::string& name, const std::string& bytes, mode_t mode = 
 
 std::string utf8File(SeasonIndex season, const SeasonColumn& crops, bool bom) {
   std::string out = bom ? "\xEF\xBB\xBF" : "";
-  out += std::to_string(season) + "\r\n";
+  out += std::to_string(season.number()) + "\r\n";
   for (const std::string& crop : crops) out += "\"" + crop + "\"\r\n";
   return out;
 }

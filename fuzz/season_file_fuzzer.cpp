@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   }
   if (const auto* record = std::get_if<unenowa::SeasonRecord>(&parsed)) {
-    if (record->season < 0 || record->season >= unenowa::kSeasonCount) std::abort();
+    if (!unenowa::isSeason(record->season)) std::abort();
   } else {
     const auto& error = std::get<unenowa::ParseError>(parsed);
     if (error.faultyField < 0 || error.faultyField >= unenowa::kSeasonFileFields) std::abort();

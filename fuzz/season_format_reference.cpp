@@ -175,7 +175,7 @@ std::variant<SeasonRecord, ParseError> parseFields(std::string_view bytes) {
   if (ec != std::errc() || number < 0 || number >= kSeasonCount) {
     return ParseError{.kind = ParseError::Kind::SeasonOutOfRange, .text = std::string(first)};
   }
-  record.season = static_cast<SeasonIndex>(number);
+  record.season = SeasonIndex::fromNumber(static_cast<int>(number));
 
   // Converting everything up to the last field at once is much cheaper than a
   // conversion per field, and splits the same way. Bytes that a field drops

@@ -88,7 +88,7 @@ void checkSave(FuzzGardener& gardener, const PlannerState& s, const FolderState&
   auto parsed = parseSeasonFile(written->second.content);
   const auto* record = std::get_if<SeasonRecord>(&parsed);
   if (record == nullptr) fail("a saved file does not read back: " + target);
-  if (record->season != s.board.season().index()) fail("a saved file holds another season");
+  if (record->season != s.board.selectedSeason()) fail("a saved file holds another season");
   for (PlotIndex p = 0; p < kPlotCount; ++p) {
     if (record->crops[slot(p)] != s.board.plot(p).crop) {
       fail("a saved file holds another crop for plot " + std::to_string(p));
@@ -244,7 +244,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (damaged != mustRefuse.end() && damaged->second == file->second.content) {
         fail("a damaged file was loaded: " + step.reads.back());
       }
-      if (state.board.season().index() != record->season) fail("a load shows another season");
+      if (state.board.selectedSeason() != record->season) fail("a load shows another season");
       for (PlotIndex p = 0; p < kPlotCount; ++p) {
         if (state.board.plot(p).crop != record->crops[slot(p)]) {
           fail("a load shows another crop");

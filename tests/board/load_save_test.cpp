@@ -314,7 +314,7 @@ TEST_F(LoadSave, SavedSeasonReadsBackAsItWasOnTheBoard) {
   PlannerState other{otherUi};
   const std::optional<SeasonRecord> read = inputpsd(other, path);
   ASSERT_TRUE(read);
-  EXPECT_EQ(read->season, 9);
+  EXPECT_EQ(read->season, SeasonIndex(9));
   EXPECT_EQ(read->crops, saved);
   EXPECT_TRUE(read->droppedAfterQuote.empty());
   EXPECT_TRUE(otherUi.calls().empty());

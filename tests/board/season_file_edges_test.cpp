@@ -10,9 +10,7 @@
 #include "board/load_save.h"
 #include "board/season_file.h"
 #include "checks/check_sequence.h"
-#include "domain/crops.h"
 #include "domain/texts.h"
-#include "domain/utf8.h"
 #include "files/cp932.h"
 #include "files/utf8_sniff.h"
 #include "tests/support/scripted_ui_services.h"
@@ -40,7 +38,7 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 // UTF-8, as an editor saves it.
 std::string utf8SeasonFile(SeasonIndex season, const SeasonColumn& crops, bool bom) {
   std::string out = bom ? "\xEF\xBB\xBF" : "";
-  out += std::to_string(season) + "\r\n";
+  out += std::to_string(season.number()) + "\r\n";
   for (const std::string& crop : crops) out += "\"" + crop + "\"\r\n";
   return out;
 }
@@ -149,109 +147,6 @@ TEST_F(RefusedLoad, ACheckAgainstAUtf8FileEndsWithoutAVerdict) {
   EXPECT_EQ(state.board.plot(0).label, "");
 }
 
-// Texts a gardener types or picks: a file the planner wrote with any of them
-// reads back, never taken for UTF-8.
-struct PlannerText {
-  std::string name;
-  std::string text;
-};
-void PrintTo(const PlannerText& c, std::ostream* out) { *out << c.name; }
-
-class PlannerFileIsNotUtf8 : public ::testing::TestWithParam<PlannerText> {};
-
-// The text in pieces of a crop name's length, one a plot from `first` on,
-// every `step` plots.
-SeasonColumn spread(const std::string& text, PlotIndex first, PlotIndex step) {
-  constexpr std::size_t kPieceLength = 40;
-  SeasonColumn crops;
-  std::size_t p = static_cast<std::size_t>(first);
-  for (std::size_t i = 0; i < text.size(); p += static_cast<std::size_t>(step)) {
-    const std::size_t end = i + utf8Offset(std::string_view(text).substr(i), kPieceLength);
-    crops.at(p) = text.substr(i, end - i);
-    i = end;
-  }
-  return crops;
-}
-
-TEST_P(PlannerFileIsNotUtf8, ReadsBackAsWritten) {
-  const std::string& text = GetParam().text;
-  for (const SeasonColumn& crops : {spread(text, 0, 1), spread(text, 7, 5)}) {
-    const std::string bytes = std::get<std::string>(formatSeasonFile(12, crops));
-    EXPECT_FALSE(looksLikeUtf8(bytes));
-    auto parsed = parseSeasonFile(bytes);
-    ASSERT_TRUE(std::holds_alternative<SeasonRecord>(parsed));
-    EXPECT_EQ(std::get<SeasonRecord>(parsed).crops, crops);
-  }
-}
-
-std::vector<PlannerText> plannerTexts() {
-  std::vector<PlannerText> rows = {
-      {"Hiragana",
-       "ぁあぃいぅうぇえぉおかがきぎくぐけげこごさざしじすずせぜそぞただちぢっつづてでとど"
-       "なにぬねのはばぱひびぴふぶぷへべぺほぼぽまみむめもゃやゅゆょよらりるれろゎわゐゑをん"},
-      {"Katakana",
-       "ァアィイゥウェエォオカガキギクグケゲコゴサザシジスズセゼソゾタダチヂッツヅテデトド"
-       "ナニヌネノハバパヒビピフブプヘベペホボポマミムメモャヤュユョヨラリルレロヮワヰヱヲンヴヵヶ"
-       "ー"},
-      {"TypedKana", "きゃべつ"},
-      {"Kanji", "茄子胡瓜南瓜玉葱人参牛蒡蕪韮葱蒟蒻茗荷蕗薤苺蓮根"},
-      {"KanjiAndDigits", "大根2列目"},
-      {"HalfWidthNasu", "ﾅｽ"},
-      {"HalfWidthTomato", "ﾄﾏﾄ"},
-      {"HalfWidthKabu", "ｶﾌﾞ"},
-      {"HalfWidthDegree", "ﾂｰ"},
-      {"HalfWidthAll", "｡｢｣､･ｦｧｨｩｪｫｬｭｮｯｰｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓﾔﾕﾖﾗﾘﾙﾚﾛﾜﾝﾞﾟ"},
-      {"NecSpecial", "①②⑳ⅠⅡⅩ㈱㈲№℡∑"},
-      {"IbmExtension", "髙﨑德彅ⅰⅱ￢"},
-      {"Symbols", "×÷±°§¶ΑΩαωАЯая"},
-      {"FullWidth", "ＡＢＣ１２３（）"},
-      {"Ascii", "tomato 1"},
-  };
-  std::size_t i = 0;
-  for (std::string_view crop : plantingCrops()) {
-    rows.push_back({"Catalogue" + std::to_string(i++), std::string(crop)});
-  }
-  return rows;
-}
-
-INSTANTIATE_TEST_SUITE_P(GardenerTexts, PlannerFileIsNotUtf8, ::testing::ValuesIn(plannerTexts()),
-                         caseName<PlannerText>);
-
-// Every character CP932 has, alone, doubled, and before the characters that
-// most often follow one, as the field of a written file.
-TEST(PlannerFileIsNotUtf8Exhaustive, NoCp932CharacterOrCommonPairIsTakenForUtf8) {
-  std::vector<std::string> characters;
-  for (int b = 0xA1; b <= 0xDF; ++b) characters.push_back(std::string(1, static_cast<char>(b)));
-  for (int lead = 0x81; lead <= 0xFC; ++lead) {
-    if (lead > 0x9F && lead < 0xE0) continue;
-    for (int trail = 0x40; trail <= 0xFC; ++trail) {
-      if (trail == 0x7F) continue;
-      std::string bytes{static_cast<char>(lead), static_cast<char>(trail)};
-      std::optional<std::string> text = fromCp932(bytes);
-      if (text && toCp932(*text) == bytes) characters.push_back(bytes);
-    }
-  }
-  ASSERT_GT(characters.size(), 9000u);
-  const std::string followers[] = {"",
-                                   toCp932("ー").value(),
-                                   toCp932("あ").value(),
-                                   toCp932("ア").value(),
-                                   toCp932("菜").value(),
-                                   toCp932("①").value(),
-                                   "1"};
-  int mistaken = 0;
-  for (const std::string& c : characters) {
-    for (const std::string& next : followers) {
-      for (const std::string& field : {c + next, c + c + next}) {
-        if (looksLikeUtf8("\"" + field + "\"\r\n") && ++mistaken <= 5) {
-          ADD_FAILURE() << "taken for UTF-8: " << fromCp932(field).value_or("?");
-        }
-      }
-    }
-  }
-  EXPECT_EQ(mistaken, 0);
-}
-
 // --- Line ends -----------------------------------------------------------
 
 struct LineEndCase {
@@ -301,13 +196,15 @@ TEST_P(LineEnds, OneKindReadsAsCrLfAndMixedKindsAreRefused) {
   if (c.place.empty()) {
     auto parsed = parseSeasonFile(c.bytes);
     ASSERT_TRUE(std::holds_alternative<SeasonRecord>(parsed));
-    EXPECT_EQ(std::get<SeasonRecord>(parsed).season, 8);
+    EXPECT_EQ(std::get<SeasonRecord>(parsed).season, SeasonIndex(8));
     EXPECT_EQ(std::get<SeasonRecord>(parsed).crops,
               column({{0, "なす"}, {1, "トマト"}, {32, "キャベツ"}}));
     return;
   }
-  expectRefused(c.bytes, std::string(texts::kMixedLineEndsBefore) + c.place +
-                             std::string(texts::kMixedLineEndsAfter));
+  expectRefused(c.bytes,
+                "は、改行コードがそろっていません。" + c.place +
+                    "の行末が、それより前の行と違います。\nテキストエディターで改行コードを"
+                    "「CRLF（Windows）」にそろえて保存し直してください。");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LineEnds, ::testing::ValuesIn(lineEndCases()),
@@ -468,35 +365,6 @@ const PlaceCase kPlaceCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Plots, OneNumbering, ::testing::ValuesIn(kPlaceCases),
                          caseName<PlaceCase>);
-
-// The season a file was meant to hold, read from its first line alone,
-// whatever else is wrong with it; nothing for a first line that names none.
-TEST(FirstLineSeason, NamesTheSeasonOfADamagedFileOnly) {
-  const struct {
-    const char* name;
-    std::string bytes;
-    std::optional<SeasonIndex> season;
-  } cases[] = {
-      {"a whole file", test::seasonBytes(7, {{0, "なす"}}), 7},
-      {"too few lines", "6\r\n", 6},
-      {"an unclosed quote", "12\r\n\"\x82\xC8\x82\xB7\r\n", 12},
-      {"UTF-8 with a byte-order mark",
-       "\xEF\xBB\xBF"
-       "5\n\"なす\"\n",
-       5},
-      {"LF line ends", "21\n", 21},
-      {"the number in quotes", "\"3\"\r\n", 3},
-      {"out of range", "22\r\n", std::nullopt},
-      {"negative", "-1\r\n", std::nullopt},
-      {"a memo", "7月の予定\n", std::nullopt},
-      {"a number and more", "7,8\r\n", std::nullopt},
-      {"empty", "", std::nullopt},
-      {"an empty first line", "\r\n4\r\n", std::nullopt},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(firstLineSeason(c.bytes), c.season) << c.name;
-  }
-}
 
 }  // namespace
 }  // namespace unenowa

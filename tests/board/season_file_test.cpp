@@ -1,5 +1,5 @@
-// The season data file: exact bytes written, the reader's field rules, bad
-// files refused without a change, and saving that never loses the old file.
+// Season files through the board: bad files refused with the reason and the
+// board unchanged, and saving that never loses the old file.
 #include "board/season_file.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@ namespace unenowa {
 namespace {
 
 using test::column;
+using test::emptyPlots;
 using test::readBytes;
 using test::saveSeasonAt;
 using test::ScriptedUiServices;
@@ -26,144 +27,6 @@ using test::seasonBytes;
 using test::TempDir;
 using test::writeBytes;
 using Strings = std::vector<std::string>;
-
-std::string emptyLines(int count) {
-  std::string lines;
-  for (int i = 0; i < count; ++i) lines += "\r\n";
-  return lines;
-}
-
-std::string emptyPlots(int count) {
-  std::string lines;
-  for (int i = 0; i < count; ++i) lines += "\"\"\r\n";
-  return lines;
-}
-
-TEST(SeasonFileFormat, WritesTheExactCp932Bytes) {
-  auto bytes = formatSeasonFile(4, column({{0, "なす"}, {2, "7～9"}, {32, "a,b"}}));
-  std::string expected =
-      "4\r\n\"\x82\xC8\x82\xB7\"\r\n\"\"\r\n\"7\x81\x60"
-      "9\"\r\n" +
-      emptyPlots(29) + "\"a,b\"\r\n";
-  EXPECT_EQ(std::get<std::string>(bytes), expected);
-
-  auto empty = formatSeasonFile(21, SeasonColumn{});
-  EXPECT_EQ(std::get<std::string>(empty), "21\r\n" + emptyPlots(33));
-}
-
-TEST(SeasonFileFormat, RefusesTextsTheFileCannotHold) {
-  struct Case {
-    const char* text;
-    FormatError::Kind kind;
-  };
-  const Case cases[] = {
-      {"な\"す", FormatError::Kind::QuoteOrLineBreak},
-      {"な\r\nす", FormatError::Kind::QuoteOrLineBreak},
-      {"なす\n", FormatError::Kind::QuoteOrLineBreak},
-      {"7〜9", FormatError::Kind::NoCp932Form},
-      {"トマト🍅", FormatError::Kind::NoCp932Form},
-      {"¥", FormatError::Kind::NoCp932Form},
-  };
-  for (const Case& c : cases) {
-    auto result = formatSeasonFile(5, column({{0, "なす"}, {17, c.text}}));
-    ASSERT_TRUE(std::holds_alternative<FormatError>(result)) << c.text;
-    EXPECT_EQ(std::get<FormatError>(result).kind, c.kind) << c.text;
-    EXPECT_EQ(std::get<FormatError>(result).plot, 17) << c.text;
-  }
-}
-
-TEST(SeasonFileParse, ReadsBackWhatWasWritten) {
-  SeasonColumn crops =
-      column({{0, "なす"}, {1, " 前後に空白 "}, {5, "a,b"}, {9, "ｶﾌﾞ①"}, {32, "7～9"}});
-  auto parsed = parseSeasonFile(std::get<std::string>(formatSeasonFile(9, crops)));
-  ASSERT_TRUE(std::holds_alternative<SeasonRecord>(parsed));
-  EXPECT_EQ(std::get<SeasonRecord>(parsed).season, 9);
-  EXPECT_EQ(std::get<SeasonRecord>(parsed).crops, crops);
-  EXPECT_EQ(std::get<SeasonRecord>(parsed).crops[0], "なす");  // equal to the catalogue's name
-}
-
-// Each row: the text after the season line (written in CP932), and the first
-// plots it gives. Empty lines are added after each body, so missing plots read
-// as empty texts. Line ends are CR LF throughout; other kinds are in LineEnds.
-TEST(SeasonFileParse, FieldRules) {
-  struct Case {
-    std::string body;
-    Strings plots;
-  };
-  const Case cases[] = {
-      {"\"なす\"", {"なす"}},
-      {"  \t \"なす\"", {"なす"}},  // blanks and tabs before a field
-      {"\"なす\"  junk\r\n\"トマト\"",
-       {"なす", "トマト"}},                         // the rest of a quoted field is dropped
-      {"\"a,b\"", {"a,b"}},                         // a comma inside quotes
-      {"  なす   \r\nトマト", {"なす", "トマト"}},  // unquoted: trailing blanks go
-      {"なす\t", {"なす\t"}},                       // ...but not a trailing tab
-      {"　なす", {"　なす"}},                       // a full-width blank is text
-      {"\r\n\"\"\r\nx", {"", "", "x"}},             // an empty line is an empty text
-      // A quoted field runs to the next quote, and the rest of its line is
-      // dropped, quotes and all: what the writer once wrote for 大根"青首.
-      {"\"大根\"青首\"\"\r\n\"なす\"", {"大根", "なす"}},
-      {"\"大根\"青首\"\r\n\"なす\"", {"大根", "なす"}},
-      {"\"a\"b\"x\"\r\nd", {"a", "d"}},  // a quote after a line's only field
-      {"\"a\"\"b\"", {"a"}},
-      // No limit on a text's length.
-      {"\"" + std::string(41, 'a') + "\"", {std::string(41, 'a')}},
-      {"ミニトマト（支柱あり、わき芽かきは週に一度、雨の前に。実が割れたら収穫を早めに）",
-       {"ミニトマト（支柱あり、わき芽かきは週に一度、雨の前に。実が割れたら収穫を早めに）"}},
-  };
-  for (const Case& c : cases) {
-    auto parsed = parseSeasonFile("7\r\n" + toCp932(c.body).value() + "\r\n" + emptyLines(40));
-    ASSERT_TRUE(std::holds_alternative<SeasonRecord>(parsed)) << c.body;
-    const SeasonRecord& record = std::get<SeasonRecord>(parsed);
-    EXPECT_EQ(record.season, 7);
-    Strings got(record.crops.begin(), record.crops.begin() + static_cast<long>(c.plots.size()));
-    EXPECT_EQ(got, c.plots) << c.body;
-    for (std::size_t p = c.plots.size(); p < record.crops.size(); ++p) {
-      EXPECT_EQ(record.crops[p], "") << c.body << " plot " << p;
-    }
-  }
-}
-
-TEST(SeasonFileParse, SeasonLineForms) {
-  struct Case {
-    std::string first;
-    int season;  // -1: refused
-  };
-  const Case cases[] = {{"0", 0},
-                        {"21", 21},
-                        {"04", 4},
-                        {"  5  ", 5},
-                        {"\"6\"", 6},
-                        {"22", -1},
-                        {"-1", -1},
-                        {"4.0", -1},
-                        {"4.5", -1},
-                        {"", -1},
-                        {"+4", -1},
-                        {"四", -1},
-                        {"99999999999999999999999", -1}};
-  for (const Case& c : cases) {
-    auto parsed = parseSeasonFile(c.first + "\r\n" + emptyPlots(33));
-    if (c.season < 0) {
-      EXPECT_TRUE(std::holds_alternative<ParseError>(parsed)) << c.first;
-    } else {
-      ASSERT_TRUE(std::holds_alternative<SeasonRecord>(parsed)) << c.first;
-      EXPECT_EQ(std::get<SeasonRecord>(parsed).season, c.season);
-    }
-  }
-}
-
-TEST(SeasonFileParse, IgnoresEverythingAfterTheLastPlot) {
-  auto parsed =
-      parseSeasonFile("3\r\n" + emptyPlots(32) + "\"last\"\r\n\"extra\"\r\n\x80\x82 junk\",");
-  ASSERT_TRUE(std::holds_alternative<SeasonRecord>(parsed));
-  EXPECT_EQ(std::get<SeasonRecord>(parsed).crops[32], "last");
-
-  // Without a final line end the last field still counts.
-  auto unterminated = parseSeasonFile("3\r\n" + emptyPlots(32) + "\"\x82\xC8\x82\xB7\"");
-  ASSERT_TRUE(std::holds_alternative<SeasonRecord>(unterminated));
-  EXPECT_EQ(std::get<SeasonRecord>(unterminated).crops[32], "なす");
-}
 
 // Reading a bad file: the gardener is told why, nothing is returned, and the
 // board stays exactly as it was.
@@ -405,7 +268,7 @@ TEST_F(SaveSeason, WhatTheReaderWouldRefuseIsNotWritten) {
   EXPECT_EQ(readBytes(path).size(), kMaxSeasonFileSize);
   std::optional<SeasonRecord> read = inputpsd(state, path);
   ASSERT_TRUE(read);
-  EXPECT_EQ(read->season, 8);
+  EXPECT_EQ(read->season, SeasonIndex(8));
   EXPECT_EQ(read->crops[6], largest);
   store(8, {{9, "縺"}});
   EXPECT_TRUE(save(path));

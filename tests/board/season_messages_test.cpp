@@ -92,8 +92,9 @@ TEST(ReadMessages, ALineIsNamedAsTheEditorAndTheWindowShowIt) {
        "「f.txt」の1行目（作期の番号）" + std::string(texts::kBadBytes)},
       {"MixedLineEnds",
        {.kind = ParseError::Kind::MixedLineEnds, .faultyField = 1, .line = 2},
-       "「f.txt」" + std::string(texts::kMixedLineEndsBefore) + "2行目（作付窓1）" +
-           std::string(texts::kMixedLineEndsAfter)},
+       "「f.txt」は、改行コードがそろっていません。2行目（作付窓1）の行末が、それより前の行と"
+       "違います。\nテキストエディターで改行コードを「CRLF（Windows）」にそろえて保存し直して"
+       "ください。"},
       {"Empty",
        {.kind = ParseError::Kind::TooFewFields, .fieldsFound = 0, .line = 0},
        "「f.txt」は作付データファイルではありません。\nファイルが空です。"},

@@ -57,8 +57,8 @@ TEST(SeasonRoundTrip, RandomBoardsComeBackUnchanged) {
     SCOPED_TRACE("round " + std::to_string(round));
     ScriptedUiServices ui;
     PlannerState state{ui};
-    const SeasonIndex season = round % kSeasonCount;
-    state.board.setSelectionIndex(SelectionId::Season, season);
+    const SeasonIndex season = SeasonIndex::fromNumber(round % kSeasonCount);
+    state.board.setSelectionIndex(SelectionId::Season, season.number());
     for (PlotIndex p = 0; p < kPlotCount; ++p) state.board.setCrop(p, randomText(rng));
     const std::string path = dir.file("round" + std::to_string(round) + ".txt");
     ui.answerSaveFile(path);
@@ -70,7 +70,7 @@ TEST(SeasonRoundTrip, RandomBoardsComeBackUnchanged) {
     readUi.answerOpenFile(path);
     loadSeason(reader);
     ASSERT_EQ(readUi.calls().size(), 1u) << ::testing::PrintToString(readUi.calls());
-    EXPECT_EQ(reader.board.season().index(), season);
+    EXPECT_EQ(reader.board.selectedSeason(), season);
     for (PlotIndex p = 0; p < kPlotCount; ++p) {
       EXPECT_EQ(reader.board.plot(p).crop, state.board.plot(p).crop) << "plot " << p;
     }

@@ -65,7 +65,7 @@ std::map<std::string, std::string> files(const TempDir& dir) {
 class UnsavedPlan : public ::testing::Test {
  public:
   void SetUp() override {
-    for (SeasonIndex k = 3; k <= 6; ++k) {
+    for (SeasonIndex k : pastSeasons(7)) {
       pastFiles.push_back(dir.file(std::string(seasonName(k)) + ".txt"));
       writeBytes(pastFiles.back(), seasonBytes(k, {{0, "トマト"}, {5, "ごぼう"}}));
     }

@@ -44,24 +44,20 @@ TEST(WindowCommands, ExitEndsOnlyOnYes) {
   EXPECT_FALSE(confirmExit(state));
   ui.answerYesNo(true);
   EXPECT_TRUE(confirmExit(state));
-  printWindowPicture(state, PrintableWindow::Main);
   EXPECT_EQ(ui.takeCalls(), (Strings{"beep", "yesno 終了確認: 終了しますか？ -> no", "beep",
-                                     "yesno 終了確認: 終了しますか？ -> yes", "print main"}));
+                                     "yesno 終了確認: 終了しますか？ -> yes"}));
 }
 
 // The main window prints under the name of the season chosen in its list; a
 // typed season names nothing, and the help is never a season's.
 TEST(WindowCommands, PrintingNamesTheChosenSeason) {
-  test::ScriptedUiServices ui;
-  PlannerState state{ui};
-  printWindowPicture(state, PrintableWindow::Main);
-  state.board.setSelectionIndex(SelectionId::Season, 7);
-  printWindowPicture(state, PrintableWindow::Main);
-  printWindowPicture(state, PrintableWindow::Help);
-  state.board.setSelectionText(SelectionId::Season, "平成13年秋播き");
-  printWindowPicture(state, PrintableWindow::Main);
-  EXPECT_EQ(ui.takeCalls(),
-            (Strings{"print main", "print main 平成13年秋播き", "print help", "print main"}));
+  GardenBoard board;
+  EXPECT_EQ(printoutName(board, PrintableWindow::Main), "");
+  board.setSelectionIndex(SelectionId::Season, 7);
+  EXPECT_EQ(printoutName(board, PrintableWindow::Main), "平成13年秋播き");
+  EXPECT_EQ(printoutName(board, PrintableWindow::Help), "");
+  board.setSelectionText(SelectionId::Season, "平成13年秋播き");
+  EXPECT_EQ(printoutName(board, PrintableWindow::Main), "");
 }
 
 }  // namespace

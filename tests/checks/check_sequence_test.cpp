@@ -35,7 +35,7 @@ class CheckSequence : public ::testing::Test {
     return path;
   }
   void plan(SeasonIndex season, std::initializer_list<std::pair<PlotIndex, std::string>> crops) {
-    state.board.setSelectionIndex(SelectionId::Season, season);
+    state.board.setSelectionIndex(SelectionId::Season, season.number());
     for (const auto& [p, crop] : crops) state.board.setCrop(p, crop);
   }
   std::map<PlotIndex, std::string> marks() const {
@@ -131,7 +131,7 @@ TEST_F(CheckSequence, CleanSeasonFourAsksForTheFirstFourSeasons) {
   plan(4, {{0, "なす"}});
   state.board.setSelectionIndex(SelectionId::Vegetable, 0);  // いんげん
   Strings paths;
-  for (SeasonIndex k : {0, 1, 2, 3}) paths.push_back(seasonFile(k, {}));
+  for (SeasonIndex k : pastSeasons(4)) paths.push_back(seasonFile(k, {}));
   for (const auto& path : paths) ui.answerOpenFile(path);
   checkObstacleBeds(state);
   EXPECT_EQ(ui.takeCalls(),
@@ -176,13 +176,14 @@ TEST_P(WrongSeasonPicked, IsRefusedAndTheSameDialogOpensAgain) {
   const int step = GetParam();
   plan(7, {{0, "トマト"}, {1, "なす"}});
   std::map<SeasonIndex, std::string> files;
-  for (SeasonIndex k : {2, 3, 4, 5, 6}) files[k] = seasonFile(k, {});
+  const std::array<SeasonIndex, 4> past = pastSeasons(7);
+  for (SeasonIndex k : past) files[k] = seasonFile(k, {});
   files[4] = seasonFile(4, {{0, "トマト"}});  // the one injury: トマト after トマト
   files[2] = seasonFile(2, {{1, "トマト"}});  // would injure なす, if it were used
-  const SeasonIndex asked = 3 + step;
+  const SeasonIndex asked = past[static_cast<std::size_t>(step)];
   // The file beside the right one in the dialog; for the last, an older one.
-  const SeasonIndex picked = asked == 6 ? 2 : asked + 1;
-  for (SeasonIndex k = 3; k <= 6; ++k) {
+  const SeasonIndex picked = asked == 6 ? 2 : past[static_cast<std::size_t>(step) + 1];
+  for (SeasonIndex k : past) {
     if (k == asked) ui.answerOpenFile(files[picked]);
     ui.answerOpenFile(files[k]);
   }
@@ -190,7 +191,7 @@ TEST_P(WrongSeasonPicked, IsRefusedAndTheSameDialogOpensAgain) {
   checkContinuousCropping(state);
 
   Strings expected;
-  for (SeasonIndex k = 3; k <= 6; ++k) {
+  for (SeasonIndex k : past) {
     expected.push_back(prompt("障害チェック", k == 3, k));
     if (k == asked) {
       expected.push_back(open(files[picked]));
@@ -353,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(Verdicts, UncomparedNames, ::testing::ValuesIn(kUncompa
 TEST_F(CheckSequence, ManyOtherSpellingsAreCountedAfterTwelve) {
   state.board.setSelectionIndex(SelectionId::Season, 7);
   for (PlotIndex p = 0; p < 14; ++p) state.board.setCrop(p, "ナス");
-  for (SeasonIndex k : {3, 4, 5, 6}) ui.answerOpenFile(seasonFile(k, {}));
+  for (SeasonIndex k : pastSeasons(7)) ui.answerOpenFile(seasonFile(k, {}));
   checkContinuousCropping(state);
   const std::string box = ui.takeCalls().back();
   EXPECT_NE(box.find("作付窓12「ナス」"), std::string::npos) << box;
@@ -375,7 +376,9 @@ class BedsListedTexts : public CheckSequence, public ::testing::WithParamInterfa
 TEST_P(BedsListedTexts, AreOnlyThoseThatCouldForbidTheVegetable) {
   plan(8, {});
   state.board.setSelectionIndex(SelectionId::Vegetable, 11);  // なす
-  for (SeasonIndex k : {4, 5, 6}) ui.answerOpenFile(seasonFile(k, {}));
+  for (SeasonIndex k : {SeasonIndex(4), SeasonIndex(5), SeasonIndex(6)}) {
+    ui.answerOpenFile(seasonFile(k, {}));
+  }
   ui.answerOpenFile(seasonFile(7, {{3, GetParam().past}}));
   checkObstacleBeds(state);
   const Strings calls = ui.takeCalls();
@@ -406,7 +409,7 @@ TEST_F(CheckSequence, ObstacleBedCheckListsOnlyThePastSeasonsItRead) {
   plan(8, {{0, "ナス"}});
   state.board.setSelectionIndex(SelectionId::Vegetable, 11);  // なす
   Strings paths;
-  for (SeasonIndex k : {4, 5, 6, 7}) paths.push_back(seasonFile(k, {}));
+  for (SeasonIndex k : pastSeasons(8)) paths.push_back(seasonFile(k, {}));
   paths[1] = seasonFile(5, {{3, "茄子"}});
   for (const auto& path : paths) ui.answerOpenFile(path);
   checkObstacleBeds(state);
@@ -488,15 +491,16 @@ TEST_F(CheckSequence, Refusals) {
       {5, Vegetable::TypedEntry, false, chooseVegetable, false},
       {5, Vegetable::None, false, chooseVegetable, false},
   };
-  for (SeasonIndex k : {0, 1, 2, 3}) {
+  for (SeasonIndex k : pastSeasons(4)) {
     cases.push_back({k, Vegetable::None, true, noPastCheck, true});
     cases.push_back({k, Vegetable::Chosen, false, noPastBeds, false});
   }
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.season) + (c.rensaku ? " rensaku " : " une ") + c.message);
+    SCOPED_TRACE(std::to_string(c.season.number()) + (c.rensaku ? " rensaku " : " une ") +
+                 c.message);
     ScriptedUiServices caseUi;
     PlannerState s{caseUi};
-    if (c.season >= 0) s.board.setSelectionIndex(SelectionId::Season, c.season);
+    if (c.season >= 0) s.board.setSelectionIndex(SelectionId::Season, c.season.number());
     if (c.vegetable == Vegetable::Chosen) s.board.setSelectionIndex(SelectionId::Vegetable, 11);
     if (c.vegetable == Vegetable::Typed) s.board.setSelectionText(SelectionId::Vegetable, "オクラ");
     if (c.vegetable == Vegetable::TypedEntry)

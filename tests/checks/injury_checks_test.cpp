@@ -80,7 +80,7 @@ std::set<std::pair<std::string, std::string>> markedPairs(SeasonIndex plan, Chec
     for (std::size_t i = 0; i < pasts.size(); i += kPlotCount) {
       s.board.delsyougai();
       SeasonColumn crops;
-      PastSeason past{plan - 1, {}};
+      PastSeason past{pastSeasons(plan).back(), {}};
       for (PlotIndex p = 0; p < kPlotCount; ++p) {
         std::size_t at = i + slot(p);
         s.board.setCrop(p, planned);

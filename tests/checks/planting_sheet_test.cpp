@@ -126,8 +126,9 @@ class PlantingSheetTest : public ::testing::Test {
                                  const std::string& tag = "file") {
     std::vector<std::string> paths;
     for (std::size_t i = 0; i < 4; ++i) {
-      paths.push_back(seasonFile(tag + std::to_string(planned) + "_" + std::to_string(i) + ".txt",
-                                 pastSeasons(planned)[i], history.seasons[i]));
+      paths.push_back(
+          seasonFile(tag + std::to_string(planned.number()) + "_" + std::to_string(i) + ".txt",
+                     pastSeasons(planned)[i], history.seasons[i]));
     }
     return paths;
   }
@@ -140,7 +141,7 @@ std::map<PlotIndex, std::string> obstacleBeds(SeasonIndex planned, int v,
                                               const std::vector<std::string>& paths) {
   ScriptedUiServices ui;
   PlannerState state(ui);
-  state.board.setSelectionIndex(SelectionId::Season, planned);
+  state.board.setSelectionIndex(SelectionId::Season, planned.number());
   state.board.setSelectionIndex(SelectionId::Vegetable, v);
   for (const std::string& path : paths) ui.answerOpenFile(path);
   checkObstacleBeds(state);
@@ -190,7 +191,7 @@ Placed placed(const PlantingSheet& sheet, std::string_view crop) {
 
 TEST_F(PlantingSheetTest, AgreesWithTheObstacleBedCheckSpelledEitherWay) {
   for (const History& history : {everyRule(), carryOver(), otherSpellings()}) {
-    for (SeasonIndex planned : {7, 8}) {
+    for (SeasonIndex planned : {SeasonIndex(7), SeasonIndex(8)}) {
       SCOPED_TRACE(std::string(history.name) + " for " + std::string(seasonName(planned)));
       const std::vector<std::string> asWritten = files(history, planned);
       const std::vector<std::string> asMended = files(mended(history), planned, "mended");
@@ -328,13 +329,13 @@ TEST_F(PlantingSheetTest, ShowsThePastOldestFirstAndTheOtherSpellings) {
   EXPECT_EQ(w18.allowed.size(), 13u);
   ASSERT_EQ(sheet->rows[20].otherSpellings.size(), 1u);
   EXPECT_EQ(sheet->rows[20].otherSpellings[0].listName, "なす");
-  EXPECT_EQ(sheet->rows[20].otherSpellings[0].season, 6);
+  EXPECT_EQ(sheet->rows[20].otherSpellings[0].season, SeasonIndex(6));
   ASSERT_EQ(sheet->rows[21].otherSpellings.size(), 1u);
   EXPECT_EQ(sheet->rows[21].otherSpellings[0].listName, "馬鈴薯");
   EXPECT_TRUE(sheet->rows[22].otherSpellings.empty());
   EXPECT_TRUE(sheet->rows[22].forbidden.empty());
   EXPECT_EQ(sheet->used[0].path, paths[0]);
-  EXPECT_EQ(sheet->used[3].season, 6);
+  EXPECT_EQ(sheet->used[3].season, SeasonIndex(6));
 }
 
 TEST_F(PlantingSheetTest, TextHasOneLinePerWindowInOrder) {
@@ -347,7 +348,7 @@ TEST_F(PlantingSheetTest, TextHasOneLinePerWindowInOrder) {
   const auto sheet = makePlantingSheet(state, 7, chosen);
   ASSERT_TRUE(sheet);
   ASSERT_EQ(sheet->unused.size(), 1u);
-  EXPECT_EQ(sheet->unused[0].season, 12);
+  EXPECT_EQ(sheet->unused[0].season, SeasonIndex(12));
 
   const std::string text = sheetText(*sheet);
   Strings windowLines;
@@ -393,7 +394,7 @@ TEST_F(PlantingSheetTest, TextHasOneLinePerWindowInOrder) {
 
 // A season file written as an editor saves it in UTF-8.
 std::string utf8SeasonBytes(SeasonIndex season, const std::string& crop) {
-  std::string bytes = std::to_string(season) + "\r\n\"" + crop + "\"\r\n";
+  std::string bytes = std::to_string(season.number()) + "\r\n\"" + crop + "\"\r\n";
   for (PlotIndex p = 1; p < kPlotCount; ++p) bytes += "\"\"\r\n";
   return bytes;
 }
@@ -625,7 +626,7 @@ MainWindowCheck continuousCroppingCheck(SeasonIndex planned, const SeasonColumn&
                                         const std::vector<std::string>& paths) {
   ScriptedUiServices ui;
   PlannerState state(ui);
-  state.board.setSelectionIndex(SelectionId::Season, planned);
+  state.board.setSelectionIndex(SelectionId::Season, planned.number());
   for (PlotIndex p = 0; p < kPlotCount; ++p) state.board.setCrop(p, plan[slot(p)]);
   for (const std::string& path : paths) ui.answerOpenFile(path);
   checkContinuousCropping(state);
@@ -699,14 +700,14 @@ std::vector<std::pair<std::string, SeasonColumn>> plans() {
 
 TEST_F(PlantingSheetTest, PlanIsCheckedAsTheContinuousCroppingCheckChecksIt) {
   for (const History& history : {everyRule(), carryOver()}) {
-    for (SeasonIndex planned : {7, 8}) {
+    for (SeasonIndex planned : {SeasonIndex(7), SeasonIndex(8)}) {
       const std::vector<std::string> paths = files(history, planned);
       for (const auto& [name, plan] : plans()) {
         SCOPED_TRACE(std::string(history.name) + " for " + std::string(seasonName(planned)) +
                      ", plan " + name);
         std::vector<std::string> chosen = paths;
         const std::string planPath =
-            seasonFile("plan" + std::to_string(planned) + ".txt", planned, {});
+            seasonFile("plan" + std::to_string(planned.number()) + ".txt", planned, {});
         writeBytes(planPath, std::get<std::string>(formatSeasonFile(planned, plan)));
         chosen.insert(chosen.begin() + 2, planPath);
         ScriptedUiServices ui;

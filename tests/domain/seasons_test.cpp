@@ -14,11 +14,14 @@ TEST(Seasons, NamesFollowTheEraYearAndSowingTime) {
   EXPECT_EQ(seasonName(4), "平成12年春播き");
   EXPECT_EQ(seasonName(7), "平成13年秋播き");
   EXPECT_EQ(seasonName(21), "平成20年秋播き");
-  for (SeasonIndex k = 0; k < kSeasonCount; ++k) {
+  ASSERT_EQ(allSeasons().size(), 22u);
+  for (int n = 0; n < kSeasonCount; ++n) {
+    const SeasonIndex k = allSeasons()[slot(SeasonIndex::fromNumber(n))];
+    EXPECT_EQ(k.number(), n);
     std::string expected =
-        "平成" + std::to_string(10 + k / 2) + "年" + (k % 2 == 0 ? "春播き" : "秋播き");
+        "平成" + std::to_string(10 + n / 2) + "年" + (n % 2 == 0 ? "春播き" : "秋播き");
     EXPECT_EQ(seasonName(k), expected);
-    EXPECT_EQ(isSpring(k), k % 2 == 0);
+    EXPECT_EQ(isSpring(k), n % 2 == 0);
     EXPECT_EQ(seasonByName(expected), k);
   }
   for (const char* other : {"平成13年秋", "", "平成21年春播き", "平成13年秋播き "}) {

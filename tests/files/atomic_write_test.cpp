@@ -491,7 +491,7 @@ TEST(SaveWithoutLocks, ConcurrentSavesWhoseLocksAreNotSharedAllSucceed) {
   LocksAre notShared(Locks::NotShared);
   // What a save writes, so that only the age tells a save at work from a leftover.
   expectTwoPlannersSaveSideBySide(200, [](int round) {
-    return seasonBytes(round % 22, {{0, "なす"}});
+    return seasonBytes(SeasonIndex::fromNumber(round % kSeasonCount), {{0, "なす"}});
   });
 }
 

@@ -92,7 +92,7 @@ TEST(Cp932Table, DecodesLongerTextsAsTheLibraryDoes) {
 
 std::string describe(const std::variant<SeasonRecord, ParseError>& reading) {
   if (const auto* record = std::get_if<SeasonRecord>(&reading)) {
-    std::string text = "season " + std::to_string(record->season) + ":";
+    std::string text = "season " + std::to_string(record->season.number()) + ":";
     for (const auto& crop : record->crops) text += " [" + crop + "]";
     for (const auto& dropped : record->droppedAfterQuote) {
       text += " dropped " + std::to_string(dropped.at.field) + "/" +

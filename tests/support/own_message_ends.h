@@ -9,10 +9,10 @@
 namespace unenowa::test {
 
 inline constexpr std::string_view kOwnMessageEnds[] = {
-    texts::kLoadStopped,           texts::kCheckStopped,        texts::kBedCheckStopped,
-    texts::kSaveFailedOldKept,     texts::kSaveFailed,          texts::kSaveRefusedMend,
-    texts::kSaveRefusedDropQuotes, texts::kWrongSeasonEnd,      texts::kSpellingAdviceScreen,
-    texts::kSpellingAdviceFiles,   texts::kSeasonNumberMendEnd, texts::kDroppedTextAfter,
+    texts::kLoadStopped,           texts::kCheckStopped,     texts::kBedCheckStopped,
+    texts::kSaveFailedOldKept,     texts::kSaveFailed,       texts::kSaveRefusedMend,
+    texts::kSaveRefusedDropQuotes, texts::kWrongSeasonEnd,   texts::kSpellingAdviceScreen,
+    texts::kSpellingAdviceFiles,   texts::kSeasonNumberHint, texts::kDroppedTextAfter,
     texts::kSheetChooseAgain,      texts::kSheetStopped,
 };
 

@@ -131,13 +131,6 @@ std::string ScriptedUiServices::choosePdfFile(std::string_view title, const File
 
 void ScriptedUiServices::beep() { calls_.push_back("beep"); }
 
-void ScriptedUiServices::printWindow(PrintableWindow window, std::string_view documentName) {
-  std::string call = "print " + windowName(window);
-  if (!documentName.empty()) call += " " + std::string(documentName);
-  calls_.push_back(std::move(call));
-  if (onPrint_) onPrint_(window);
-}
-
 std::string ScriptedUiServices::today() {
   calls_.push_back("today");
   return today_;

@@ -29,8 +29,6 @@ class ScriptedUiServices : public UiServices {
   void answerSaveFile(std::string path, std::function<void()> whileOpen = {});
   void answerPdfFile(std::string path);
   void setToday(std::string date) { today_ = std::move(date); }
-  // Runs instead of recording only, when the planner prints.
-  void onPrint(std::function<void(PrintableWindow)> action) { onPrint_ = std::move(action); }
 
   // Each call and its answer as one line, e.g.
   // "message[exclamation] 年度確認: 実行年度を入れてください。",
@@ -38,8 +36,8 @@ class ScriptedUiServices : public UiServices {
   // "open several テキストファイルを開く -> /tmp/a.txt | /tmp/b.txt" (opened in a
   // folder: "open several テキストファイルを開く in /tmp -> …"), "save テキストファイルの保存
   // -> ", "yesno 終了確認: 終了しますか？ -> yes" (a question whose Enter answers No: "yesno[no]
-  // …"), "beep", "print main", "today", "pdf[main] PDFファイルの保存 -> /tmp/a.pdf"; a document
-  // name follows the window where there is one: "print main 平成13年秋播き", "pdf[main
+  // …"), "beep", "today", "pdf[main] PDFファイルの保存 -> /tmp/a.pdf"; a document
+  // name follows the window where there is one: "pdf[main
   // 平成13年秋播き] PDFファイルの保存 -> /tmp/a.pdf". Where a real dialog would start is the Qt
   // services' business and is not imitated here.
   const std::vector<std::string>& calls() const { return calls_; }
@@ -59,7 +57,6 @@ class ScriptedUiServices : public UiServices {
   std::string choosePdfFile(std::string_view title, const FileFilters& filters,
                             PrintableWindow window, std::string_view documentName) override;
   void beep() override;
-  void printWindow(PrintableWindow window, std::string_view documentName) override;
   std::string today() override;
 
  private:
@@ -78,7 +75,6 @@ class ScriptedUiServices : public UiServices {
   std::vector<std::string> calls_;
   std::vector<FileFilters> dialogFilters_;
   std::string today_ = "2026/12/12";
-  std::function<void(PrintableWindow)> onPrint_;
 };
 
 std::string iconName(MessageIcon icon);

@@ -20,6 +20,13 @@ inline SeasonColumn column(std::initializer_list<std::pair<PlotIndex, std::strin
   return result;
 }
 
+// `count` empty plots, one a line, as the writer writes them.
+inline std::string emptyPlots(int count) {
+  std::string lines;
+  for (int i = 0; i < count; ++i) lines += "\"\"\r\n";
+  return lines;
+}
+
 inline std::string seasonBytes(SeasonIndex season,
                                std::initializer_list<std::pair<PlotIndex, std::string>> crops) {
   auto formatted = formatSeasonFile(season, column(crops));

@@ -29,13 +29,13 @@ class CheckFlowTest : public MainWindowTest {
   // Writes the file of `season` and queues it as the next open dialog's answer.
   void answerWithSeason(SeasonIndex season,
                         std::initializer_list<std::pair<PlotIndex, std::string>> crops) {
-    const std::string path = dir.file("season" + std::to_string(season) + ".txt");
+    const std::string path = dir.file("season" + std::to_string(season.number()) + ".txt");
     writeBytes(path, seasonBytes(season, crops));
     services.answerOpenFile(path);
   }
 
   std::string path(SeasonIndex season) const {
-    return dir.file("season" + std::to_string(season) + ".txt");
+    return dir.file("season" + std::to_string(season.number()) + ".txt");
   }
 
   // Plants the autumn 平成13 plan and checks it against its four past seasons.

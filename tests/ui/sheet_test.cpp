@@ -51,11 +51,11 @@ struct SeasonFiles {
   Strings paths;
   SeasonFiles() {
     const std::pair<SeasonIndex, std::string> files[] = {
-        {9, seasonBytes(9, {{0, "なす"}})},
-        {3, seasonBytes(3, {{16, "なす"}, {0, "ごぼう"}})},
-        {4, seasonBytes(4, {{16, "白菜"}, {20, "ナス"}})},
-        {5, seasonBytes(5, {{16, "トマト"}})},
-        {6, seasonBytes(6, {{16, "ピーマン"}, {2, "レタス"}})},
+        {SeasonIndex(9), seasonBytes(9, {{0, "なす"}})},
+        {SeasonIndex(3), seasonBytes(3, {{16, "なす"}, {0, "ごぼう"}})},
+        {SeasonIndex(4), seasonBytes(4, {{16, "白菜"}, {20, "ナス"}})},
+        {SeasonIndex(5), seasonBytes(5, {{16, "トマト"}})},
+        {SeasonIndex(6), seasonBytes(6, {{16, "ピーマン"}, {2, "レタス"}})},
     };
     int n = 0;
     for (const auto& [season, bytes] : files) {
@@ -365,8 +365,13 @@ TEST(SheetWindowTest, PrintsThroughTheServicesUnderTheSeasonsName) {
   SheetWindow window(ui);
   window.selectSeason(7);
   ASSERT_TRUE(window.showSheet(files.paths));
+  // No printer here: the PDF offered instead is the sheet's, under its name.
+  ui.answerYesNo(true);
+  ui.answerPdfFile("");
   window.findChild<QAction*>(QStringLiteral("mnuPrint"))->trigger();
-  EXPECT_EQ(ui.takeCalls(), (Strings{"print sheet 平成13年秋播きの作付表"}));
+  EXPECT_EQ(ui.takeCalls(),
+            (Strings{"yesno 印刷: " + std::string(ui_texts::kNoPrinterSheet) + " -> yes",
+                     "pdf[sheet 平成13年秋播きの作付表] PDFファイルの保存 -> "}));
 }
 
 TEST(SheetWindowTest, WithoutAPrinterTheSheetGoesToAPdfOfText) {

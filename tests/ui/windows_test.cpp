@@ -15,6 +15,7 @@
 #include "tests/ui/main_window_fixture.h"
 #include "ui/planner/help_window.h"
 #include "ui/shared/app_icon.h"
+#include "ui/shared/ui_texts.h"
 
 namespace unenowa::test {
 namespace {
@@ -89,8 +90,14 @@ TEST_F(WindowsTest, HelpWindowShowsTheGuideFillingItsFixedClientArea) {
   for (QAction* action : help->menuBar()->actions()) titles << action->text();
   EXPECT_EQ(titles, (QStringList{q("戻る(&R)"), q("印刷(&P)")}));
 
+  // No printer here: the PDF offered instead is the help's.
+  services.answerYesNo(true);
+  services.answerPdfFile("");
   menuCommand(help, "mnuPrint")->trigger();
-  EXPECT_EQ(withoutClock(services.takeCalls()), std::vector<std::string>{"print help"});
+  EXPECT_EQ(
+      withoutClock(services.takeCalls()),
+      (std::vector<std::string>{"yesno 印刷: " + std::string(ui_texts::kNoPrinter) + " -> yes",
+                                "pdf[help] PDFファイルの保存 -> "}));
   EXPECT_EQ(window->printableClient(PrintableWindow::Help), text);
 
   menuCommand(help, "mnuRtun")->trigger();
@@ -222,8 +229,8 @@ void PrintTo(const CloseRow& row, std::ostream* out) { *out << row.name; }
 
 // Answers the four open dialogs of a check of 平成13年秋播き and presses its button.
 void checkAutumn(ScriptedUiServices& services, QWidget* client, const TempDir& dir) {
-  for (SeasonIndex k = 3; k <= 6; ++k) {
-    const std::string path = dir.file("past" + std::to_string(k) + ".txt");
+  for (SeasonIndex k : pastSeasons(7)) {
+    const std::string path = dir.file("past" + std::to_string(k.number()) + ".txt");
     writeBytes(path, seasonBytes(k, {{0, "トマト"}}));
     services.answerOpenFile(path);
   }
@@ -303,8 +310,14 @@ INSTANTIATE_TEST_SUITE_P(States, ClosingInEveryState, ::testing::ValuesIn(kClose
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WindowsTest, PrintMenuPrintsTheMainWindowsClientArea) {
+  // No printer here: the PDF offered instead is the main window's.
+  services.answerYesNo(true);
+  services.answerPdfFile("");
   menuCommand(window.get(), "mnuPrint")->trigger();
-  EXPECT_EQ(withoutClock(services.takeCalls()), std::vector<std::string>{"print main"});
+  EXPECT_EQ(
+      withoutClock(services.takeCalls()),
+      (std::vector<std::string>{"yesno 印刷: " + std::string(ui_texts::kNoPrinter) + " -> yes",
+                                "pdf[main] PDFファイルの保存 -> "}));
   EXPECT_EQ(window->printableClient(PrintableWindow::Main), window->centralWidget());
 }
 

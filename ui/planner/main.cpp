@@ -14,8 +14,6 @@ int main(int argc, char* argv[]) {
 
   unenowa::QtUiServices services;
   unenowa::MainWindow window(services);
-  services.setPrintableWindows(
-      [&window](unenowa::PrintableWindow which) { return window.printableClient(which); });
 
   window.showCentred();
   return app.exec();

@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegion>
 #include <QScreen>
@@ -32,6 +33,7 @@
 #include "ui/shared/layout_tables.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/ui_texts.h"
+#include "ui/shared/window_printer.h"
 
 namespace unenowa {
 namespace {
@@ -253,8 +255,7 @@ void MainWindow::buildMenus() {
     std::function<void()> run;
   };
   const MenuItem items[] = {
-      {"mnuPrint", ui_texts::kMenuPrint,
-       [this] { printWindowPicture(state_, PrintableWindow::Main); }},
+      {"mnuPrint", ui_texts::kMenuPrint, [this] { print(PrintableWindow::Main); }},
       {"mnuExit", ui_texts::kMenuExit, [this] { exitIfConfirmed(); }},
       {"mnuVersion", ui_texts::kMenuVersion, [this] { showVersion(); }},
       {"mnuHelp", ui_texts::kMenuHelp, [this] { showHelp(); }},
@@ -360,6 +361,13 @@ QWidget* MainWindow::printableClient(PrintableWindow window) const {
   return help_ ? help_->centralWidget() : nullptr;
 }
 
+void MainWindow::print(PrintableWindow window) {
+  QWidget* client = printableClient(window);
+  if (client == nullptr) return;
+  printOrOfferPdf(*client, QPrinterInfo::defaultPrinter(), window,
+                  printoutName(state_.board, window), state_.ui);
+}
+
 namespace {
 
 void bringToFront(QWidget* window) {
@@ -373,7 +381,7 @@ void bringToFront(QWidget* window) {
 
 void MainWindow::showHelp() {
   if (!help_) {
-    help_ = new HelpWindow([this] { printWindowPicture(state_, PrintableWindow::Help); });
+    help_ = new HelpWindow([this] { print(PrintableWindow::Help); });
     help_->setAttribute(Qt::WA_DeleteOnClose);
   }
   bringToFront(help_);

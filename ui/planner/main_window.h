@@ -54,6 +54,9 @@ class MainWindow : public QMainWindow {
   void orderTabs();
   void startClock();
   void exitIfConfirmed();
+  // 印刷: puts the client area of `window` on the default printer, or offers a
+  // PDF file where there is none.
+  void print(PrintableWindow window);
   void endWithSession(QSessionManager& manager);
 
   PlannerState state_;

@@ -1,4 +1,4 @@
-// Message boxes, dialogs, beep, printing and date on the Qt desktop.
+// Message boxes, dialogs, beep and date on the Qt desktop.
 #include "ui/shared/qt_ui_services.h"
 
 #include <QApplication>
@@ -8,13 +8,11 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPrinterInfo>
 #include <algorithm>
 
 #include "ui/shared/file_dialogs.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/ui_texts.h"
-#include "ui/shared/window_printer.h"
 
 namespace unenowa {
 namespace {
@@ -127,19 +125,6 @@ std::string QtUiServices::choosePdfFile(std::string_view title, const FileFilter
 }
 
 void QtUiServices::beep() { QApplication::beep(); }
-
-void QtUiServices::printWindow(PrintableWindow window, std::string_view documentName) {
-  if (window == PrintableWindow::Sheet) {
-    if (printableSheet_) {
-      printOrOfferPdf(printableSheet_, QPrinterInfo::defaultPrinter(), window, documentName, *this,
-                      sheetSources_ ? sheetSources_() : std::vector<std::string>{});
-    }
-    return;
-  }
-  QWidget* client = printableWindows_ ? printableWindows_(window) : nullptr;
-  if (client == nullptr) return;
-  printOrOfferPdf(*client, QPrinterInfo::defaultPrinter(), window, documentName, *this);
-}
 
 std::string QtUiServices::today() {
   // Asked ten times a second by the clock, the date is only worked out anew

@@ -1,5 +1,5 @@
 // The desktop's side of UiServices: Qt message boxes and file dialogs, the
-// beep, printing a window and the date.
+// beep and the date.
 #pragma once
 
 #include <QDateTime>
@@ -11,9 +11,6 @@
 #include <vector>
 
 #include "board/ui_services.h"
-
-class QPagedPaintDevice;
-class QWidget;
 
 namespace unenowa {
 
@@ -35,20 +32,6 @@ class QtUiServices final : public UiServices {
  public:
   explicit QtUiServices(Clock clock = {}) : clock_(std::move(clock)) {}
 
-  // Finds the client area of a printable window; null while it is not open.
-  using WindowLookup = std::function<QWidget*(PrintableWindow)>;
-  void setPrintableWindows(WindowLookup lookup) { printableWindows_ = std::move(lookup); }
-  // Draws the planting sheet as a document on a printer's or a PDF's pages;
-  // empty while there is no sheet to print.
-  using DocumentDrawing = std::function<bool(QPagedPaintDevice&, int dpi)>;
-  // `sources` gives the files the sheet shown was made from, which its PDF
-  // file does not replace without asking.
-  using SourceFiles = std::function<std::vector<std::string>()>;
-  void setPrintableSheet(DocumentDrawing drawing, SourceFiles sources = {}) {
-    printableSheet_ = std::move(drawing);
-    sheetSources_ = std::move(sources);
-  }
-
   // The name the next save dialog starts from.
   const QString& lastChosenPath() const { return lastChosenPath_; }
 
@@ -62,13 +45,9 @@ class QtUiServices final : public UiServices {
   std::string choosePdfFile(std::string_view title, const FileFilters& filters,
                             PrintableWindow window, std::string_view documentName) override;
   void beep() override;
-  void printWindow(PrintableWindow window, std::string_view documentName) override;
   std::string today() override;
 
  private:
-  WindowLookup printableWindows_;
-  DocumentDrawing printableSheet_;
-  SourceFiles sheetSources_;
   QString lastChosenPath_;
   // The PDF dialogs' own memory, one per printable window.
   QString lastPdfPath_[3];

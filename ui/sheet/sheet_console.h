@@ -32,7 +32,6 @@ class ConsoleUiServices final : public UiServices {
     return {};
   }
   void beep() override {}
-  void printWindow(PrintableWindow, std::string_view) override {}
   std::string today() override { return {}; }
 
   // Whether anything was written to standard error.

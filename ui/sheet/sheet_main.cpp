@@ -166,17 +166,6 @@ int openWindow(const Options& options, int argc, char* argv[]) {
 
   QtUiServices services;
   SheetWindow window(services);
-  services.setPrintableSheet(
-      [&window](QPagedPaintDevice& device, int) { return window.drawSheet(device); },
-      [&window] {
-        std::vector<std::string> sources;
-        if (const auto& sheet = window.sheet()) {
-          for (const SheetFile& file : sheet->used) sources.push_back(file.path);
-          if (sheet->plan) sources.push_back(sheet->plan->file.path);
-          for (const UnusedFile& file : sheet->unused) sources.push_back(file.path);
-        }
-        return sources;
-      });
   if (season != kNoSeason) window.selectSeason(season);
   if (!options.files.empty()) window.rememberFolderOf(options.files.front());
   window.show();

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -24,6 +25,7 @@
 #include "domain/texts.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/ui_texts.h"
+#include "ui/shared/window_printer.h"
 #include "ui/sheet/sheet_document.h"
 #include "ui/sheet/sheet_view.h"
 
@@ -74,8 +76,8 @@ SheetWindow::SheetWindow(UiServices& ui, QWidget* parent)
   season_ = new QComboBox(client);
   season_->setObjectName(QStringLiteral("cboSheetSeason"));
   // Only the seasons whose four past seasons are in the list can be planned here.
-  for (SeasonIndex m = 0; m < kSeasonCount; ++m) {
-    if (isCheckable(m)) season_->addItem(toQString(seasonName(m)), m);
+  for (SeasonIndex m : allSeasons()) {
+    if (isCheckable(m)) season_->addItem(toQString(seasonName(m)), m.number());
   }
   season_->setPlaceholderText(toQString(ui_texts::kSheetSeasonPlaceholder));
   season_->setCurrentIndex(-1);
@@ -152,11 +154,12 @@ SheetWindow::SheetWindow(UiServices& ui, QWidget* parent)
 }
 
 void SheetWindow::selectSeason(SeasonIndex season) {
-  season_->setCurrentIndex(season_->findData(season));
+  season_->setCurrentIndex(season_->findData(season.number()));
 }
 
 SeasonIndex SheetWindow::selectedSeason() const {
-  return season_->currentIndex() == -1 ? kNoSeason : season_->currentData().toInt();
+  return season_->currentIndex() == -1 ? kNoSeason
+                                       : SeasonIndex::fromNumber(season_->currentData().toInt());
 }
 
 void SheetWindow::rememberFolderOf(const std::string& path) {
@@ -271,11 +274,18 @@ bool SheetWindow::drawSheet(QPagedPaintDevice& device) const {
 }
 
 void SheetWindow::print() {
+  if (!sheet_) return;
+  // The files the sheet was made from, which its PDF file does not replace
+  // without asking.
+  std::vector<std::string> sources;
+  for (const SheetFile& file : sheet_->used) sources.push_back(file.path);
+  if (sheet_->plan) sources.push_back(sheet_->plan->file.path);
+  for (const UnusedFile& file : sheet_->unused) sources.push_back(file.path);
   // Named apart from the main window's printout of the same season.
-  if (sheet_) {
-    ui_.printWindow(PrintableWindow::Sheet, std::string(seasonName(sheet_->season)) +
-                                                std::string(texts::kSheetHeadingAfter));
-  }
+  printOrOfferPdf([this](QPagedPaintDevice& device, int) { return drawSheet(device); },
+                  QPrinterInfo::defaultPrinter(), PrintableWindow::Sheet,
+                  std::string(seasonName(sheet_->season)) + std::string(texts::kSheetHeadingAfter),
+                  ui_, sources);
 }
 
 }  // namespace unenowa

@@ -82,13 +82,15 @@ class SheetDesktopTest : public ::testing::Test {
   QStringList seasonFiles() {
     QStringList paths;
     const char* crops[] = {"なす", "白菜", "トマト", "ピーマン"};
-    for (SeasonIndex m = 3; m <= 6; ++m) {
+    const std::array<SeasonIndex, 4> past = pastSeasons(7);
+    for (std::size_t i = 0; i < past.size(); ++i) {
+      const SeasonIndex m = past[i];
       SeasonColumn column;
-      column[16] = crops[m - 3];
+      column[16] = crops[i];
       column[0] = "大根";
       if (m == 4) column[1] = "ナス";
       const auto bytes = std::get<std::string>(formatSeasonFile(m, column));
-      const QString path = folder_.filePath(QStringLiteral("season%1.txt").arg(m));
+      const QString path = folder_.filePath(QStringLiteral("season%1.txt").arg(m.number()));
       QFile file(path);
       EXPECT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(bytes.data(), static_cast<qint64>(bytes.size()));

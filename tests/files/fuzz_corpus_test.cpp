@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "board/season_file.h"
+#include "files/season_format.h"
 #include "tests/support/temp_dir.h"
 
 namespace unenowa {
