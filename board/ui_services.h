@@ -63,4 +63,25 @@ class UiServices {
   virtual std::string today() = 0;
 };
 
+// Services where no one can answer, such as a command line or work done
+// unasked: every question is No, every dialog cancelled, no beep and no
+// date. What the gardener would be told is the subclass's to keep or write.
+class NoOneToAskUiServices : public UiServices {
+ public:
+  using UiServices::askYesNo;
+  bool askYesNo(std::string_view, std::string_view, YesNoDefault) override { return false; }
+  std::string chooseOpenFile(std::string_view, const FileFilters&) override { return {}; }
+  std::vector<std::string> chooseOpenFiles(std::string_view, const FileFilters&,
+                                           std::string_view) override {
+    return {};
+  }
+  std::string chooseSaveFile(std::string_view, const FileFilters&) override { return {}; }
+  std::string choosePdfFile(std::string_view, const FileFilters&, PrintableWindow,
+                            std::string_view) override {
+    return {};
+  }
+  void beep() override {}
+  std::string today() override { return {}; }
+};
+
 }  // namespace unenowa

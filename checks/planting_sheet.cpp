@@ -208,26 +208,12 @@ std::optional<SeasonRecord> quietRead(const std::string& path) {
 // Services that only keep what the gardener would have been told, for a
 // sheet made again while no one asked: its problems show in the window, not
 // in a box.
-class QuietUiServices final : public UiServices {
+class QuietUiServices final : public NoOneToAskUiServices {
  public:
   void message(std::string_view text, std::string_view, MessageIcon) override {
     if (!told.empty()) told += "\n\n";
     told += text;
   }
-  using UiServices::askYesNo;
-  bool askYesNo(std::string_view, std::string_view, YesNoDefault) override { return false; }
-  std::string chooseOpenFile(std::string_view, const FileFilters&) override { return {}; }
-  std::vector<std::string> chooseOpenFiles(std::string_view, const FileFilters&,
-                                           std::string_view) override {
-    return {};
-  }
-  std::string chooseSaveFile(std::string_view, const FileFilters&) override { return {}; }
-  std::string choosePdfFile(std::string_view, const FileFilters&, PrintableWindow,
-                            std::string_view) override {
-    return {};
-  }
-  void beep() override {}
-  std::string today() override { return {}; }
 
   std::string told;
 };
