@@ -230,5 +230,52 @@ TEST_F(SheetDesktopTest, FollowsThePlanAsItIsSavedAgain) {
   old.save(artifacts + QStringLiteral("/desktop_sheet_plan_damaged.png"));
 }
 
+// Many large files chosen: a box over the window counts them off while they
+// are read, and Escape (中止) stops the reading, the window still there.
+TEST_F(SheetDesktopTest, ReadingManyFilesShowsABoxThatStopsIt) {
+  // Four files near the largest the planner writes, each chosen hundreds of
+  // times through links: seconds of reading, long enough for the box.
+  std::string text;
+  for (int i = 0; i < 15000; ++i) text += "な";
+  SeasonColumn column;
+  column.fill(text);
+  QStringList four;
+  for (const SeasonIndex m : pastSeasons(7)) {
+    const auto bytes = std::get<std::string>(formatSeasonFile(m, column));
+    four << folder_.filePath(QStringLiteral("large%1.txt").arg(m.number()));
+    QFile file(four.back());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  }
+  QStringList chosen;
+  for (int i = 0; i < 750; ++i) {
+    for (const QString& path : four) {
+      chosen << folder_.filePath(QStringLiteral("%1_%2").arg(i).arg(chosen.size() % 4));
+      ASSERT_TRUE(QFile::link(path, chosen.back()));
+    }
+  }
+  QProcessEnvironment env;
+  env.insert(QStringLiteral("HOME"), folder_.path());
+  env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+  PlannerProcess sheet(
+      *desktop_, env, QStringLiteral(UNENOWA_SHEET_PROGRAM),
+      QStringList{QStringLiteral("--season"), QStringLiteral("平成13年秋播き")} + chosen,
+      QStringLiteral("作付表 - ウネノワ"));
+  ASSERT_TRUE(sheet.mainWindow()) << sheet.output().toStdString();
+  const xcb_window_t window = *sheet.mainWindow();
+
+  const auto box = desktop_->waitForWindow(QStringLiteral("作付表"), 30s);
+  ASSERT_TRUE(box) << desktop_->captions().join(QStringLiteral(" | ")).toStdString();
+  // The box belongs to the sheet's window, which takes no input meanwhile.
+  EXPECT_EQ(desktop_->transientFor(*box), window);
+  EXPECT_FALSE(desktop_->grab(*box).isNull());
+
+  ASSERT_TRUE(desktop_->activate(*box));
+  desktop_->key(QStringLiteral("Escape"));
+  EXPECT_TRUE(desktop_->waitUntilGone(*box, 10s)) << "中止 did not stop the reading";
+  EXPECT_FALSE(sheet.waitForExit(0ms));
+  EXPECT_EQ(desktop_->caption(window), QStringLiteral("作付表 - ウネノワ"));
+}
+
 }  // namespace
 }  // namespace unenowa::test

@@ -160,6 +160,14 @@ QString X11Desktop::windowClass(xcb_window_t window) const {
   return QString::fromUtf8(value);
 }
 
+std::optional<xcb_window_t> X11Desktop::transientFor(xcb_window_t window) const {
+  const QByteArray value = property(window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
+  if (value.size() != sizeof(xcb_window_t)) return std::nullopt;
+  xcb_window_t owner = 0;
+  std::memcpy(&owner, value.constData(), sizeof owner);
+  return owner;
+}
+
 QStringList X11Desktop::mappedWindows() const {
   QStringList result;
   xcb_query_tree_reply_t* tree =

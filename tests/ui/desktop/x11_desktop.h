@@ -49,6 +49,8 @@ class X11Desktop {
   QStringList mappedWindows() const;
   QString caption(xcb_window_t window) const;  // _NET_WM_NAME
   QString windowClass(xcb_window_t window) const;
+  // The window a dialog belongs to (WM_TRANSIENT_FOR), if it says.
+  std::optional<xcb_window_t> transientFor(xcb_window_t window) const;
 
   // The client area on the screen, and the frame the window manager adds.
   QRect clientGeometry(xcb_window_t window) const;
