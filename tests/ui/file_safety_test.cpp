@@ -404,6 +404,16 @@ TEST(PdfFile, OverOneOfItsSourcesIsAskedAboutAsSuch) {
   EXPECT_EQ(readBytes(source), "買い物メモ\r\n");
 }
 
+// Types `path` into the dialog's name field, as the gardener would, and
+// presses its accept button. (selectFile leaves the field as it is while the
+// field has the keyboard focus, and the dialog would then open the folder.)
+void typeNameAndAccept(QFileDialog& dialog, const std::string& path) {
+  auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  ASSERT_TRUE(edit);
+  edit->setText(QString::fromStdString(path));
+  static_cast<QDialog&>(dialog).accept();
+}
+
 // Names `path` in every file dialog shown while it lives, until one takes
 // it; `named` tells whether one did.
 std::unique_ptr<QTimer> nameInEveryFileDialog(const std::string& path, bool& named) {
@@ -411,8 +421,7 @@ std::unique_ptr<QTimer> nameInEveryFileDialog(const std::string& path, bool& nam
   QObject::connect(dialogs.get(), &QTimer::timeout, [path, &named] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr || !dialog->isVisible()) return;
-    dialog->selectFile(QString::fromStdString(path));
-    static_cast<QDialog*>(dialog)->accept();
+    typeNameAndAccept(*dialog, path);
     named = named || !dialog->isVisible();
   });
   dialogs->start(10);
@@ -611,8 +620,7 @@ TEST(PdfFile, TheRealBoxSaysWhyAReadOnlyPdfWasNotReplaced) {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (named || dialog == nullptr || !dialog->isVisible()) return;
     named = true;
-    dialog->selectFile(QString::fromStdString(path));
-    static_cast<QDialog*>(dialog)->accept();
+    typeNameAndAccept(*dialog, path);
   });
   dialogs.start(10);
   printOrOfferPdf(picture, QPrinterInfo(), PrintableWindow::Main, {}, services);
