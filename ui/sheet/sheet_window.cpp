@@ -231,7 +231,10 @@ void SheetWindow::fitTexts() {
 
 void SheetWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  fitTexts();
+  // Before the texts are shown they have no width of their own yet, and
+  // asking their height would lay them out for nothing; once shown, their
+  // layout asks for this itself.
+  if (intro_->isVisible()) fitTexts();
 }
 
 void SheetWindow::markOld(bool old) {
