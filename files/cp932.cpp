@@ -69,32 +69,22 @@ Converter& decoder() {
   return converter;
 }
 
-// What the C library makes of every CP932 character, asked once: a file's
+// What the C library makes of each CP932 character, asked once: a file's
 // worth of crop texts then decodes by looking up each character instead of
 // passing through the library's two conversion steps. The library keeps the
 // last word on anything the table does not hold.
 class DecodeTable {
  public:
-  DecodeTable() {
-    Converter converter("UTF-8", "CP932");
-    if (!converter.valid()) return;
+  DecodeTable() : converter_("UTF-8", "CP932") {
+    if (!converter_.valid()) return;
     for (int b = 0; b < 256; ++b) {
       const char byte = static_cast<char>(b);
-      const Found found = ask(converter, std::string_view(&byte, 1));
+      const Found found = ask(converter_, std::string_view(&byte, 1));
       // A byte that is no character alone but begins one of two bytes.
       single_[static_cast<std::size_t>(b)] =
           found.cutShort ? kLead | static_cast<std::uint32_t>(leads_++) : found.entry;
     }
     pairs_.resize(static_cast<std::size_t>(leads_) * 256);
-    for (int b = 0; b < 256; ++b) {
-      const std::uint32_t lead = single_[static_cast<std::size_t>(b)];
-      if ((lead & kLead) == 0) continue;
-      for (int t = 0; t < 256; ++t) {
-        const char bytes[2] = {static_cast<char>(b), static_cast<char>(t)};
-        pairs_[(lead & ~kLead) * 256 + static_cast<std::size_t>(t)] =
-            ask(converter, std::string_view(bytes, 2)).entry;
-      }
-    }
     ready_ = true;
   }
 
@@ -102,7 +92,7 @@ class DecodeTable {
   // does not hold: invalid bytes or a character cut short, which the library
   // judges. A short text, as a crop name is, is made on the stack and then
   // copied in at its own size, so that it needs no memory of its own.
-  bool decode(std::string_view in, std::string& text) const {
+  bool decode(std::string_view in, std::string& text) {
     if (!ready_) return false;
     std::array<unsigned char, 192> buffer;
     std::string large;
@@ -118,7 +108,9 @@ class DecodeTable {
       std::uint32_t e = single_[*from++];
       if (e & kLead) {
         if (from == end) return false;
-        e = pairs_[(e & ~kLead) * 256 + *from++];
+        const std::uint32_t row = e & ~kLead;
+        if (!asked_[row]) askRow(from[-1], row);
+        e = pairs_[row * 256 + *from++];
       }
       if (e == 0) return false;
       to[0] = static_cast<unsigned char>(e);
@@ -147,6 +139,18 @@ class DecodeTable {
     bool cutShort = false;  // the bytes begin a character but end too soon
   };
 
+  // The characters of one lead byte, asked the first time the byte is met:
+  // a file uses few of the lead bytes, and asking all of them took longer
+  // than reading the files.
+  void askRow(unsigned char lead, std::uint32_t row) {
+    for (int t = 0; t < 256; ++t) {
+      const char bytes[2] = {static_cast<char>(lead), static_cast<char>(t)};
+      pairs_[row * 256 + static_cast<std::size_t>(t)] =
+          ask(converter_, std::string_view(bytes, 2)).entry;
+    }
+    asked_[row] = true;
+  }
+
   // The library's UTF-8 for `bytes` as an entry where they are one character
   // whole, of at most three bytes of UTF-8; no entry otherwise.
   static Found ask(Converter& converter, std::string_view bytes) {
@@ -169,14 +173,17 @@ class DecodeTable {
     return {.entry = e};
   }
 
+  Converter converter_;
   std::array<std::uint32_t, 256> single_{};
   std::vector<std::uint32_t> pairs_;
+  std::array<bool, 256> asked_{};
   int leads_ = 0;
   bool ready_ = false;
 };
 
-const DecodeTable& decodeTable() {
-  static const DecodeTable table;
+// One for each thread, as its rows are filled in as they are needed.
+DecodeTable& decodeTable() {
+  thread_local DecodeTable table;
   return table;
 }
 

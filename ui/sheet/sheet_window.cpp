@@ -117,6 +117,12 @@ SheetWindow::SheetWindow(UiServices& ui, QWidget* parent)
   area_->setObjectName(QStringLiteral("sheetArea"));
   area_->setBackgroundRole(QPalette::Base);
   area_->setAutoFillBackground(true);
+  // The sheet's texts with their glyphs on whole pixels: with the desktop's
+  // light hinting each glyph was drawn again for each fraction of a pixel it
+  // fell on, and the sheet shows far more text than the planner does.
+  QFont sheetFont = area_->font();
+  sheetFont.setHintingPreference(QFont::PreferFullHinting);
+  area_->setFont(sheetFont);
   auto* sheetColumn = new QVBoxLayout(area_);
   auto* top = new QHBoxLayout;
   sheetColumn->addLayout(top);
@@ -231,7 +237,10 @@ void SheetWindow::fitTexts() {
 
 void SheetWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  fitTexts();
+  // Before the texts are shown they have no width of their own yet, and
+  // asking their height would lay them out for nothing; once shown, their
+  // layout asks for this itself.
+  if (intro_->isVisible()) fitTexts();
 }
 
 void SheetWindow::markOld(bool old) {
