@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -142,6 +143,37 @@ TEST(SheetWindowTest, ReadingShowsItsProgressAndCanBeStopped) {
   // Not stopped, the same files make their sheet with the box shown.
   EXPECT_TRUE(window.showSheet(many));
   EXPECT_EQ(sheetText(*window.sheet()), sheetText(*before));
+}
+
+// A refusal after a long read is shown without the reading's box or busy
+// pointer behind it.
+TEST(SheetWindowTest, ARefusalComesAfterTheReadingsBoxIsGone) {
+  struct Watching : ScriptedUiServices {
+    std::vector<bool> boxOrBusy;
+    QWidget* window = nullptr;
+    void message(std::string_view text, std::string_view title, MessageIcon icon) override {
+      boxOrBusy.push_back(window->findChild<QProgressDialog*>() != nullptr ||
+                          QApplication::overrideCursor() != nullptr);
+      ScriptedUiServices::message(text, title, icon);
+    }
+  };
+  SeasonFiles files;
+  Watching ui;
+  SheetWindow window(ui);
+  ui.window = &window;
+  window.show();
+  window.selectSeason(7);
+  window.setProgressAfter(std::chrono::milliseconds(0));
+  // Without the file of 平成12年秋播き: the missing season is refused.
+  Strings three;
+  for (int i = 0; i < 40; ++i) {
+    for (const std::string& path : files.paths) {
+      if (path != files.paths[3]) three.push_back(path);
+    }
+  }
+  EXPECT_FALSE(window.showSheet(three));
+  EXPECT_EQ(ui.boxOrBusy, std::vector<bool>{false});
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // A verdict listing many names to check scrolls on its own above the table,

@@ -25,13 +25,18 @@ WorkProgress::WorkProgress(QWidget* window, QString title, std::chrono::millisec
   QApplication::setOverrideCursor(Qt::BusyCursor);
 }
 
-WorkProgress::~WorkProgress() {
-  QApplication::restoreOverrideCursor();
+WorkProgress::~WorkProgress() { finish(); }
+
+void WorkProgress::finish() {
+  if (finished_) return;
+  finished_ = true;
   delete dialog_;
+  QApplication::restoreOverrideCursor();
 }
 
 bool WorkProgress::step(std::size_t done, std::size_t total, const QString& label) {
   if (cancelled_) return false;
+  if (finished_) return true;
   if (!dialog_ && clock_.elapsed() >= showAfter_.count()) {
     dialog_ = new QProgressDialog(window_);
     dialog_->setObjectName(QStringLiteral("dlgWorkProgress"));

@@ -29,6 +29,9 @@ class WorkProgress {
   // handled meanwhile, input to it aside. False once the gardener chose 中止.
   bool step(std::size_t done, std::size_t total, const QString& label);
   bool cancelled() const { return cancelled_; }
+  // Puts the box and the busy pointer away for good: the work is over, or
+  // about to say something of its own.
+  void finish();
 
  private:
   QWidget* window_;
@@ -37,6 +40,7 @@ class WorkProgress {
   QElapsedTimer clock_;
   QPointer<QProgressDialog> dialog_;
   bool cancelled_ = false;
+  bool finished_ = false;
 };
 
 }  // namespace unenowa

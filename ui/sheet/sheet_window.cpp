@@ -187,14 +187,58 @@ void SheetWindow::chooseFiles() {
   showSheet(paths);
 }
 
+namespace {
+
+// The gardener's services while the sheet's files are read: anything said
+// or asked first puts the reading's box and busy pointer away.
+class AfterProgress final : public UiServices {
+ public:
+  AfterProgress(UiServices& ui, WorkProgress& progress) : ui_(ui), progress_(progress) {}
+  void message(std::string_view text, std::string_view title, MessageIcon icon) override {
+    progress_.finish();
+    ui_.message(text, title, icon);
+  }
+  using UiServices::askYesNo;
+  bool askYesNo(std::string_view text, std::string_view title, YesNoDefault preset) override {
+    progress_.finish();
+    return ui_.askYesNo(text, title, preset);
+  }
+  std::string chooseOpenFile(std::string_view title, const FileFilters& filters) override {
+    progress_.finish();
+    return ui_.chooseOpenFile(title, filters);
+  }
+  std::vector<std::string> chooseOpenFiles(std::string_view title, const FileFilters& filters,
+                                           std::string_view folder) override {
+    progress_.finish();
+    return ui_.chooseOpenFiles(title, filters, folder);
+  }
+  std::string chooseSaveFile(std::string_view title, const FileFilters& filters) override {
+    progress_.finish();
+    return ui_.chooseSaveFile(title, filters);
+  }
+  std::string choosePdfFile(std::string_view title, const FileFilters& filters,
+                            PrintableWindow window, std::string_view documentName) override {
+    progress_.finish();
+    return ui_.choosePdfFile(title, filters, window, documentName);
+  }
+  void beep() override { ui_.beep(); }
+  std::string today() override { return ui_.today(); }
+
+ private:
+  UiServices& ui_;
+  WorkProgress& progress_;
+};
+
+}  // namespace
+
 bool SheetWindow::showSheet(const std::vector<std::string>& paths) {
-  // Each sheet starts from empty tables: only the files chosen now count.
-  PlannerState state(ui_);
   std::optional<PlantingSheet> made;
   {
     // A folder of many large files takes a while: the gardener sees how far
     // it has come and may stop, keeping the sheet shown before.
     WorkProgress progress(this, toQString(texts::kSheetTitle), progressAfter_);
+    AfterProgress speaking(ui_, progress);
+    PlannerState state(speaking);
     auto going = [&](std::size_t read, std::size_t total) {
       const QString said = toQString(ui_texts::kSheetReading).arg(read).arg(total);
       return progress.step(read, total, said);
