@@ -207,6 +207,25 @@ TEST(SheetWindowTest, TextsAboveTheTableLeaveItMostOfTheWindow) {
   EXPECT_EQ(intro->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
+// On a dark desktop the sheet stays a light page with black text, the
+// colours its marks are chosen for; its headings too.
+TEST(SheetWindowTest, StaysALightPageOnADarkDesktop) {
+  const QPalette desktop = QApplication::palette();
+  QApplication::setPalette(QPalette(QColor(0x30, 0x30, 0x30), QColor(0x20, 0x20, 0x20)));
+  SeasonFiles files;
+  ScriptedUiServices ui;
+  SheetWindow window(ui);
+  window.selectSeason(7);
+  ASSERT_TRUE(window.showSheet(files.paths));
+  const QPalette intro = window.findChild<QTextEdit*>(QStringLiteral("txtSheetIntro"))->palette();
+  const QPalette headings = window.pinnedHeadings().palette();
+  QApplication::setPalette(desktop);
+  EXPECT_GT(qGray(intro.color(QPalette::Base).rgb()), 200);
+  EXPECT_LT(qGray(intro.color(QPalette::Text).rgb()), 60);
+  EXPECT_GT(qGray(headings.color(QPalette::Button).rgb()), 200);
+  EXPECT_LT(qGray(headings.color(QPalette::ButtonText).rgb()), 60);
+}
+
 TEST(SheetWindowTest, ChoosesTheFilesInOneDialogAndShowsEveryWindow) {
   SeasonFiles files;
   ScriptedUiServices ui;

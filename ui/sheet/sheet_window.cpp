@@ -40,6 +40,19 @@ constexpr QSize kFrameRoom(40, 60);
 constexpr int kTextsShare = 35;
 constexpr int kTextsLeast = 120;
 
+// The sheet is a page: its marks' colours are chosen for a light one, so it
+// stays light, with black text, on a dark desktop too.
+QPalette pagePalette() {
+  QPalette palette(QColor(0xef, 0xef, 0xef), QColor(Qt::white));
+  for (const QPalette::ColorRole text :
+       {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Active, text, Qt::black);
+    palette.setColor(QPalette::Inactive, text, Qt::black);
+  }
+  palette.setColor(QPalette::Base, Qt::white);
+  return palette;
+}
+
 // Where the file dialog's folder is kept between runs: the sheet's own
 // settings file, apart from the planner, which keeps none.
 QSettings folderSettings() {
@@ -117,6 +130,7 @@ SheetWindow::SheetWindow(UiServices& ui, QWidget* parent)
   area_->setObjectName(QStringLiteral("sheetArea"));
   area_->setBackgroundRole(QPalette::Base);
   area_->setAutoFillBackground(true);
+  area_->setPalette(pagePalette());
   // The sheet's texts with their glyphs on whole pixels: with the desktop's
   // light hinting each glyph was drawn again for each fraction of a pixel it
   // fell on, and the sheet shows far more text than the planner does.
@@ -289,7 +303,7 @@ void SheetWindow::resizeEvent(QResizeEvent* event) {
 
 void SheetWindow::markOld(bool old) {
   old_ = old;
-  QPalette palette;
+  QPalette palette = pagePalette();
   if (old) palette.setColor(QPalette::Base, QColor(0xe0, 0xe0, 0xe0));
   area_->setPalette(palette);
   view_->setPalette(palette);
