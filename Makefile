@@ -97,10 +97,17 @@ test: test-deps
 	$(MAKE) test-asan
 	$(MAKE) test-packaging
 
+# The leak checker's own tracer guesses where a loaded plugin's thread-local
+# block lies from its offset in its page, and on this C library a block that
+# happens to lie 16 bytes into a page is taken for an old layout: the tracer
+# then reads outside the block and dies after every test has passed. Only
+# the plugins' thread-local blocks go unscanned without it; the program's own
+# and its libraries' are scanned all the same.
 test-asan:
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DUNENOWA_WERROR=ON -DUNENOWA_BUILD_UI=ON -DUNENOWA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=intercept_tls_get_addr=0 \
+	  ctest --output-on-failure -j $(JOBS)
 
 # The release package as `make package` builds it: the menu entry and the
 # metadata validated, the package installed into a scratch tree and validated
