@@ -134,8 +134,13 @@ SheetWindow::SheetWindow(UiServices& ui, QWidget* parent)
   // The sheet's texts with their glyphs on whole pixels: with the desktop's
   // light hinting each glyph was drawn again for each fraction of a pixel it
   // fell on, and the sheet shows far more text than the planner does.
+  // Japanese and the sheet's digits and marks need no shaping: each character
+  // is its glyph, and the shaper's run through the font's tables for every
+  // run of kana or kanji took longer than the sheet's own layout (the window
+  // draws the same pixels without it).
   QFont sheetFont = area_->font();
   sheetFont.setHintingPreference(QFont::PreferFullHinting);
+  sheetFont.setStyleStrategy(QFont::PreferNoShaping);
   area_->setFont(sheetFont);
   auto* sheetColumn = new QVBoxLayout(area_);
   auto* top = new QHBoxLayout;
