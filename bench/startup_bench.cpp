@@ -17,7 +17,8 @@
 // and reports its first frame; "--sheet-redraw FOLDER" opens it the same
 // way, then saves the plan again as the planner does and reports how long
 // the window takes from starting to read the files to its redrawn frame, and
-// a bare read of the five files.
+// a bare read of the five files; "--sheet-only RUNS" runs only the sheet's
+// two measures, RUNS start-ups of each, and prints them on one line.
 #include <fcntl.h>
 #include <malloc.h>
 #include <poll.h>
@@ -642,6 +643,14 @@ int main(int argc, char** argv) {
   }
   if (argc >= 4 && std::strcmp(argv[1], "--idle") == 0) {
     return runIdle(argc, argv, std::atoi(argv[2]), argv[3]);
+  }
+  if (argc >= 3 && std::strcmp(argv[1], "--sheet-only") == 0) {
+    const SheetTimes sheet = sheetStartups(std::atoi(argv[2]));
+    std::printf(
+        "sheet first frame %.1f ms / planner %.1f ms = %.2f; redraw %.1f ms (bare read %.1f us)\n",
+        sheet.sheetMs, sheet.plannerMs, sheet.sheetMs / sheet.plannerMs, sheet.redrawMs,
+        sheet.bareReadUs);
+    return 0;
   }
   int runs = argc >= 2 ? std::atoi(argv[1]) : 11;
   int idleSeconds = argc >= 3 ? std::atoi(argv[2]) : 10;
