@@ -69,6 +69,18 @@ SheetWindow::SheetWindow(UiServices& ui, QWidget* parent)
   follower_.setObjectName(QStringLiteral("sheetFollower"));
   setObjectName(QStringLiteral("frmSheet"));
   setWindowTitle(toQString(ui_texts::kSheetCaption));
+  // The window's texts with their glyphs on whole pixels: with the desktop's
+  // light hinting each glyph was drawn again for each fraction of a pixel it
+  // fell on, and the sheet shows far more text than the planner does.
+  // Japanese and the sheet's digits and marks need no shaping: each character
+  // is its glyph, and the shaper's run through the font's tables for every
+  // run of kana or kanji took longer than the sheet's own layout (the window
+  // draws the same pixels without it). The controls above the sheet share
+  // its font, so that the window loads one set of glyphs, not two.
+  QFont windowFont = font();
+  windowFont.setHintingPreference(QFont::PreferFullHinting);
+  windowFont.setStyleStrategy(QFont::PreferNoShaping);
+  setFont(windowFont);
 
   print_ = new QAction(toQString(ui_texts::kMenuPrint), this);
   print_->setObjectName(QStringLiteral("mnuPrint"));
@@ -131,17 +143,6 @@ SheetWindow::SheetWindow(UiServices& ui, QWidget* parent)
   area_->setBackgroundRole(QPalette::Base);
   area_->setAutoFillBackground(true);
   area_->setPalette(pagePalette());
-  // The sheet's texts with their glyphs on whole pixels: with the desktop's
-  // light hinting each glyph was drawn again for each fraction of a pixel it
-  // fell on, and the sheet shows far more text than the planner does.
-  // Japanese and the sheet's digits and marks need no shaping: each character
-  // is its glyph, and the shaper's run through the font's tables for every
-  // run of kana or kanji took longer than the sheet's own layout (the window
-  // draws the same pixels without it).
-  QFont sheetFont = area_->font();
-  sheetFont.setHintingPreference(QFont::PreferFullHinting);
-  sheetFont.setStyleStrategy(QFont::PreferNoShaping);
-  area_->setFont(sheetFont);
   auto* sheetColumn = new QVBoxLayout(area_);
   auto* top = new QHBoxLayout;
   sheetColumn->addLayout(top);
