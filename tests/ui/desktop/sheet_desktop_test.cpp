@@ -117,6 +117,32 @@ class SheetDesktopTest : public ::testing::Test {
     return std::get<std::string>(formatSeasonFile(7, column));
   }
 
+  // The sheet's program on this desktop in the Latin locale, with `extra`
+  // in its environment.
+  QProcessEnvironment sheetEnvironment(
+      std::initializer_list<std::pair<const char*, const char*>> extra = {}) const {
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("HOME"), folder_.path());
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    for (const auto& [name, value] : extra) {
+      env.insert(QString::fromUtf8(name), QString::fromUtf8(value));
+    }
+    return env;
+  }
+
+  // The window once drawn and settled: two grabs alike, a third of it paper.
+  static QImage settled(xcb_window_t window) {
+    QImage last;
+    const bool done = waitFor(10s, [&] {
+      const QImage now = desktop_->grab(window);
+      const bool same =
+          !now.isNull() && now == last && lightPixels(now) > now.width() * now.height() / 3;
+      last = now;
+      return same;
+    });
+    return done ? last : QImage();
+  }
+
   static X11Desktop* desktop_;
   QTemporaryDir folder_;
 };
@@ -124,12 +150,9 @@ class SheetDesktopTest : public ::testing::Test {
 X11Desktop* SheetDesktopTest::desktop_ = nullptr;
 
 TEST_F(SheetDesktopTest, ShowsTheSheetAndMovesToAWindowByItsNumber) {
-  QProcessEnvironment env;
-  env.insert(QStringLiteral("HOME"), folder_.path());
-  env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
   const QString caption = QStringLiteral("作付表 - ウネノワ");
   PlannerProcess sheet(
-      *desktop_, env, QStringLiteral(UNENOWA_SHEET_PROGRAM),
+      *desktop_, sheetEnvironment(), QStringLiteral(UNENOWA_SHEET_PROGRAM),
       QStringList{QStringLiteral("--season"), QStringLiteral("平成13年秋播き")} + seasonFiles(),
       caption);
   ASSERT_TRUE(sheet.mainWindow()) << sheet.output().toStdString() << "; "
@@ -142,14 +165,8 @@ TEST_F(SheetDesktopTest, ShowsTheSheetAndMovesToAWindowByItsNumber) {
   // The top of the sheet, drawn and settled: heading, the marks explained,
   // files, the first windows, none forbidding anything; 作付窓2's vegetables
   // undecided in amber. Only the × of the explanation is red.
-  QImage top;
-  ASSERT_TRUE(waitFor(10s, [&] {
-    const QImage now = desktop_->grab(window);
-    const bool settled =
-        !now.isNull() && now == top && lightPixels(now) > now.width() * now.height() / 3;
-    top = now;
-    return settled;
-  }));
+  const QImage top = settled(window);
+  ASSERT_FALSE(top.isNull());
   EXPECT_LT(redPixels(top), 200);
   EXPECT_GT(amberPixels(top), 200);
 
@@ -171,9 +188,6 @@ TEST_F(SheetDesktopTest, ShowsTheSheetAndMovesToAWindowByItsNumber) {
 }
 
 TEST_F(SheetDesktopTest, FollowsThePlanAsItIsSavedAgain) {
-  QProcessEnvironment env;
-  env.insert(QStringLiteral("HOME"), folder_.path());
-  env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
   const QString plan = folder_.filePath(QStringLiteral("計画.txt"));
   {
     QFile file(plan);
@@ -181,7 +195,7 @@ TEST_F(SheetDesktopTest, FollowsThePlanAsItIsSavedAgain) {
     const std::string bytes = planBytes("いちご");
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
   }
-  PlannerProcess sheet(*desktop_, env, QStringLiteral(UNENOWA_SHEET_PROGRAM),
+  PlannerProcess sheet(*desktop_, sheetEnvironment(), QStringLiteral(UNENOWA_SHEET_PROGRAM),
                        QStringList{QStringLiteral("--season"), QStringLiteral("平成13年秋播き")} +
                            seasonFiles() + QStringList{plan},
                        QStringLiteral("作付表 - ウネノワ"));
@@ -189,14 +203,8 @@ TEST_F(SheetDesktopTest, FollowsThePlanAsItIsSavedAgain) {
   const xcb_window_t window = *sheet.mainWindow();
   ASSERT_TRUE(desktop_->activate(window));
   // The top of the sheet: the plan's clean verdict, no red but the key's ×.
-  QImage top;
-  ASSERT_TRUE(waitFor(10s, [&] {
-    const QImage now = desktop_->grab(window);
-    const bool settled =
-        !now.isNull() && now == top && lightPixels(now) > now.width() * now.height() / 3;
-    top = now;
-    return settled;
-  }));
+  const QImage top = settled(window);
+  ASSERT_FALSE(top.isNull());
   const int keyRed = redPixels(top);
   EXPECT_LT(keyRed, 200);
 
@@ -230,6 +238,59 @@ TEST_F(SheetDesktopTest, FollowsThePlanAsItIsSavedAgain) {
   old.save(artifacts + QStringLiteral("/desktop_sheet_plan_damaged.png"));
 }
 
+// Under a dark desktop theme the sheet stays the same light page, its marks
+// in the colours chosen for it and its headings in black: only the controls
+// above it take the desktop's colours.
+TEST_F(SheetDesktopTest, StaysTheSameLightPageUnderADarkTheme) {
+  const QStringList files = seasonFiles();
+  const QString artifacts = QStringLiteral(UNENOWA_UI_ARTIFACTS);
+  QDir().mkpath(artifacts);
+  QImage pictures[2];
+  const std::pair<const char*, QProcessEnvironment> desktops[] = {
+      {"light", sheetEnvironment()},
+      {"dark", sheetEnvironment({{"QT_QPA_PLATFORMTHEME", "gtk3"}, {"GTK_THEME", "Adwaita:dark"}})},
+  };
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(desktops[i].first);
+    PlannerProcess sheet(
+        *desktop_, desktops[i].second, QStringLiteral(UNENOWA_SHEET_PROGRAM),
+        QStringList{QStringLiteral("--season"), QStringLiteral("平成13年秋播き")} + files,
+        QStringLiteral("作付表 - ウネノワ"));
+    ASSERT_TRUE(sheet.mainWindow()) << sheet.output().toStdString();
+    ASSERT_TRUE(desktop_->activate(*sheet.mainWindow()));
+    pictures[i] = settled(*sheet.mainWindow());
+    ASSERT_FALSE(pictures[i].isNull()) << "the sheet did not settle as a light page";
+    pictures[i].save(
+        artifacts +
+        QStringLiteral("/desktop_sheet_%1.png").arg(QString::fromUtf8(desktops[i].first)));
+  }
+  const QImage& light = pictures[0];
+  const QImage& dark = pictures[1];
+  ASSERT_EQ(light.size(), dark.size());
+  // The theme took: the menu's row is dark.
+  const auto meanGrey = [](const QImage& image, const QRect& rows) {
+    long long sum = 0;
+    for (int y = rows.top(); y <= rows.bottom(); ++y) {
+      for (int x = rows.left(); x <= rows.right(); ++x) sum += qGray(image.pixel(x, y));
+    }
+    return sum / (static_cast<long long>(rows.width()) * rows.height());
+  };
+  const QRect menuRow(0, 0, light.width(), 16);
+  EXPECT_GT(meanGrey(light, menuRow), 180);
+  EXPECT_LT(meanGrey(dark, menuRow), 100);
+  // Below the controls and inside the window's own margins, the sheet is the
+  // same picture, pixel for pixel.
+  constexpr int kMargin = 16;
+  const QRect page(kMargin, light.height() / 5, light.width() - 2 * kMargin,
+                   light.height() - light.height() / 5 - kMargin);
+  int differing = 0;
+  for (int y = page.top(); y <= page.bottom(); ++y) {
+    for (int x = page.left(); x <= page.right(); ++x)
+      differing += light.pixel(x, y) != dark.pixel(x, y);
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 // Many large files chosen: a box over the window counts them off while they
 // are read, and Escape (中止) stops the reading, the window still there.
 TEST_F(SheetDesktopTest, ReadingManyFilesShowsABoxThatStopsIt) {
@@ -254,11 +315,8 @@ TEST_F(SheetDesktopTest, ReadingManyFilesShowsABoxThatStopsIt) {
       ASSERT_TRUE(QFile::link(path, chosen.back()));
     }
   }
-  QProcessEnvironment env;
-  env.insert(QStringLiteral("HOME"), folder_.path());
-  env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
   PlannerProcess sheet(
-      *desktop_, env, QStringLiteral(UNENOWA_SHEET_PROGRAM),
+      *desktop_, sheetEnvironment(), QStringLiteral(UNENOWA_SHEET_PROGRAM),
       QStringList{QStringLiteral("--season"), QStringLiteral("平成13年秋播き")} + chosen,
       QStringLiteral("作付表 - ウネノワ"));
   ASSERT_TRUE(sheet.mainWindow()) << sheet.output().toStdString();
