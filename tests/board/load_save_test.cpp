@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "board/season_file.h"
 #include "domain/texts.h"
 #include "files/cp932.h"
 #include "tests/support/scripted_ui_services.h"

@@ -14,7 +14,7 @@
 #include "files/cp932.h"
 #include "files/utf8_sniff.h"
 #include "tests/support/scripted_ui_services.h"
-#include "tests/support/season_bytes.h"
+#include "tests/support/season_saving.h"
 #include "tests/support/temp_dir.h"
 
 namespace unenowa {

@@ -12,7 +12,7 @@
 #include "files/atomic_write.h"
 #include "files/cp932.h"
 #include "tests/support/scripted_ui_services.h"
-#include "tests/support/season_bytes.h"
+#include "tests/support/season_saving.h"
 #include "tests/support/temp_dir.h"
 
 namespace unenowa {

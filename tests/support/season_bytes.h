@@ -1,16 +1,14 @@
-// Builds the bytes of a season file for tests, from a few (plot, crop) pairs,
-// and saves season datanendo as the save command does.
+// Builds the bytes of a season file for tests, from a few (plot, crop) pairs.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
 
-#include "board/season_file.h"
+#include "files/season_format.h"
 
 namespace unenowa::test {
 
@@ -35,15 +33,6 @@ inline std::string seasonBytes(SeasonIndex season,
     return {};
   }
   return std::get<std::string>(formatted);
-}
-
-// Saves `crops` as the file of `season` at `path` as the save command does once
-// the gardener has chosen it: crops the file cannot hold are refused before
-// anything is written.
-inline bool saveSeasonAt(PlannerState& s, const std::string& path, SeasonIndex season,
-                         const SeasonColumn& crops) {
-  const std::optional<std::string> bytes = seasonFileBytes(s, season, crops);
-  return bytes && FileSave(s, path, *bytes);
 }
 
 }  // namespace unenowa::test
