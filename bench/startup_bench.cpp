@@ -524,17 +524,26 @@ int runDriver(const char* self, int runs, int idleSeconds) {
     plannerMiB.push_back(planner.peakMiB);
   }
   const SheetTimes sheet = sheetStartups(runs);
-  // Idle costs are tiny and the machine's own noise is not: the median of three.
-  auto idleCpu = [idleSeconds](const char* which) {
+  // Idle costs are tiny and the machine's own noise is not: the median of
+  // several runs, the planner's and the floor's taken in turn, so that a
+  // stretch of a busier machine falls on both.
+  constexpr int kIdleRuns = 5;
+  auto idleRun = [idleSeconds](const char* which) {
+    const ChildResult idle = runSelf({"--idle", std::to_string(idleSeconds), which});
+    return std::atof(idle.output.c_str()) / idleSeconds * 100.0;
+  };
+  std::vector<double> plannerIdle, floorIdle;
+  for (int i = 0; i < kIdleRuns; ++i) {
+    plannerIdle.push_back(idleRun("planner"));
+    floorIdle.push_back(idleRun("floor"));
+  }
+  const double idlePercent = median(plannerIdle);
+  const double idleFloorPercent = median(floorIdle);
+  auto idleCpu = [&idleRun](const char* which) {
     std::vector<double> percents;
-    for (int i = 0; i < 3; ++i) {
-      ChildResult idle = runSelf({"--idle", std::to_string(idleSeconds), which});
-      percents.push_back(std::atof(idle.output.c_str()) / idleSeconds * 100.0);
-    }
+    for (int i = 0; i < 3; ++i) percents.push_back(idleRun(which));
     return median(percents);
   };
-  const double idlePercent = idleCpu("planner");
-  const double idleFloorPercent = idleCpu("floor");
   const double idleFrontPercent = idleCpu("planner-front");
   const double idleSleepPercent = idleCpu("sleep");
   // Memory that a long session keeps: the median growth of three runs, in
@@ -614,12 +623,13 @@ int runDriver(const char* self, int runs, int idleSeconds) {
   row("idle CPU, plain 100 ms sleeps, no Qt", "-", format("%.3f %%", idleSleepPercent), "-", "-",
       "-");
   std::printf(
-      "\nstart-up: %d runs of each, alternating, offscreen; idle: median of 3 runs of %d s "
-      "each after 3 s to settle; growth: median of 3 runs of %d rounds (a load and a save, a "
+      "\nstart-up: %d runs of each, alternating, offscreen; idle: median of %d runs of %d s "
+      "each after 3 s to settle (planner and floor alternating; 3 of the others); growth: median "
+      "of 3 runs of %d rounds (a load and a save, a "
       "check of four files, or a load then that check) through the real dialogs, each answered "
       "once painted, after %d to "
       "warm up; core: median CPU times of 7 repetitions (Google Benchmark).\n",
-      runs, idleSeconds, kCycles, kWarmCycles);
+      runs, kIdleRuns, idleSeconds, kCycles, kWarmCycles);
   std::printf(
       "sheet: %d start-ups of the planting sheet's window, each reading the four past seasons' "
       "files and the plan, alternating with as many of the planner's (in the floor column); "
